@@ -1,0 +1,98 @@
+#pragma once
+// One-line wrappers of the x87 instructions the solver is defined by.
+// `long double` is the 80-bit extended format with GCC on x86; every
+// operation written on it compiles to one x87 instruction.
+
+namespace rdcalc::x87 {
+
+// Status word bits.
+constexpr unsigned short kInvalid = 0x0001;
+constexpr unsigned short kZeroDivide = 0x0004;
+constexpr unsigned short kOverflow = 0x0008;
+constexpr unsigned short kTrappedFaults = kInvalid | kZeroDivide | kOverflow;
+constexpr unsigned short kC2 = 0x0400;
+constexpr unsigned short kStackTopMask = 0x3800;
+
+// FSIN; C2 set means |v| >= 2^63 and st(0) left unchanged: the result is +0.
+inline long double Sin(long double v)
+{
+    long double r;
+    unsigned short sw;
+    __asm__("fsin\n\tfnstsw %1" : "=t"(r), "=a"(sw) : "0"(v));
+    return (sw & kC2) ? 0.0L : r;
+}
+
+// FCOS, with the same out-of-range rule as Sin.
+inline long double Cos(long double v)
+{
+    long double r;
+    unsigned short sw;
+    __asm__("fcos\n\tfnstsw %1" : "=t"(r), "=a"(sw) : "0"(v));
+    return (sw & kC2) ? 0.0L : r;
+}
+
+inline long double Log2E()
+{
+    long double r;
+    __asm__("fldl2e" : "=t"(r));
+    return r;
+}
+
+// FRNDINT in the current rounding mode (to nearest, ties to even).
+inline long double RoundToInteger(long double v)
+{
+    long double r;
+    __asm__("frndint" : "=t"(r) : "0"(v));
+    return r;
+}
+
+// F2XM1: 2^f - 1 for |f| <= 1.
+inline long double Exp2m1(long double f)
+{
+    long double r;
+    __asm__("f2xm1" : "=t"(r) : "0"(f));
+    return r;
+}
+
+// FSCALE: r * 2^trunc(n).
+inline long double Scale(long double r, long double n)
+{
+    long double out;
+    __asm__("fscale" : "=t"(out) : "0"(r), "u"(n));
+    return out;
+}
+
+inline unsigned short StatusWord()
+{
+    unsigned short sw;
+    __asm__ __volatile__("fnstsw %0" : "=am"(sw));
+    return sw;
+}
+
+inline unsigned short ControlWord()
+{
+    unsigned short cw;
+    __asm__ __volatile__("fnstcw %0" : "=m"(cw));
+    return cw;
+}
+
+inline void LoadControlWord(unsigned short cw)
+{
+    __asm__ __volatile__("fldcw %0" : : "m"(cw));
+}
+
+inline void ClearExceptions()
+{
+    __asm__ __volatile__("fnclex");
+}
+
+// FNINIT: empties the register stack and clears every flag.
+inline void Init()
+{
+    __asm__ __volatile__("fninit");
+}
+
+// Number of registers in use on the x87 stack, from the tag word.
+unsigned StackDepth();
+
+}  // namespace rdcalc::x87
