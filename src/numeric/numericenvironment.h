@@ -55,9 +55,16 @@ inline void CheckFaults(double a, double b, double c, double d)
 }
 
 // Clears the fault flags before a computation whose faults are tested.
-inline void BeginFaultWatch()
+// The computation's inputs pass through the clearing as operands, so that
+// the compiler cannot start the computation before the flags are clear.
+inline void BeginFaultWatch(long double& a)
 {
-    x87::ClearExceptions();
+    __asm__ __volatile__("fnclex" : "+m"(a));
+}
+
+inline void BeginFaultWatch(long double& a, long double& b, long double& c)
+{
+    __asm__ __volatile__("fnclex" : "+m"(a), "+m"(b), "+m"(c));
 }
 
 }  // namespace rdcalc

@@ -32,9 +32,10 @@ TCheckValues CheckEquation(const TProblemParams& params, const TSeriesSums& sums
 
 long double RelativeResidual(const TProblemParams& params, const TSeriesSums& sums)
 {
-    BeginFaultWatch();
-    long double r = RightHandSide(params, sums) - sums.Nt;
-    r = r / sums.Nt;
+    long double nt = sums.Nt;
+    BeginFaultWatch(nt);
+    long double r = RightHandSide(params, sums) - nt;
+    r = r / nt;
     CheckFaults(r);
     return r;
 }

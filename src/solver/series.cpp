@@ -12,12 +12,12 @@ constexpr long double kPi = 3.14159265358979323851281L;
 
 TSeriesSums SumSeries(const TProblemParams& params)
 {
-    const long double D = params.D;
-    const long double X = params.X;
-    const long double T = params.T;
+    long double D = params.D;
+    long double X = params.X;
+    long double T = params.T;
     double N = +0.0, Nt = +0.0, Nx = +0.0, Nxx = +0.0;
 
-    BeginFaultWatch();
+    BeginFaultWatch(D, X, T);
     // 64-bit index: i and 2i + 3 stay exact up to TermCount = 2^31 - 1.
     for (std::int64_t i = 1; i <= params.TermCount; ++i) {
         const long double h = static_cast<long double>(2 * i - 1);
