@@ -1,0 +1,123 @@
+#include "cli.h"
+
+#include <array>
+#include <ostream>
+#include <string_view>
+
+#include "numeric/failures.h"
+#include "numeric/failuretext.h"
+#include "numeric/numericenvironment.h"
+#include "resulttexts.h"
+#include "ui/numbertext/decimalseparator.h"
+
+namespace rdcalc {
+
+namespace {
+
+constexpr char kUsage[] =
+    "usage: rdcalc-cli [--separator=C] [--] D TERMS X T\n";
+
+constexpr char kHelp[] =
+    "Evaluates the series solution of dn/dt = D*d2n/dx2 - n + 2*sin(x)*cos(3*x)\n"
+    "with n(0,t) = 0, dn/dx(Pi/2,t) = 1, n(x,0) = x at the point (x, t), as the\n"
+    "window does.\n"
+    "\n"
+    "  D TERMS X T       the texts of the D, term count, x and t fields, used\n"
+    "                    exactly as given, blanks included\n"
+    "  --separator=C     the decimal separator C (one character); without it,\n"
+    "                    the separator of the locale (LC_NUMERIC), or \".\" when\n"
+    "                    the locale gives none or more than one character\n"
+    "  --                ends the options, so that a text may begin with \"-\"\n"
+    "  --help            shows this text\n"
+    "\n"
+    "Standard output: seven lines, the texts of the result fields in the\n"
+    "window's order: n, dn/dt, dn/dx, d2n/dx2, the right-hand side, the\n"
+    "residual and the relative residual; a field left empty gives an empty line.\n"
+    "The warning for x beyond Pi/2 goes to standard error and the run goes on.\n"
+    "\n"
+    "Exit status: 0 after a normal run. 1 after a failure: the seven lines as\n"
+    "they stood when it arose, then its message on standard error. 2 for wrong\n"
+    "usage.\n";
+
+// Decodes one UTF-8 character that makes up the whole text; 0 otherwise.
+char32_t SingleCharacter(std::string_view text)
+{
+    const char32_t c = SeparatorFromLocaleText(text);
+    // The locale rule falls back to '.', so a lone '.' is the only way to get it.
+    if (c == U'.' && text != ".")
+        return 0;
+    return c;
+}
+
+struct TArguments {
+    bool help = false;
+    bool separatorGiven = false;
+    char32_t separator = U'.';
+    std::vector<std::string> texts;
+};
+
+// Parses the arguments; false for wrong usage.
+bool ParseArguments(const std::vector<std::string>& args, TArguments& parsed)
+{
+    bool options = true;
+    for (const std::string& arg : args) {
+        if (options && arg == "--") {
+            options = false;
+        } else if (options && arg == "--help") {
+            parsed.help = true;
+        } else if (options && arg.starts_with("--separator=")) {
+            parsed.separator = SingleCharacter(std::string_view(arg).substr(12));
+            if (parsed.separator == 0)
+                return false;
+            parsed.separatorGiven = true;
+        } else if (options && arg.size() > 1 && arg[0] == '-') {
+            return false;
+        } else {
+            parsed.texts.push_back(arg);
+        }
+    }
+    return parsed.help || parsed.texts.size() == 4;
+}
+
+void PrintResults(const TResultTexts& fields, std::ostream& out)
+{
+    for (const std::string& text : fields.Results())
+        out << text << '\n';
+    out.flush();
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    ApplyNumericEnvironment();
+
+    TArguments parsed;
+    if (!ParseArguments(args, parsed)) {
+        err << kUsage << "Try 'rdcalc-cli --help' for more information.\n";
+        return kExitUsage;
+    }
+    if (parsed.help) {
+        out << kUsage << '\n' << kHelp;
+        return kExitOk;
+    }
+
+    if (parsed.separatorGiven)
+        SetDecimalSeparator(parsed.separator);
+    else
+        ReadNumberFormat();
+
+    TResultTexts fields({parsed.texts[0], parsed.texts[1], parsed.texts[2], parsed.texts[3]},
+                        [&err](const std::string& warning) { err << warning << '\n'; });
+    try {
+        CalculateSolution(fields);
+    } catch (const Exception& failure) {
+        PrintResults(fields, out);
+        err << FailureDisplayText(failure.Message()) << '\n';
+        return kExitFailure;
+    }
+    PrintResults(fields, out);
+    return kExitOk;
+}
+
+}  // namespace rdcalc

@@ -1,0 +1,8 @@
+#include <iostream>
+
+#include "cli.h"
+
+int main(int argc, char** argv)
+{
+    return rdcalc::RunCli({argv + 1, argv + argc}, std::cout, std::cerr);
+}
