@@ -1,0 +1,20 @@
+// Time of SumSeries at the window's default inputs, by term count.
+
+#include <benchmark/benchmark.h>
+
+#include "numeric/numericenvironment.h"
+#include "solver/series.h"
+
+namespace {
+
+void BM_SumSeries(benchmark::State& state)
+{
+    rdcalc::ApplyNumericEnvironment();
+    const rdcalc::TProblemParams params{1, static_cast<std::int32_t>(state.range(0)), 1, 1};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rdcalc::SumSeries(params));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SumSeries)->Arg(100000)->Arg(10000000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
