@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "numeric/numericenvironment.h"
+#include "solver/parallelseries.h"
 #include "solver/series.h"
 
 namespace {
@@ -16,5 +17,15 @@ void BM_SumSeries(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_SumSeries)->Arg(100000)->Arg(10000000)->Unit(benchmark::kMillisecond);
+
+void BM_SumSeriesParallel(benchmark::State& state)
+{
+    rdcalc::ApplyNumericEnvironment();
+    const rdcalc::TProblemParams params{1, static_cast<std::int32_t>(state.range(0)), 1, 1};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rdcalc::SumSeriesParallel(params));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SumSeriesParallel)->Arg(100000)->Arg(10000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -73,4 +73,11 @@ public:
     const char* ClassName() const noexcept override { return "EConvertError"; }
 };
 
+// A command ended on request: a failure that is shown to nobody.
+class EAbort : public Exception {
+public:
+    EAbort() : Exception("Operation aborted") {}
+    const char* ClassName() const noexcept override { return "EAbort"; }
+};
+
 }  // namespace rdcalc

@@ -47,11 +47,24 @@ inline void CheckFaults(double a)
     CheckStatus(sw);
 }
 
-inline void CheckFaults(double a, double b, double c, double d)
+inline unsigned short StatusWordAfter(double a, double b, double c, double d)
 {
     unsigned short sw;
     __asm__ __volatile__("fnstsw %0" : "=a"(sw) : "xm"(a), "xm"(b), "xm"(c), "xm"(d));
-    CheckStatus(sw);
+    return sw;
+}
+
+inline void CheckFaults(double a, double b, double c, double d)
+{
+    CheckStatus(StatusWordAfter(a, b, c, d));
+}
+
+// The status word once every result stored to memory so far is complete.
+inline unsigned short StatusWordAfterStores()
+{
+    unsigned short sw;
+    __asm__ __volatile__("fnstsw %0" : "=a"(sw) : : "memory");
+    return sw;
 }
 
 // Clears the fault flags before a computation whose faults are tested.

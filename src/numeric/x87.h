@@ -31,6 +31,24 @@ inline long double Cos(long double v)
     return (sw & kC2) ? 0.0L : r;
 }
 
+// FSINCOS: both at once, with the same out-of-range rule. When the unit
+// reports the argument out of range it leaves it on the stack and pushes
+// nothing, so the asm replaces it by two zeros to keep the stack as declared.
+inline void SinCos(long double v, long double& sine, long double& cosine)
+{
+    unsigned short sw;
+    __asm__("fsincos\n\t"
+            "fnstsw %2\n\t"
+            "testw $0x400, %2\n\t"
+            "jz 1f\n\t"
+            "fstp %%st(0)\n\t"
+            "fldz\n\t"
+            "fldz\n"
+            "1:"
+            : "=t"(cosine), "=u"(sine), "=a"(sw)
+            : "0"(v));
+}
+
 inline long double Log2E()
 {
     long double r;

@@ -1,0 +1,185 @@
+#include "parallelseries.h"
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "numeric/numericenvironment.h"
+#include "seriesterm.h"
+#include "sincoscheck.h"
+
+namespace rdcalc {
+
+namespace {
+
+// One block of products in the ring between the workers and the adder.
+// state == 2b: free for block b; state == 2b + 1: block b is ready.
+struct TBlockSlot {
+    std::atomic<std::int64_t> state;
+    unsigned short statusWord = 0;  // the fault flags of the block's products
+    std::vector<TTermProducts> products;
+};
+
+class TParallelRun {
+public:
+    TParallelRun(const TProblemParams& params, const TSeriesRunOptions& options, int threads)
+        : params_(params),
+          blockTerms_(options.BlockTerms),
+          blockCount_((params.TermCount + options.BlockTerms - 1) / options.BlockTerms),
+          combined_(options.CombinedSinCos && CombinedSinCosAgrees()),
+          slots_(static_cast<std::size_t>(threads) * 2)
+    {
+        for (std::size_t s = 0; s < slots_.size(); ++s) {
+            slots_[s].state.store(2 * static_cast<std::int64_t>(s));
+            slots_[s].products.resize(static_cast<std::size_t>(blockTerms_));
+        }
+        workers_.reserve(static_cast<std::size_t>(threads));
+        for (int t = 0; t < threads; ++t)
+            workers_.emplace_back([this] { Work(); });
+    }
+
+    ~TParallelRun()
+    {
+        stop_.store(true);
+        for (TBlockSlot& slot : slots_) {
+            slot.state.fetch_or(std::int64_t{1} << 62);  // no state a worker waits for
+            slot.state.notify_all();
+        }
+        for (std::thread& worker : workers_)
+            worker.join();
+    }
+
+    std::int64_t BlockCount() const { return blockCount_; }
+    std::int64_t FirstTerm(std::int64_t block) const { return block * blockTerms_ + 1; }
+    std::int64_t LastTerm(std::int64_t block) const
+    {
+        return std::min<std::int64_t>(FirstTerm(block) + blockTerms_ - 1, params_.TermCount);
+    }
+
+    // Waits for block b; its slot stays taken until Release.
+    TBlockSlot& Take(std::int64_t b)
+    {
+        TBlockSlot& slot = slots_[static_cast<std::size_t>(b) % slots_.size()];
+        WaitFor(slot, 2 * b + 1);
+        return slot;
+    }
+
+    void Release(std::int64_t b)
+    {
+        TBlockSlot& slot = slots_[static_cast<std::size_t>(b) % slots_.size()];
+        slot.state.store(2 * (b + static_cast<std::int64_t>(slots_.size())));
+        slot.state.notify_all();
+    }
+
+private:
+    bool WaitFor(TBlockSlot& slot, std::int64_t wanted)
+    {
+        for (;;) {
+            const std::int64_t seen = slot.state.load();
+            if (seen == wanted)
+                return true;
+            if (stop_.load())
+                return false;
+            slot.state.wait(seen);
+        }
+    }
+
+    void Work()
+    {
+        ApplyNumericEnvironment();
+        for (;;) {
+            const std::int64_t b = next_.fetch_add(1);
+            if (b >= blockCount_ || stop_.load())
+                return;
+            TBlockSlot& slot = slots_[static_cast<std::size_t>(b) % slots_.size()];
+            if (!WaitFor(slot, 2 * b))
+                return;
+            slot.statusWord = combined_ ? Compute<TCombinedSinCos>(b, slot) : Compute<TSeparateSinCos>(b, slot);
+            slot.state.store(2 * b + 1);
+            slot.state.notify_all();
+        }
+    }
+
+    template <class SinCos>
+    unsigned short Compute(std::int64_t b, TBlockSlot& slot)
+    {
+        long double D = params_.D, X = params_.X, T = params_.T;
+        BeginFaultWatch(D, X, T);
+        TTermProducts* out = slot.products.data();
+        const std::int64_t last = LastTerm(b);
+        for (std::int64_t i = FirstTerm(b); i <= last; ++i)
+            *out++ = TermProducts<SinCos>(i, D, X, T);
+        return StatusWordAfterStores();
+    }
+
+    const TProblemParams params_;
+    const std::int64_t blockTerms_;
+    const std::int64_t blockCount_;
+    const bool combined_;
+    std::vector<TBlockSlot> slots_;
+    std::atomic<std::int64_t> next_{0};
+    std::atomic<bool> stop_{false};
+    std::vector<std::thread> workers_;
+};
+
+// Adds a block of products to the sums. The flags are read once for the
+// block; when the additions faulted, they are made again from the sums as
+// they stood, checking every term, so that the failure comes at its term.
+void AddBlock(const TTermProducts* products, std::int64_t count, TPartialSums& sums)
+{
+    const TPartialSums before = sums;
+    long double guard = 0;
+    BeginFaultWatch(guard);
+    for (std::int64_t i = 0; i < count; ++i)
+        AddTerm(sums, products[i]);
+    if (!(StatusWordAfter(sums.N, sums.Nt, sums.Nx, sums.Nxx) & x87::kTrappedFaults))
+        return;
+    sums = before;
+    for (std::int64_t i = 0; i < count; ++i) {
+        AddTerm(sums, products[i]);
+        CheckFaults(sums.N, sums.Nt, sums.Nx, sums.Nxx);
+    }
+}
+
+int ThreadCount(const TSeriesRunOptions& options)
+{
+    if (options.Threads > 0)
+        return options.Threads;
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+}  // namespace
+
+TSeriesSums SumSeriesParallel(const TProblemParams& params, const TSeriesRunOptions& options)
+{
+    TPartialSums sums;
+    if (params.TermCount <= options.SmallTermCount) {
+        SumTerms(params, 1, params.TermCount, sums);
+        return FinishSums(params, sums);
+    }
+
+    TParallelRun run(params, options, ThreadCount(options));
+    std::int64_t nextReport = options.ProgressInterval;
+    for (std::int64_t b = 0; b < run.BlockCount(); ++b) {
+        TBlockSlot& slot = run.Take(b);
+        const std::int64_t first = run.FirstTerm(b), last = run.LastTerm(b);
+        if (slot.statusWord & x87::kTrappedFaults) {
+            // A fault among these terms: add them one by one, which ends
+            // with the failure of the first fault, as SumSeries does.
+            SumTerms(params, first, last, sums);
+        } else {
+            AddBlock(slot.products.data(), last - first + 1, sums);
+        }
+        run.Release(b);
+        if (options.Progress && last >= nextReport) {
+            nextReport = last + options.ProgressInterval;
+            if (!options.Progress(last))
+                throw EAbort();
+        }
+    }
+    return FinishSums(params, sums);
+}
+
+}  // namespace rdcalc

@@ -1,0 +1,148 @@
+#include "solver/parallelseries.h"
+
+#include "numeric/numericenvironment.h"
+#include "solver/series.h"
+#include "solver/sincoscheck.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "bits.h"
+
+namespace rdcalc {
+namespace {
+
+using test::Bits;
+
+// What one evaluation gave: the sums' bits, or the failure's class.
+struct Outcome {
+    std::string failure;
+    std::uint64_t n = 0, nt = 0, nx = 0, nxx = 0;
+    bool operator==(const Outcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Outcome& o)
+{
+    return os << (o.failure.empty() ? "sums" : o.failure) << " " << std::hex << o.n << " " << o.nt
+              << " " << o.nx << " " << o.nxx;
+}
+
+template <class Evaluate>
+Outcome OutcomeOf(Evaluate evaluate)
+{
+    try {
+        const TSeriesSums s = evaluate();
+        return {"", Bits(s.N), Bits(s.Nt), Bits(s.Nx), Bits(s.Nxx)};
+    } catch (const Exception& e) {
+        return {e.ClassName()};
+    }
+}
+
+Outcome Baseline(const TProblemParams& p)
+{
+    return OutcomeOf([&] { return SumSeries(p); });
+}
+
+Outcome Parallel(const TProblemParams& p, TSeriesRunOptions options)
+{
+    options.SmallTermCount = 0;  // always through the threads
+    return OutcomeOf([&] { return SumSeriesParallel(p, options); });
+}
+
+class SumSeriesParallelTest : public ::testing::Test {
+protected:
+    void SetUp() override { ApplyNumericEnvironment(); }
+};
+
+TEST_F(SumSeriesParallelTest, EqualsTheBaselineOnRandomInputs)
+{
+    std::mt19937_64 rng(20261215);
+    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    int faults = 0;
+    for (int n = 0; n < 2000; ++n) {
+        TProblemParams p;
+        p.TermCount = static_cast<std::int32_t>(rng() % 1500);
+        switch (n % 5) {
+        case 0: p.D = uniform(-1.5, 0); break;  // negative rates: overflow on the way
+        case 1: p.D = -1.0 / ((2.0 * (rng() % 5) + 1) * (2.0 * (rng() % 5) + 1)); break;  // a zero rate
+        default: p.D = uniform(0, 3); break;
+        }
+        p.X = n % 7 == 0 ? uniform(-1e20, 1e20) : uniform(-0.5, 2.5);
+        p.T = n % 6 == 0 ? 0.0 : uniform(-2, 5);
+        TSeriesRunOptions options;
+        options.Threads = 1 + n % 4;
+        options.BlockTerms = 1 + static_cast<std::int64_t>(rng() % 300);
+        options.CombinedSinCos = n % 2 == 0;
+
+        const Outcome expected = Baseline(p);
+        faults += !expected.failure.empty();
+        ASSERT_EQ(Parallel(p, options), expected)
+            << "D=" << p.D << " terms=" << p.TermCount << " x=" << p.X << " t=" << p.T
+            << " threads=" << options.Threads << " block=" << options.BlockTerms;
+        EXPECT_EQ(x87::StackDepth(), 0u);
+    }
+    EXPECT_GT(faults, 100) << "the sample must exercise the faults";
+}
+
+TEST_F(SumSeriesParallelTest, TheFaultingTermMayStandAnywhereInItsBlock)
+{
+    // The overflow arrives in the fourteenth term, the zero rate in the first.
+    const TProblemParams overflow{1, 40, 1, -1}, zeroRate{-1, 40, 1, 1};
+    for (std::int64_t block : {1, 2, 7, 13, 14, 15, 40, 64}) {
+        for (int threads = 1; threads <= 4; ++threads) {
+            TSeriesRunOptions options;
+            options.Threads = threads;
+            options.BlockTerms = block;
+            EXPECT_EQ(Parallel(overflow, options), Baseline(overflow)) << block << " " << threads;
+            EXPECT_EQ(Parallel(zeroRate, options), Baseline(zeroRate)) << block << " " << threads;
+        }
+    }
+    EXPECT_EQ(Baseline(overflow).failure, "EOverflow");
+    EXPECT_EQ(Baseline(zeroRate).failure, "EZeroDivide");
+}
+
+TEST_F(SumSeriesParallelTest, ReportsProgressAndStopsWhenAsked)
+{
+    const TProblemParams p{1, 100000, 1, 1};
+    TSeriesRunOptions options;
+    options.BlockTerms = 1000;
+    options.ProgressInterval = 10000;
+    std::vector<std::int64_t> reports;
+    options.Progress = [&](std::int64_t done) {
+        reports.push_back(done);
+        return true;
+    };
+    EXPECT_EQ(Parallel(p, options), Baseline(p));
+    ASSERT_FALSE(reports.empty());
+    EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+    EXPECT_LE(reports.back(), 100000);
+
+    int calls = 0;
+    options.Progress = [&](std::int64_t) { return ++calls < 3; };
+    EXPECT_THROW(SumSeriesParallel(p, options), EAbort);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(x87::StackDepth(), 0u);
+}
+
+TEST_F(SumSeriesParallelTest, SmallTermCountsGiveTheBaselineToo)
+{
+    for (const TProblemParams& p : {TProblemParams{1, 0, 1, 1}, TProblemParams{1, 10, 1, 1},
+                                    TProblemParams{1, 100000, 1.570796326794896, 1}})
+        EXPECT_EQ(OutcomeOf([&] { return SumSeriesParallel(p); }), Baseline(p));
+}
+
+TEST(CombinedSinCos, GivesTheBitsOfSeparateSineAndCosineOnTheSeriesArguments)
+{
+    ApplyNumericEnvironment();
+    EXPECT_TRUE(CombinedSinCosAgreesOn(3000000));
+    long double s, k;
+    x87::SinCos(0x1p63L, s, k);
+    EXPECT_EQ(Bits(s), Bits(0.0L));
+    EXPECT_EQ(Bits(k), Bits(0.0L));
+    EXPECT_EQ(x87::StackDepth(), 0u);
+}
+
+}  // namespace
+}  // namespace rdcalc
