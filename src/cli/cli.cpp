@@ -1,6 +1,7 @@
 #include "cli.h"
 
 #include <array>
+#include <chrono>
 #include <ostream>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 #include "numeric/failuretext.h"
 #include "numeric/numericenvironment.h"
 #include "resulttexts.h"
+#include "solver/sincoscheck.h"
 #include "ui/numbertext/decimalseparator.h"
 
 namespace rdcalc {
@@ -79,6 +81,37 @@ bool ParseArguments(const std::vector<std::string>& args, TArguments& parsed)
     return parsed.help || parsed.texts.size() == 4;
 }
 
+// A progress line on a terminal, from half a second into the run on,
+// rewritten in place and wiped when the run ends.
+class TTerminalProgress {
+public:
+    explicit TTerminalProgress(std::ostream& err) : err_(err) {}
+
+    void Wipe()
+    {
+        if (shown_)
+            err_ << "\r\033[K" << std::flush;
+        shown_ = false;
+    }
+
+    void Report(std::int64_t done, std::int64_t total)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - start_ < std::chrono::milliseconds(500) || now - last_ < std::chrono::milliseconds(200))
+            return;
+        last_ = now;
+        shown_ = true;
+        err_ << "\rsumming the series: " << done * 100 / total << "% (" << done << " of " << total
+             << " terms)" << std::flush;
+    }
+
+private:
+    std::ostream& err_;
+    bool shown_ = false;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point last_{};
+};
+
 void PrintResults(const TResultTexts& fields, std::ostream& out)
 {
     for (const std::string& text : fields.Results())
@@ -88,9 +121,11 @@ void PrintResults(const TResultTexts& fields, std::ostream& out)
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           bool errIsTerminal)
 {
     ApplyNumericEnvironment();
+    CombinedSinCosAgrees();
 
     TArguments parsed;
     if (!ParseArguments(args, parsed)) {
@@ -107,15 +142,21 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     else
         ReadNumberFormat();
 
+    TTerminalProgress progress(err);
+    TResultTexts::TProgressSink progressSink;
+    if (errIsTerminal)
+        progressSink = [&progress](std::int64_t done, std::int64_t total) { progress.Report(done, total); };
     TResultTexts fields({parsed.texts[0], parsed.texts[1], parsed.texts[2], parsed.texts[3]},
-                        [&err](const std::string& warning) { err << warning << '\n'; });
+                        [&err](const std::string& warning) { err << warning << '\n'; }, progressSink);
     try {
         CalculateSolution(fields);
     } catch (const Exception& failure) {
+        progress.Wipe();
         PrintResults(fields, out);
         err << FailureDisplayText(failure.Message()) << '\n';
         return kExitFailure;
     }
+    progress.Wipe();
     PrintResults(fields, out);
     return kExitOk;
 }

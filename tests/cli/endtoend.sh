@@ -6,15 +6,18 @@ fail=0
 expect() {  # expect NAME STATUS STDOUT STDERR -- ARGS...
     local name="$1" status="$2" out="$3" err="$4"
     shift 5
-    local got_out got_err got_status
-    got_out=$("$cli" "$@" 2>/tmp/rdcalc-e2e-err.$$; echo "status=$?")
-    got_err=$(cat /tmp/rdcalc-e2e-err.$$)
-    rm -f /tmp/rdcalc-e2e-err.$$
-    if [ "$got_out" != "$out"$'\n'"status=$status" ] || [ "$got_err" != "$err" ]; then
-        echo "FAIL: $name"
-        echo "--- stdout"; echo "$got_out"; echo "--- stderr"; echo "$got_err"
+    local tmp got_status
+    tmp=$(mktemp -d)
+    "$cli" "$@" >"$tmp/out" 2>"$tmp/err"
+    got_status=$?
+    # Byte for byte: every line ends in a newline, the empty ones too.
+    if [ -n "$out" ]; then printf '%s\n' "$out" >"$tmp/want"; else : >"$tmp/want"; fi
+    if [ "$got_status" != "$status" ] || ! cmp -s "$tmp/want" "$tmp/out" || [ "$(cat "$tmp/err")" != "$err" ]; then
+        echo "FAIL: $name (status $got_status)"
+        echo "--- stdout"; cat "$tmp/out"; echo "--- stderr"; cat "$tmp/err"
         fail=1
     fi
+    rm -rf "$tmp"
 }
 
 expect "default example" 0 "0,0846006615073976

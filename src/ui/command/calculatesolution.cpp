@@ -1,7 +1,7 @@
 #include "calculatesolution.h"
 
 #include "solver/check.h"
-#include "solver/series.h"
+#include "solver/parallelseries.h"
 #include "ui/numbertext/numbertext.h"
 
 namespace rdcalc {
@@ -31,7 +31,11 @@ void CalculateSolution(TCalculationFields& fields)
         fields.ShowRangeWarning(kRangeWarning);
     }
 
-    const TSeriesSums sums = SumSeries(params);
+    TSeriesRunOptions run;
+    run.Progress = [&fields, &params](std::int64_t done) {
+        return fields.ReportProgress(done, params.TermCount);
+    };
+    const TSeriesSums sums = SumSeriesParallel(params, run);
     fields.WriteResult(TResultField::N, NumberText(sums.N));
     fields.WriteResult(TResultField::Nt, NumberText(sums.Nt));
     fields.WriteResult(TResultField::Nx, NumberText(sums.Nx));

@@ -2,6 +2,7 @@
 // The compute command: four entry texts in, seven result texts out. The
 // window and rdcalc-cli both run it, so that they give the same texts.
 
+#include <cstdint>
 #include <string>
 
 namespace rdcalc {
@@ -27,6 +28,10 @@ public:
     // Shows the range warning and returns once the user has seen it.
     virtual void ShowRangeWarning(const std::string& text) = 0;
     virtual void WriteResult(TResultField field, const std::string& text) = 0;
+    // Called now and then during a long series with the terms summed so
+    // far; returning false cancels the command (EAbort), leaving the fields
+    // as they stand.
+    virtual bool ReportProgress(std::int64_t /*termsDone*/, std::int64_t /*termCount*/) { return true; }
 };
 
 // Reads the four entry texts in order (the first that is not a number
