@@ -109,8 +109,12 @@ private:
         BeginFaultWatch(D, X, T);
         TTermProducts* out = slot.products.data();
         const std::int64_t last = LastTerm(b);
-        for (std::int64_t i = FirstTerm(b); i <= last; ++i)
+        for (std::int64_t i = FirstTerm(b); i <= last; ++i) {
             *out++ = TermProducts<SinCos>(i, D, X, T);
+            // A stopped run ends soon: nobody reads this block any more.
+            if ((i & 255) == 0 && stop_.load(std::memory_order_relaxed))
+                break;
+        }
         return StatusWordAfterStores();
     }
 
