@@ -1,0 +1,86 @@
+#pragma once
+// Closes the modal boxes the code under test shows, from a zero-delay
+// timer that finds QApplication::activeModalWidget(), and records what
+// each box showed and what the window behind it looked like meanwhile.
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+namespace rdcalc::test {
+
+struct TShownBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    QRect frame;
+    QString observed;  // what the observer saw while the box was up
+};
+
+inline void PressEscape(QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); }
+inline void PressEnter(QWidget* box) { QTest::keyClick(box, Qt::Key_Return); }
+inline void ClickOk(QWidget* box)
+{
+    for (QPushButton* button : box->findChildren<QPushButton*>())
+        if (button->text().remove('&') == "OK")
+            button->click();
+}
+inline void CloseWindow(QWidget* box) { box->close(); }
+
+class TModalBoxes {
+public:
+    explicit TModalBoxes(std::function<void(QWidget*)> close = PressEscape,
+                         std::function<QString()> observe = {})
+        : close_(std::move(close)), observe_(std::move(observe))
+    {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Check(); });
+        timer_.start();
+    }
+
+    const std::vector<TShownBox>& Shown() const { return shown_; }
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const TShownBox& box : shown_)
+            texts << box.text;
+        return texts;
+    }
+
+private:
+    void Check()
+    {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || !box->isVisible())
+            return;
+        TShownBox seen;
+        seen.title = box->windowTitle();
+        seen.frame = box->frameGeometry();
+        if (auto* message = qobject_cast<QMessageBox*>(box)) {
+            seen.text = message->text();
+            seen.icon = message->icon();
+        } else if (auto* label = box->findChild<QLabel*>("message")) {
+            seen.text = label->text();
+        }
+        for (QPushButton* button : box->findChildren<QPushButton*>())
+            seen.buttons << button->text().remove('&');
+        if (observe_)
+            seen.observed = observe_();
+        shown_.push_back(seen);
+        close_(box);
+    }
+
+    QTimer timer_;
+    std::function<void(QWidget*)> close_;
+    std::function<QString()> observe_;
+    std::vector<TShownBox> shown_;
+};
+
+}  // namespace rdcalc::test
