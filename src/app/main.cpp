@@ -1,0 +1,6 @@
+#include "program.h"
+
+int main(int, char** argv)
+{
+    return rdcalc::RunProgram(argv[0]);
+}

@@ -1,0 +1,66 @@
+#pragma once
+// TForm1: the main window. Four entry fields (D, number of terms, x, t),
+// seven read-only result fields, the labels, the calculate button and the
+// pi/2 button, with the handlers of their events.
+
+#include "toolkit/button.h"
+#include "toolkit/edit.h"
+#include "toolkit/form.h"
+#include "toolkit/label.h"
+
+namespace rdcalc {
+
+class TForm1 : public TForm {
+public:
+    explicit TForm1(QWidget* owner = nullptr);
+
+    TLabel* Label1;
+    TLabel* Label2;
+    TEdit* Edit1;
+    TLabel* Label3;
+    TEdit* Edit2;
+    TLabel* Label4;
+    TLabel* Label5;
+    TEdit* Edit3;
+    TEdit* Edit4;
+    TButton* Button1;
+    TLabel* Label6;
+    TEdit* Edit5;
+    TLabel* Label7;
+    TEdit* Edit6;
+    TLabel* Label8;
+    TLabel* Label9;
+    TLabel* Label10;
+    TEdit* Edit7;
+    TEdit* Edit8;
+    TEdit* Edit9;
+    TEdit* Edit10;
+    TEdit* Edit11;
+    TButton* Button2;
+
+    void Button1Click(TObject* Sender);
+    void Button2Click(TObject* Sender);
+    void Edit1KeyPress(TObject* Sender, char32_t& Key);
+    void Edit2KeyPress(TObject* Sender, char32_t& Key);
+    void Edit3KeyPress(TObject* Sender, char32_t& Key);
+    void Edit4KeyPress(TObject* Sender, char32_t& Key);
+    void Edit1Change(TObject* Sender);
+    void Edit2Change(TObject* Sender);
+    void Edit3Change(TObject* Sender);
+    void Edit4Change(TObject* Sender);
+    void FormActivate(TObject* Sender);
+
+    // Empties the seven result fields, Edit5 to Edit11 in that order.
+    void ClearResults();
+    // The compute command on the window's fields.
+    void CalculateSolution();
+};
+
+// The text the pi/2 button writes into the x field: pi/2 cut after its
+// fifteenth decimal, always with a comma.
+extern const char kHalfPiText[];
+
+// The window's caption: a web address followed by two blanks.
+extern const char kForm1Caption[];
+
+}  // namespace rdcalc
