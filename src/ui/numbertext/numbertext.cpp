@@ -1,19 +1,144 @@
 #include "numbertext.h"
+
+#include "decimalbig.h"
 #include "decimalseparator.h"
 
+#include <bit>
 #include <charconv>
+#include <cstring>
 
 namespace rdcalc {
 
-// placeholder
+namespace {
+
+constexpr int kSignificantDigits = 15;
+
+// The fields of an extended value, read from its bits: no x87 operation,
+// so the unit's status flags stay as they are.
+struct TExtendedBits {
+    bool negative;
+    int biasedExponent;        // 15 bits
+    std::uint64_t significand;  // explicit integer bit
+};
+
+TExtendedBits SplitExtended(long double value)
+{
+    unsigned char bytes[sizeof(long double)];
+    std::memcpy(bytes, &value, sizeof bytes);
+    TExtendedBits bits;
+    std::memcpy(&bits.significand, bytes, 8);
+    unsigned short signAndExponent;
+    std::memcpy(&signAndExponent, bytes + 8, 2);
+    bits.negative = (signAndExponent & 0x8000) != 0;
+    bits.biasedExponent = signAndExponent & 0x7FFF;
+    return bits;
+}
+
+// The decimal form of a rounded magnitude: |r| = 0.d1...dk x 10^exponent.
+struct TDecimal {
+    char digits[kSignificantDigits + 1];
+    int count;
+    int exponent;
+};
+
+// |v| = significand x 2^binaryExponent, rounded to 15 significant digits
+// with ties away from zero. The exact digits come from an integer:
+// m x 2^e for e >= 0, or m x 5^-e, the point then -e digits from the right.
+TDecimal RoundToSignificantDigits(std::uint64_t significand, int binaryExponent)
+{
+    const int zeros = std::countr_zero(significand);
+    significand >>= zeros;
+    binaryExponent += zeros;
+
+    numbertext::DecimalBig exact(significand);
+    int pointFromRight = 0;
+    if (binaryExponent > 0) {
+        exact.MultiplyByPowerOfTwo(binaryExponent);
+    } else if (binaryExponent < 0) {
+        exact.MultiplyByPowerOfFive(-binaryExponent);
+        pointFromRight = -binaryExponent;
+    }
+
+    TDecimal d;
+    d.count = exact.LeadingDigits(d.digits, kSignificantDigits + 1);
+    d.exponent = exact.DigitCount() - pointFromRight;
+    if (d.count > kSignificantDigits) {
+        // The digit after the fifteenth decides: 5 or more is at least half
+        // a unit of the last kept digit, and a tie goes away from zero.
+        const bool up = d.digits[kSignificantDigits] >= '5';
+        d.count = kSignificantDigits;
+        if (up) {
+            int i = d.count - 1;
+            while (i >= 0 && d.digits[i] == '9')
+                d.digits[i--] = '0';
+            if (i >= 0) {
+                ++d.digits[i];
+            } else {
+                d.digits[0] = '1';
+                d.count = 1;
+                ++d.exponent;
+            }
+        }
+    }
+    while (d.count > 1 && d.digits[d.count - 1] == '0')
+        --d.count;
+    return d;
+}
+
+void AppendInteger(std::string& out, int value)
+{
+    char buffer[16];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+std::string FormatDecimal(bool negative, const TDecimal& d)
+{
+    const std::string separator = DecimalSeparatorText();
+    std::string out;
+    if (negative)
+        out += '-';
+    if (d.exponent >= -3 && d.exponent <= kSignificantDigits) {
+        if (d.exponent <= 0) {
+            out += '0';
+            out += separator;
+            out.append(static_cast<std::size_t>(-d.exponent), '0');
+            out.append(d.digits, static_cast<std::size_t>(d.count));
+        } else if (d.count <= d.exponent) {
+            out.append(d.digits, static_cast<std::size_t>(d.count));
+            out.append(static_cast<std::size_t>(d.exponent - d.count), '0');
+        } else {
+            out.append(d.digits, static_cast<std::size_t>(d.exponent));
+            out += separator;
+            out.append(d.digits + d.exponent, static_cast<std::size_t>(d.count - d.exponent));
+        }
+    } else {
+        out += d.digits[0];
+        if (d.count > 1) {
+            out += separator;
+            out.append(d.digits + 1, static_cast<std::size_t>(d.count - 1));
+        }
+        out += 'E';
+        AppendInteger(out, d.exponent - 1);
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string NumberText(long double value)
 {
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
-    std::string s(buf, r.ptr);
-    for (auto& ch : s)
-        if (ch == '.') ch = static_cast<char>(DecimalSeparator());
-    return s;
+    const TExtendedBits bits = SplitExtended(value);
+    if (bits.biasedExponent == 0x7FFF) {
+        if ((bits.significand << 1) != 0)
+            return "NAN";
+        return bits.negative ? "-INF" : "INF";
+    }
+    if (bits.significand == 0)
+        return "0";
+    // A zero biased exponent (denormal) has the scale of exponent 1.
+    const int unbiased = (bits.biasedExponent == 0 ? 1 : bits.biasedExponent) - 16383;
+    return FormatDecimal(bits.negative, RoundToSignificantDigits(bits.significand, unbiased - 63));
 }
 
 }  // namespace rdcalc

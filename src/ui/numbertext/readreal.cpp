@@ -1,22 +1,38 @@
-#include "numbertext.h"
 #include "decimalseparator.h"
-#include "numeric/failures.h"
+#include "numbertext.h"
+#include "realsyntax.h"
+#include "realvalue.h"
 
-#include <charconv>
+#include "numeric/failures.h"
+#include "numeric/numericenvironment.h"
 
 namespace rdcalc {
 
-// placeholder
+namespace {
+
+// The status of a value too large stored into a double: overflow, with
+// the inexact result that comes with it.
+constexpr unsigned short kStoreOverflow = x87::kOverflow | 0x0020;
+
+}  // namespace
+
 double ReadReal(std::string_view text)
 {
-    std::string t(text);
-    for (auto& ch : t)
-        if (ch == static_cast<char>(DecimalSeparator())) ch = '.';
-    double v = 0;
-    auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (r.ec != std::errc() || r.ptr != t.data() + t.size())
-        throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
-    return v;
+    const auto parts = numbertext::ParseReal(text, DecimalSeparatorText());
+    if (parts) {
+        const numbertext::TRealValue real = numbertext::RealValue(*parts);
+        switch (real.range) {
+        case numbertext::TRealRange::Double:
+            return real.value;
+        case numbertext::TRealRange::BeyondDouble:
+            // The fault of storing the value as a double: the unit is
+            // reset and EOverflow leaves.
+            RaiseFault(kStoreOverflow);
+        case numbertext::TRealRange::BeyondExtended:
+            break;
+        }
+    }
+    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
 
 }  // namespace rdcalc

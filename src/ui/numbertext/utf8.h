@@ -1,0 +1,19 @@
+#pragma once
+// UTF-8 for single characters: the decimal separator is one Unicode
+// character that the texts carry as its UTF-8 byte sequence.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rdcalc::numbertext {
+
+// The UTF-8 bytes of a character; a value that is no Unicode scalar value
+// (a surrogate, or beyond U+10FFFF) gives U+FFFD.
+std::string EncodeUtf8(char32_t character);
+
+// The character when the text is exactly one well-formed UTF-8 character
+// (no overlong form, no surrogate); nothing otherwise.
+std::optional<char32_t> DecodeSingleUtf8(std::string_view text);
+
+}  // namespace rdcalc::numbertext

@@ -1,0 +1,107 @@
+// The decimal separator: the locale rule and the user's locale.
+
+#include "ui/numbertext/decimalseparator.h"
+
+#include <cstdlib>
+#include <locale.h>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace rdcalc {
+namespace {
+
+TEST(SeparatorFromLocaleText, OneCharacterOrFullStop)
+{
+    const struct {
+        std::string_view text;
+        char32_t separator;
+    } cases[] = {
+        {",", U','},
+        {".", U'.'},
+        {"'", U'\''},
+        {"\u066B", U'\u066B'},
+        {"\u2396", U'\u2396'},
+        {"\U0001F600", U'\U0001F600'},
+        {"", U'.'},
+        {",,", U'.'},
+        {", ", U'.'},
+        {"\u066B\u066B", U'.'},
+        {std::string_view("\0", 1), U'.'},
+        {"\xD9", U'.'},          // cut short
+        {"\xC0\xAC", U'.'},      // overlong comma
+        {"\xED\xA0\x80", U'.'},  // surrogate
+        {"\xAB", U'.'},          // continuation byte alone
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SeparatorFromLocaleText(c.text), c.separator) << c.text;
+}
+
+TEST(DecimalSeparatorText, Utf8OfTheSeparator)
+{
+    const char32_t saved = DecimalSeparator();
+    SetDecimalSeparator(U',');
+    EXPECT_EQ(DecimalSeparatorText(), ",");
+    SetDecimalSeparator(U'\u066B');
+    EXPECT_EQ(DecimalSeparatorText(), "\xD9\xAB");
+    SetDecimalSeparator(U'\U0001F600');
+    EXPECT_EQ(DecimalSeparatorText(), "\xF0\x9F\x98\x80");
+    SetDecimalSeparator(saved);
+}
+
+// Sets LC_ALL in the environment for one test, then puts it back.
+class EnvironmentLocale {
+public:
+    explicit EnvironmentLocale(const char* name)
+    {
+        if (const char* old = std::getenv("LC_ALL"))
+            saved_ = old;
+        setenv("LC_ALL", name, 1);
+    }
+    ~EnvironmentLocale()
+    {
+        if (saved_)
+            setenv("LC_ALL", saved_->c_str(), 1);
+        else
+            unsetenv("LC_ALL");
+    }
+
+private:
+    std::optional<std::string> saved_;
+};
+
+bool LocaleInstalled(const char* name)
+{
+    locale_t l = newlocale(LC_NUMERIC_MASK, name, static_cast<locale_t>(nullptr));
+    if (l == static_cast<locale_t>(nullptr))
+        return false;
+    freelocale(l);
+    return true;
+}
+
+TEST(ReadNumberFormat, FollowsTheEnvironmentsLocale)
+{
+    const char32_t saved = DecimalSeparator();
+    {
+        EnvironmentLocale c("C");
+        SetDecimalSeparator(U',');
+        ReadNumberFormat();
+        EXPECT_EQ(DecimalSeparator(), U'.');
+    }
+    {
+        EnvironmentLocale unknown("xx_NOWHERE.UTF-8");
+        SetDecimalSeparator(U',');
+        ReadNumberFormat();
+        EXPECT_EQ(DecimalSeparator(), U'.');
+    }
+    if (LocaleInstalled("de_DE.UTF-8")) {
+        EnvironmentLocale german("de_DE.UTF-8");
+        ReadNumberFormat();
+        EXPECT_EQ(DecimalSeparator(), U',');
+    }
+    SetDecimalSeparator(saved);
+}
+
+}  // namespace
+}  // namespace rdcalc

@@ -1,0 +1,109 @@
+// Writing numbers: 15 significant digits from the exact binary value, ties
+// away from zero, fixed or scientific notation.
+
+#include "separatorscope.h"
+#include "ui/numbertext/numbertext.h"
+
+#include <limits>
+
+#include <gtest/gtest.h>
+
+namespace rdcalc {
+namespace {
+
+struct TextCase {
+    long double value;
+    const char* text;
+};
+
+void ExpectTexts(const TextCase* begin, const TextCase* end)
+{
+    for (auto c = begin; c != end; ++c)
+        EXPECT_EQ(NumberText(c->value), c->text) << static_cast<double>(c->value);
+}
+
+TEST(NumberTextFormat, DoublesWithCommaSeparator)
+{
+    test::SeparatorScope comma(U',');
+    const TextCase cases[] = {
+        {0.0, "0"},
+        {-0.0, "0"},
+        {2.0, "2"},
+        {-1.0, "-1"},
+        {12.5, "12,5"},
+        {100000.0, "100000"},
+        {0.1, "0,1"},
+        {1.0 / 3.0, "0,333333333333333"},
+        {-2.0 / 3.0, "-0,666666666666667"},
+        {3.141592653589793, "3,14159265358979"},
+        {1.5707963267948966, "1,5707963267949"},
+        {99999.99999999999, "100000"},
+        {0.0001, "0,0001"},
+        {0.00012345, "0,00012345"},
+        {0.00001, "1E-5"},
+        {-3.75e-7, "-3,75E-7"},
+        {2.5e-10, "2,5E-10"},
+        {123456.789, "123456,789"},
+        {1e14, "100000000000000"},
+        {999999999999999.0, "999999999999999"},
+        {999999999999999.5, "1E15"},
+        {1e15, "1E15"},
+        {1e20, "1E20"},
+        {123456789012345678.0, "1,23456789012346E17"},
+        {1234567890123445.0, "1,23456789012345E15"},
+        {1e-300, "1E-300"},
+        {std::numeric_limits<double>::max(), "1,79769313486232E308"},
+        {std::numeric_limits<double>::denorm_min(), "4,94065645841247E-324"},
+    };
+    ExpectTexts(std::begin(cases), std::end(cases));
+}
+
+TEST(NumberTextFormat, TiesGoAwayFromZero)
+{
+    test::SeparatorScope comma(U',');
+    const TextCase cases[] = {
+        {12345678901234.25, "12345678901234,3"},
+        {-12345678901234.25, "-12345678901234,3"},
+        {-1234567890123445.0, "-1,23456789012345E15"},
+        {1234567890123444.75, "1,23456789012344E15"},
+        {0.000099999999999999995, "0,0001"},
+        {0.00009999999999999, "9,999999999999E-5"},
+    };
+    ExpectTexts(std::begin(cases), std::end(cases));
+}
+
+TEST(NumberTextFormat, ExtendedRange)
+{
+    test::SeparatorScope comma(U',');
+    const TextCase cases[] = {
+        {1e311L, "1E311"},
+        {-1e-4950L, "-1,09355985956474E-4950"},
+        {std::numeric_limits<long double>::max(), "1,18973149535723E4932"},
+        {std::numeric_limits<long double>::denorm_min(), "3,64519953188247E-4951"},
+        {1.0L / 3.0L, "0,333333333333333"},
+        {1.0L + 0x1p-60L, "1"},
+        {123456789012345.5L, "123456789012346"},
+    };
+    ExpectTexts(std::begin(cases), std::end(cases));
+}
+
+TEST(NumberTextFormat, SpecialValues)
+{
+    EXPECT_EQ(NumberText(std::numeric_limits<long double>::quiet_NaN()), "NAN");
+    EXPECT_EQ(NumberText(std::numeric_limits<long double>::infinity()), "INF");
+    EXPECT_EQ(NumberText(-std::numeric_limits<long double>::infinity()), "-INF");
+}
+
+TEST(NumberTextFormat, OtherSeparators)
+{
+    {
+        test::SeparatorScope fullStop(U'.');
+        EXPECT_EQ(NumberText(-0.0625), "-0.0625");
+        EXPECT_EQ(NumberText(1.5e-7), "1.5E-7");
+    }
+    test::SeparatorScope arabic(U'\u066B');
+    EXPECT_EQ(NumberText(12.5), "12\u066B5");
+}
+
+}  // namespace
+}  // namespace rdcalc
