@@ -132,7 +132,9 @@ void TEdit::keyPressEvent(QKeyEvent* event)
         event->accept();  // a failed handler ends the keystroke too
         return;
     }
-    if (key == *typed)
+    // The field gets the character, not the key: Ctrl+H is a Backspace and
+    // Ctrl+M an Enter. Other keys go on as they came.
+    if (key == *typed && key != kBackspace && key != kEnter)
         QLineEdit::keyPressEvent(event);
     else
         TypeCharacter(key);

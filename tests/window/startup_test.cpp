@@ -1,0 +1,185 @@
+// The program's start and end: the exit codes, the "Application Error"
+// box of a failed start, the plain exit without a display, and the decimal
+// separator read again on a change of the locale settings.
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <clocale>
+
+#include "app/display.h"
+#include "app/program.h"
+#include "app/startupfailure.h"
+#include "modalboxes.h"
+#include "numeric/failures.h"
+#include "qtestmain.h"
+#include "ui/form/form1.h"
+#include "ui/numbertext/decimalseparator.h"
+
+using namespace rdcalc;
+using namespace rdcalc::test;
+
+namespace {
+
+// Sets or, for a null value, removes an environment variable for one scope.
+class TEnvironment {
+public:
+    TEnvironment(const char* name, const char* value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
+    {
+        value ? qputenv(name, value) : qunsetenv(name);
+    }
+    ~TEnvironment() { had_ ? qputenv(name_, old_) : qunsetenv(name_); }
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+}  // namespace
+
+class TStartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void closingTheWindowEndsWithZero()
+    {
+        QTimer::singleShot(0, [] {
+            QTRY_VERIFY(QApplication::activeWindow() != nullptr);
+            QCOMPARE(QApplication::focusWidget(),
+                     static_cast<TForm1*>(QApplication::activeWindow())->Edit3);
+            QApplication::activeWindow()->close();
+        });
+        QCOMPARE(RunMainWindow([] { return std::make_unique<TForm1>(); }), 0);
+    }
+
+    void failedStartShowsApplicationError()
+    {
+        TModalBoxes boxes;
+        const int code = RunMainWindow([]() -> std::unique_ptr<QWidget> { throw EZeroDivide(); });
+        QCOMPARE(code, 1);
+        QCOMPARE(boxes.Shown().size(), std::size_t(1));
+        const TShownBox& box = boxes.Shown()[0];
+        QCOMPARE(box.title, QString("Application Error"));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.buttons, QStringList({"OK"}));
+        const QRegularExpression text(
+            "^Exception EZeroDivide in module window_startup_test at [0-9A-F]{8}\\.\n"
+            "Floating point division by zero\\.\n$");
+        QVERIFY2(text.match(box.text).hasMatch(), qPrintable(box.text));
+    }
+
+    void startupFailureText_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("secondLine");
+        QTest::newRow("ends in a letter") << "Out of range" << "Out of range.";
+        QTest::newRow("ends in a full stop") << "Out of range." << "Out of range.";
+        QTest::newRow("ends in a question mark") << "why?" << "why?.";
+        QTest::newRow("ends in an exclamation mark") << "stop!" << "stop!.";
+        QTest::newRow("empty") << "" << ".";
+    }
+
+    void startupFailureText()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, secondLine);
+        const std::string text =
+            StartupFailureText(EConvertError(message.toStdString()), "rdcalc", 0x1A2Bu);
+        QCOMPARE(QString::fromStdString(text),
+                 "Exception EConvertError in module rdcalc at 00001A2B.\n" + secondLine + "\n");
+    }
+
+    void missingDisplay_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("wayland");
+        QTest::addColumn<bool>("missing");
+        QTest::newRow("nothing set") << "" << "" << "" << true;
+        QTest::newRow("X display") << "" << ":0" << "" << false;
+        QTest::newRow("Wayland display") << "" << "" << "wayland-0" << false;
+        QTest::newRow("xcb without X display") << "xcb" << "" << "wayland-0" << true;
+        QTest::newRow("wayland without Wayland display") << "wayland" << ":0" << "" << true;
+        QTest::newRow("fallback list") << "wayland;xcb" << ":0" << "" << false;
+        QTest::newRow("offscreen") << "offscreen" << "" << "" << false;
+        QTest::newRow("platform with options") << "xcb:nograb" << ":1" << "" << false;
+    }
+
+    void missingDisplay()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QString, display);
+        QFETCH(QString, wayland);
+        QFETCH(bool, missing);
+        auto value = [](const QString& text) -> std::optional<QByteArray> {
+            return text.isEmpty() ? std::nullopt : std::optional(text.toUtf8());
+        };
+        const auto p = value(platform), d = value(display), w = value(wayland);
+        TEnvironment a("QT_QPA_PLATFORM", p ? p->constData() : nullptr);
+        TEnvironment b("DISPLAY", d ? d->constData() : nullptr);
+        TEnvironment c("WAYLAND_DISPLAY", w ? w->constData() : nullptr);
+        QCOMPARE(MissingDisplay().has_value(), missing);
+    }
+
+    // The program itself, without a display to open: a plain message and
+    // exit code 1, also when the display named cannot be reached.
+    void noDisplayEndsWithOne_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("display");
+        QTest::newRow("no display set") << "" << "";
+        QTest::newRow("X display that is not there") << "xcb" << ":917";
+    }
+
+    void noDisplayEndsWithOne()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QString, display);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(name);
+        if (!platform.isEmpty())
+            environment.insert("QT_QPA_PLATFORM", platform);
+        if (!display.isEmpty())
+            environment.insert("DISPLAY", display);
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(RDCALC_PROGRAM, {});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY(program.readAllStandardError().contains("rdcalc: cannot open a display"));
+    }
+
+    // The separator follows the locale when the system reports a change.
+    void separatorReadAgainOnLocaleChange_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QChar>("separator");
+        QTest::newRow("C") << "C" << QChar('.');
+        QTest::newRow("ru_RU") << "ru_RU.UTF-8" << QChar(',');
+        QTest::newRow("de_DE") << "de_DE.UTF-8" << QChar(',');
+    }
+
+    void separatorReadAgainOnLocaleChange()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QChar, separator);
+        locale_t available = newlocale(LC_NUMERIC_MASK, qPrintable(locale), locale_t(nullptr));
+        if (available == locale_t(nullptr))
+            QSKIP("locale not installed");
+        freelocale(available);
+        auto* application = static_cast<TApplication*>(QCoreApplication::instance());
+        SetUpApplication(*application);
+        TEnvironment all("LC_ALL", qPrintable(locale));
+        SetDecimalSeparator(U'#');
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(application, &change);
+        QCOMPARE(QChar(DecimalSeparator()), separator);
+    }
+};
+
+RDCALC_QTEST_MAIN(TStartupTest)
+#include "startup_test.moc"
