@@ -21,7 +21,9 @@ constexpr std::int64_t kDoubleDigits = 309;
 
 // The digits of the smallest number that rounds to infinity in the
 // extended format: the largest extended value (2^64 - 1) x 2^16320 plus
-// half its last unit, that is (2^65 - 1) x 2^16319. It has 4933 digits.
+// half its last unit, that is (2^65 - 1) x 2^16319. Made on first use.
+constexpr std::int64_t kExtendedLimitDigits = 4933;
+
 const std::string& ExtendedLimitDigits()
 {
     static const std::string digits = [] {
@@ -84,21 +86,19 @@ TRealValue RealValue(const TRealParts& parts)
     if (leadingZeros == m.size())
         return {TRealRange::Double, zero};
 
-    const std::int64_t limitDigits = static_cast<std::int64_t>(ExtendedLimitDigits().size());
-
     // The mantissa's digits as one integer, the separator left out.
-    const auto integerDigits = static_cast<std::int64_t>(m.size() - leadingZeros);
-    if (integerDigits > limitDigits
-        || (integerDigits == limitDigits && ReachesExtendedLimit(m, leadingZeros, m.size() - leadingZeros)))
+    const auto mantissaLength = static_cast<std::int64_t>(m.size() - leadingZeros);
+    if (mantissaLength > kExtendedLimitDigits
+        || (mantissaLength == kExtendedLimitDigits && ReachesExtendedLimit(m, leadingZeros, m.size() - leadingZeros)))
         return {TRealRange::BeyondExtended, 0.0};
 
     // The value: the significant digits, with `digitsBeforePoint` of them
     // (negative: zeros after the point first) before the decimal point.
     const std::size_t significant = m.size() - leadingZeros - TrailingZeros(m);
     const std::int64_t digitsBeforePoint =
-        integerDigits - static_cast<std::int64_t>(parts.fractionDigits.size()) + parts.exponent;
-    if (digitsBeforePoint > limitDigits
-        || (digitsBeforePoint == limitDigits && ReachesExtendedLimit(m, leadingZeros, significant)))
+        mantissaLength - static_cast<std::int64_t>(parts.fractionDigits.size()) + parts.exponent;
+    if (digitsBeforePoint > kExtendedLimitDigits
+        || (digitsBeforePoint == kExtendedLimitDigits && ReachesExtendedLimit(m, leadingZeros, significant)))
         return {TRealRange::BeyondExtended, 0.0};
     if (digitsBeforePoint > kDoubleDigits)
         return {TRealRange::BeyondDouble, 0.0};
