@@ -9,10 +9,14 @@ program="${1:-build}/bin/rdcalc"
 [ -x "$program" ] || { echo "no $program: build first" >&2; exit 1; }
 mkdir -p docs
 
+# The window as its Russian users see it: with the decimal comma.
+export LC_ALL="${LC_ALL:-ru_RU.UTF-8}"
+
 display=:$((90 + RANDOM % 100))
+program_pid=
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp &
 xvfb=$!
-trap 'kill "$program_pid" "$xvfb" 2>/dev/null || true' EXIT
+trap 'kill $program_pid "$xvfb" 2>/dev/null || true' EXIT
 export DISPLAY="$display"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
