@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "numeric/numericenvironment.h"
+#include "blockterms.h"
 #include "seriesterm.h"
 #include "sincoscheck.h"
 
@@ -107,13 +108,16 @@ private:
     {
         long double D = params_.D, X = params_.X, T = params_.T;
         BeginFaultWatch(D, X, T);
-        TTermProducts* out = slot.products.data();
+        // In pieces, so that a stopped run ends soon: nobody reads this
+        // block any more.
+        constexpr std::int64_t kPiece = 256;
         const std::int64_t last = LastTerm(b);
-        for (std::int64_t i = FirstTerm(b); i <= last; ++i) {
-            *out++ = TermProducts<SinCos>(i, D, X, T);
-            // A stopped run ends soon: nobody reads this block any more.
-            if ((i & 255) == 0 && stop_.load(std::memory_order_relaxed))
-                break;
+        TTermProducts* out = slot.products.data();
+        for (std::int64_t first = FirstTerm(b); first <= last && !stop_.load(std::memory_order_relaxed);
+             first += kPiece) {
+            const std::int64_t pieceLast = std::min(first + kPiece - 1, last);
+            BlockTermProducts<SinCos>(first, pieceLast, D, X, T, out);
+            out += pieceLast - first + 1;
         }
         return StatusWordAfterStores();
     }

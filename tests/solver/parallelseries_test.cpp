@@ -2,6 +2,7 @@
 
 #include "numeric/numericenvironment.h"
 #include "solver/series.h"
+#include "solver/blockterms.h"
 #include "solver/sincoscheck.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,43 @@ TEST_F(SumSeriesParallelTest, SmallTermCountsGiveTheBaselineToo)
     for (const TProblemParams& p : {TProblemParams{1, 0, 1, 1}, TProblemParams{1, 10, 1, 1},
                                     TProblemParams{1, 100000, 1.570796326794896, 1}})
         EXPECT_EQ(OutcomeOf([&] { return SumSeriesParallel(p); }), Baseline(p));
+}
+
+TEST(BlockTermProducts, GiveTheBitsOfTermProducts)
+{
+    ApplyNumericEnvironment();
+    // Around the first terms (negative odd numbers among the reciprocals),
+    // where the decay vanishes, and at the top of the term range.
+    const std::int64_t starts[] = {1, 2, 3, 50, 1000, 2147483647 - 300};
+    const TProblemParams inputs[] = {{1, 0, 1, 1}, {0.3, 0, 0.2, 0.05}, {1, 0, 1, 0}, {2, 0, 1.5, 1e6}};
+    TTermProducts block[300];
+    for (const TProblemParams& p : inputs) {
+        for (std::int64_t first : starts) {
+            BlockTermProducts<TSeparateSinCos>(first, first + 299, p.D, p.X, p.T, block);
+            for (std::int64_t i = first; i < first + 300; ++i) {
+                const TTermProducts q = TermProducts(i, p.D, p.X, p.T);
+                const TTermProducts& b = block[i - first];
+                ASSERT_TRUE(Bits(q.N) == Bits(b.N) && Bits(q.Nt) == Bits(b.Nt) && Bits(q.Nx) == Bits(b.Nx) &&
+                            Bits(q.Nxx) == Bits(b.Nxx))
+                    << "term " << i << " D=" << p.D << " t=" << p.T;
+            }
+        }
+    }
+}
+
+TEST(ExponentialOrZero, GivesTheBitsOfTheExponential)
+{
+    ApplyNumericEnvironment();
+    // Across the whole range where the short cut could matter: from the
+    // denormals down past the point where it starts.
+    std::mt19937_64 rng(7);
+    std::uniform_real_distribution<double> below(-11500, -11300);
+    for (int n = 0; n < 200000; ++n) {
+        const long double v = n % 2 ? below(rng) : -11436.0L - n * 1e-4L;
+        ASSERT_EQ(Bits(ExponentialOrZero(v)), Bits(Exponential(v))) << static_cast<double>(v);
+    }
+    for (long double v : {-1e10L, -1e300L, -11437.0L, -11438.0L})
+        EXPECT_EQ(Bits(Exponential(v)), Bits(0.0L));
 }
 
 TEST(CombinedSinCos, GivesTheBitsOfSeparateSineAndCosineOnTheSeriesArguments)
