@@ -54,7 +54,11 @@ void TLabel::Arrange()
         return;
     arranging_ = true;
     const QFontMetricsF metrics(font());
-    const QString shown = wordWrap_ ? WrapAtBlanks(caption_, metrics, width()) : caption_;
+    // The fractional advances of the window font's metric twin come out a
+    // pixel or so wider than the design font's whole-pixel ones; a line may
+    // overhang its box by that much rather than lose its last word.
+    constexpr qreal kOverhang = 2;
+    const QString shown = wordWrap_ ? WrapAtBlanks(caption_, metrics, width() + kOverhang) : caption_;
     setText(shown);
     if (autoSize_) {
         // The text's own extent: its widest line by the lines' height.

@@ -151,11 +151,14 @@ private slots:
 
     void problemStatementWrapsInItsBox()
     {
+        // Two lines, so that the whole statement shows in the 57-pixel box;
+        // a line may overhang the 705 pixels by the font's rounding.
         const QStringList lines = form_->Label1->text().split('\n');
-        QVERIFY(lines.size() >= 2);
+        QCOMPARE(lines.size(), 2);
         QVERIFY(lines[0].startsWith("Решение дифференциального уравнения"));
+        QVERIFY(lines[1].startsWith("удовлетворяющего"));
         for (const QString& line : lines)
-            QVERIFY(QFontMetricsF(form_->font()).horizontalAdvance(line) <= 705);
+            QVERIFY(QFontMetricsF(form_->font()).horizontalAdvance(line) <= 705 + 2);
         QCOMPARE(lines.join(' ').remove(' '), QString::fromStdString(form_->Label1->Caption()).remove(' '));
     }
 
