@@ -7,16 +7,13 @@
 #include "controlwordguard.h"
 #include "focusreturn.h"
 #include "numeric/failures.h"
+#include "numeric/failuretext.h"
 
 namespace rdcalc {
 
 std::string ErrorBoxText(std::string_view message)
 {
-    std::string text(message);
-    // In UTF-8 every byte of a character beyond ASCII is above 46 as well.
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
-        text += '.';
-    return text;
+    return FailureDisplayText(message);
 }
 
 void ShowErrorBox(std::string_view message)
