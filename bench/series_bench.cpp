@@ -1,4 +1,7 @@
-// Time of SumSeries at the window's default inputs, by term count.
+// Time of the series at the window's default inputs (D = 1, x = 1, t = 1),
+// by term count: SumSeries, one operation per step on one thread, and
+// SumSeriesParallel, the path the program uses. bench/compare.py prints
+// the ratios.
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +19,7 @@ void BM_SumSeries(benchmark::State& state)
         benchmark::DoNotOptimize(rdcalc::SumSeries(params));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_SumSeries)->Arg(100000)->Arg(10000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SumSeries)->Arg(100000)->Arg(10000000)->Arg(100000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SumSeriesParallel(benchmark::State& state)
 {
@@ -26,6 +29,6 @@ void BM_SumSeriesParallel(benchmark::State& state)
         benchmark::DoNotOptimize(rdcalc::SumSeriesParallel(params));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_SumSeriesParallel)->Arg(100000)->Arg(10000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SumSeriesParallel)->Arg(100000)->Arg(10000000)->Arg(100000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

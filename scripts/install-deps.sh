@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev libgl-dev fonts-liberation
   xvfb xauth xdotool x11-utils imagemagick
   locales
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

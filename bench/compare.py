@@ -1,0 +1,36 @@
+#!/usr/bin/python3
+"""Runs the series benchmark and the NumPy longdouble version on the same
+inputs (D = 1, x = 1, t = 1) and prints the times and ratios.
+
+usage: bench/compare.py [BUILD_DIR] [NUMPY_TERMS]
+  BUILD_DIR     where solver_bench was built (default: build)
+  NUMPY_TERMS   terms for the NumPy run (default: 10000000)
+"""
+import json
+import os
+import subprocess
+import sys
+
+here = os.path.dirname(os.path.abspath(__file__))
+build = sys.argv[1] if len(sys.argv) > 1 else "build"
+numpy_terms = int(sys.argv[2]) if len(sys.argv) > 2 else 10_000_000
+
+run = subprocess.run([os.path.join(build, "bin", "solver_bench"), "--benchmark_format=json"],
+                     check=True, capture_output=True, text=True)
+times = {}
+for b in json.loads(run.stdout)["benchmarks"]:
+    name, terms = b["name"].split("/")[:2]
+    assert b["time_unit"] == "ms"
+    times[(name, int(terms))] = b["real_time"]
+
+print(f"{'terms':>11} {'baseline ms':>12} {'fast ms':>10} {'fast/baseline':>14} {'fast ns/term':>13}")
+for terms in sorted({t for _, t in times}):
+    base, fast = times[("BM_SumSeries", terms)], times[("BM_SumSeriesParallel", terms)]
+    print(f"{terms:>11} {base:>12.1f} {fast:>10.1f} {fast / base:>14.3f} {fast * 1e6 / terms:>13.1f}")
+
+out = subprocess.run(["/usr/bin/python3", os.path.join(here, "numpy_series.py"), str(numpy_terms)],
+                     check=True, capture_output=True, text=True).stdout.split()
+numpy_ns = float(out[0]) * 1e9 / numpy_terms
+fast_ns = times[("BM_SumSeriesParallel", 10_000_000)] * 1e6 / 10_000_000
+print(f"NumPy longdouble, {numpy_terms} terms: {numpy_ns:.0f} ns/term; "
+      f"the fast path at 10^7 terms is {numpy_ns / fast_ns:.1f} times faster")
