@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds and runs every test: the suite, the same
-# suite built with AddressSanitizer and UndefinedBehaviorSanitizer (which
-# also reports leaks), and a short run of each fuzz target.
+# Installs what is needed, builds and runs every test: the suite, a short
+# run of each fuzz target, and the suite built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (which also reports leaks).
 #   scripts/test.sh [FUZZ_SECONDS]     (default 20 seconds per fuzz target)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,14 +15,14 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRDCALC_SANITIZE=ON -DRDCALC_BENCH=OFF
-cmake --build build-asan -j"$jobs"
-ctest --test-dir build-asan --output-on-failure -j"$jobs"
-
 echo "== fuzz each target for ${fuzz_seconds}s"
 bash scripts/fuzz.sh "$fuzz_seconds"
 if compgen -G "fuzz/crashes/*" >/dev/null; then
   echo "fuzzing found crashes:" && ls fuzz/crashes
   exit 1
 fi
+
+echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRDCALC_SANITIZE=ON -DRDCALC_BENCH=OFF
+cmake --build build-asan -j"$jobs"
+ctest --test-dir build-asan --output-on-failure -j"$jobs"
