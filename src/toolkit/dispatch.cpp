@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "errorbox.h"
+#include "numeric/failures.h"
 
 namespace rdcalc {
 
@@ -21,6 +22,9 @@ void HandleCurrentException()
 {
     try {
         throw;
+    } catch (const EAbort&) {
+        // A command ended on request: the user asked for it, and nothing is
+        // shown.
     } catch (const std::exception& failure) {
         ShowErrorBox(failure);
     } catch (...) {
