@@ -1,0 +1,79 @@
+#!/bin/sh
+# Leak check: rdcalc-cli (a normal run, conversion failures, each fault)
+# and the toolkit and window tests (the program's start-up included) under
+# LeakSanitizer, from a build with -DRDCALC_SANITIZE=ON. Fails on any leak,
+# any other sanitizer report, and any run that does not end as it should.
+#
+#   scripts/leakcheck.sh [builddir]     (default: build-leak)
+#
+# A build directory that is not configured yet is configured with the
+# sanitizers; every run builds it first.
+#
+# LeakSanitizer rather than Valgrind: Valgrind computes x87 arithmetic in
+# 64-bit doubles and raises no floating-point faults, so under it the
+# fault paths never run (D = -1 gives NAN instead of a division by zero).
+set -eu
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-"$root/build-leak"}
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$build" -DRDCALC_SANITIZE=ON -DRDCALC_BENCH=OFF \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+if ! grep -q '^RDCALC_SANITIZE:BOOL=ON$' "$build/CMakeCache.txt"; then
+    echo "leakcheck: $build is not a -DRDCALC_SANITIZE=ON build" >&2
+    exit 2
+fi
+cmake --build "$build" -j"$(nproc)" >/dev/null
+
+# Exit codes of their own, so that a report is never taken for a failure
+# that the program reports with 1.
+ASAN_OPTIONS=detect_leaks=1:exitcode=86
+LSAN_OPTIONS=exitcode=87
+QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS LSAN_OPTIONS QT_QPA_PLATFORM
+
+failed=0
+out=$(mktemp)
+err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+
+# check DESCRIPTION EXIT-CODE LAST-LINE-OF-STDERR ("*": any) COMMAND...
+check() {
+    description=$1 expected=$2 message=$3
+    shift 3
+    status=0
+    "$@" >"$out" 2>"$err" || status=$?
+    if [ "$status" -ne "$expected" ] || grep -q 'Sanitizer' "$err" ||
+        { [ "$message" != "*" ] && [ "$(tail -n 1 "$err")" != "$message" ]; }; then
+        echo "FAIL $description (exit code $status)"
+        head -c 4000 "$err"
+        failed=1
+    else
+        echo "ok   $description"
+    fi
+}
+
+cli="$build/bin/rdcalc-cli"
+check "rdcalc-cli: normal run" 0 "" \
+    "$cli" --separator=, -- 1 100000 1 1
+check "rdcalc-cli: not a real" 1 "'1,5x' is not a valid floating point value." \
+    "$cli" --separator=, -- 1 100000 1,5x 1
+check "rdcalc-cli: not an integer" 1 "'1e3' is not a valid integer value." \
+    "$cli" --separator=, -- 1 1e3 1 1
+long=$(printf '%0100000d' 7)
+check "rdcalc-cli: 100 kB not a real, shown whole" 1 "'${long}x' is not a valid floating point value." \
+    "$cli" --separator=, -- 1 100000 "${long}x" 1
+check "rdcalc-cli: division by zero" 1 "Floating point division by zero." \
+    "$cli" --separator=, -- -1 100000 1 1
+check "rdcalc-cli: overflow" 1 "Floating point overflow." \
+    "$cli" --separator=, -- 1 100000 1 -1
+check "rdcalc-cli: invalid operation" 1 "Invalid floating point operation." \
+    "$cli" --separator=, -- 1,00161 2 0,67185096069044015 1000000
+
+for test in "$build"/bin/toolkit_*_test "$build"/bin/window_*_test; do
+    check "$(basename "$test")" 0 "*" "$test" -silent
+done
+
+exit $failed
