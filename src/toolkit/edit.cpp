@@ -1,5 +1,7 @@
 #include "edit.h"
 
+#include <limits>
+
 #include <QKeyEvent>
 
 #include "dispatch.h"
@@ -20,6 +22,8 @@ QString CharacterText(char32_t key) { return QString::fromUcs4(&key, 1); }
 
 TEdit::TEdit(QWidget* owner) : QLineEdit(owner)
 {
+    // No length limit: a field holds whatever is typed or pasted into it.
+    setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (OnChange)
             RunHandler([this] { OnChange(this); });

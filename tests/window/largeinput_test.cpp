@@ -77,9 +77,11 @@ private slots:
         qInfo("pasting %lld ms, reporting %lld ms, the field holds %lld characters", pasting,
               reporting, static_cast<long long>(form_->Edit3->text().size()));
 
+        QCOMPARE(form_->Edit3->text(), pasted);
         QCOMPARE(boxes.Shown().size(), std::size_t(1));
-        VerifyShortened(boxes.Shown()[0].text, form_->Edit3->text(), kReal);
+        VerifyShortened(boxes.Shown()[0].text, pasted, kReal);
         QVERIFY(boxes.Shown()[0].text.startsWith("'<777"));
+        QVERIFY(boxes.Shown()[0].text.endsWith("777>" + kReal));
         QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(boxes.Shown()[0].frame));
         QCOMPARE(ResultTexts(*form_), kNoResults);
 
