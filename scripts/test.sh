@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds and runs every test: the suite, a short
 # run of each fuzz target, and the suite built with AddressSanitizer and
-# UndefinedBehaviorSanitizer (which also reports leaks).
+# UndefinedBehaviorSanitizer, with the leak check of rdcalc-cli and the
+# window under LeakSanitizer.
 #   scripts/test.sh [FUZZ_SECONDS]     (default 20 seconds per fuzz target)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,4 +26,5 @@ fi
 echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRDCALC_SANITIZE=ON -DRDCALC_BENCH=OFF
 cmake --build build-asan -j"$jobs"
+bash scripts/leakcheck.sh build-asan
 ctest --test-dir build-asan --output-on-failure -j"$jobs"
