@@ -11,24 +11,28 @@
 
 namespace {
 
-void BM_SumSeries(benchmark::State& state)
+template <rdcalc::TSeriesSums (*Evaluate)(const rdcalc::TProblemParams&)>
+void BM_Series(benchmark::State& state)
 {
     rdcalc::ApplyNumericEnvironment();
     const rdcalc::TProblemParams params{1, static_cast<std::int32_t>(state.range(0)), 1, 1};
     for (auto _ : state)
-        benchmark::DoNotOptimize(rdcalc::SumSeries(params));
+        benchmark::DoNotOptimize(Evaluate(params));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_SumSeries)->Arg(100000)->Arg(10000000)->Arg(100000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_SumSeriesParallel(benchmark::State& state)
+rdcalc::TSeriesSums SumSeriesParallelDefault(const rdcalc::TProblemParams& params)
 {
-    rdcalc::ApplyNumericEnvironment();
-    const rdcalc::TProblemParams params{1, static_cast<std::int32_t>(state.range(0)), 1, 1};
-    for (auto _ : state)
-        benchmark::DoNotOptimize(rdcalc::SumSeriesParallel(params));
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    return rdcalc::SumSeriesParallel(params);
 }
-BENCHMARK(BM_SumSeriesParallel)->Arg(100000)->Arg(10000000)->Arg(100000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK(BM_Series<rdcalc::SumSeries>)
+    ->Name("BM_SumSeries")
+    ->Arg(100000)->Arg(10000000)->Arg(100000000)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Series<SumSeriesParallelDefault>)
+    ->Name("BM_SumSeriesParallel")
+    ->Arg(100000)->Arg(10000000)->Arg(100000000)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

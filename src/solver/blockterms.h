@@ -33,47 +33,26 @@ template <class SinCos>
 inline void BlockTermProducts(std::int64_t first, std::int64_t last, long double D, long double X, long double T,
                               TTermProducts* out)
 {
-    using detail::kPi;
-    auto reciprocal = [](std::int64_t odd) { return 1.0L / static_cast<long double>(odd); };
     // 1/m for the odd m from 2i-5 to 2i+3 of the current term i.
-    long double r5m = reciprocal(2 * first - 5), r3m = reciprocal(2 * first - 3),
-                r1m = reciprocal(2 * first - 1), r1p = reciprocal(2 * first + 1),
-                r3p = reciprocal(2 * first + 3);
+    long double r5m = Reciprocal(2 * first - 5), r3m = Reciprocal(2 * first - 3),
+                r1m = Reciprocal(2 * first - 1), r1p = Reciprocal(2 * first + 1),
+                r3p = Reciprocal(2 * first + 3);
     for (std::int64_t i = first; i <= last; ++i) {
         const long double h = static_cast<long double>(2 * i - 1);
-
-        long double a = static_cast<long double>(i) * kPi;
-        a = Cosine(a);
-        a = a * 2.0L;
-        a = a / kPi;
-        long double b = 2.0L / h;
-        b = b / h;
-        b = b + r3p;
-        b = b - r5m;
-        b = b + r1p;
-        b = b - r3m;
+        const long double a = CoefficientFirstFactor(i);
+        const long double b = CoefficientSecondFactor(h, r3p, r5m, r1p, r3m);
         const long double c = static_cast<double>(a * b);
-
-        long double w = h * D;
-        w = w * h;
-        w = w + 1.0L;
+        const long double w = Rate(h, D);
         const long double e = ExponentialOrZero((-w) * T);
-
         long double s, k;
         SinCos::Of(h * X, s, k);
-
-        *out++ = {
-            (1.0L - e) * (c / w) * s,
-            e * c * s,
-            (1.0L - e) * ((h * c) / w) * k,
-            (1.0L - e) * (((h * c) * h) / w) * s,
-        };
+        *out++ = ProductsOf(h, c, w, e, s, k);
 
         r5m = r3m;
         r3m = r1m;
         r1m = r1p;
         r1p = r3p;
-        r3p = reciprocal(2 * i + 5);
+        r3p = Reciprocal(2 * i + 5);
     }
 }
 

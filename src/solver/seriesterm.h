@@ -36,41 +36,73 @@ namespace detail {
 constexpr long double kPi = 3.14159265358979323851281L;
 }  // namespace detail
 
-template <class SinCos = TSeparateSinCos>
-inline TTermProducts TermProducts(std::int64_t i, long double D, long double X, long double T)
-{
-    using detail::kPi;
-    const long double h = static_cast<long double>(2 * i - 1);
+// The steps of one term, shared by the evaluation term by term and the one
+// in blocks.
 
-    // The coefficient c = (2 cos(i pi) / pi) * (2/h^2 + 1/(2i+3) - 1/(2i-5)
-    // + 1/(2i+1) - 1/(2i-3)); cos(i pi) is evaluated, not replaced by a sign.
-    long double a = static_cast<long double>(i) * kPi;
+// The first factor of the coefficient, 2 cos(i pi) / pi; cos(i pi) is
+// evaluated, not replaced by a sign: from i of about 1.4e9 on it is not
+// exactly +-1.
+inline long double CoefficientFirstFactor(std::int64_t i)
+{
+    long double a = static_cast<long double>(i) * detail::kPi;
     a = Cosine(a);
     a = a * 2.0L;
-    a = a / kPi;
+    return a / detail::kPi;
+}
+
+// The second factor, 2/h^2 + 1/(2i+3) - 1/(2i-5) + 1/(2i+1) - 1/(2i-3),
+// added in this order from the given reciprocals.
+inline long double CoefficientSecondFactor(long double h, long double r2iPlus3, long double r2iMinus5,
+                                           long double r2iPlus1, long double r2iMinus3)
+{
     long double b = 2.0L / h;
     b = b / h;
-    b = b + 1.0L / static_cast<long double>(2 * i + 3);
-    b = b - 1.0L / static_cast<long double>(2 * i - 5);
-    b = b + 1.0L / static_cast<long double>(2 * i + 1);
-    b = b - 1.0L / static_cast<long double>(2 * i - 3);
-    // The coefficient is rounded to double once and used as that double.
-    const long double c = static_cast<double>(a * b);
+    b = b + r2iPlus3;
+    b = b - r2iMinus5;
+    b = b + r2iPlus1;
+    return b - r2iMinus3;
+}
 
+inline long double Reciprocal(std::int64_t odd)
+{
+    return 1.0L / static_cast<long double>(odd);
+}
+
+// The rate w = h*D*h + 1.
+inline long double Rate(long double h, long double D)
+{
     long double w = h * D;
     w = w * h;
-    w = w + 1.0L;
-    const long double e = Exponential((-w) * T);
+    return w + 1.0L;
+}
 
-    long double s, k;
-    SinCos::Of(h * X, s, k);
-
+// The four products from the term's coefficient c (a double), rate w,
+// decay e and the sine s and cosine k of h*x.
+inline TTermProducts ProductsOf(long double h, long double c, long double w, long double e, long double s,
+                                long double k)
+{
     return {
         (1.0L - e) * (c / w) * s,
         e * c * s,
         (1.0L - e) * ((h * c) / w) * k,
         (1.0L - e) * (((h * c) * h) / w) * s,
     };
+}
+
+template <class SinCos = TSeparateSinCos>
+inline TTermProducts TermProducts(std::int64_t i, long double D, long double X, long double T)
+{
+    const long double h = static_cast<long double>(2 * i - 1);
+    const long double a = CoefficientFirstFactor(i);
+    const long double b = CoefficientSecondFactor(h, Reciprocal(2 * i + 3), Reciprocal(2 * i - 5),
+                                                  Reciprocal(2 * i + 1), Reciprocal(2 * i - 3));
+    // The coefficient is rounded to double once and used as that double.
+    const long double c = static_cast<double>(a * b);
+    const long double w = Rate(h, D);
+    const long double e = Exponential((-w) * T);
+    long double s, k;
+    SinCos::Of(h * X, s, k);
+    return ProductsOf(h, c, w, e, s, k);
 }
 
 // The partial sums as doubles while the terms are added.

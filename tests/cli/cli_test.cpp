@@ -30,6 +30,18 @@ struct Case {
 
 const std::string kSevenEmptyLines(7, '\n');
 
+template <std::size_t N>
+void ExpectRuns(const Case (&cases)[N])
+{
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ToolRun run = RunTool(c.args);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
 TEST(RdcalcCli, GivesTheTextsOfTheResultFields)
 {
     const Case cases[] = {
@@ -48,13 +60,7 @@ TEST(RdcalcCli, GivesTheTextsOfTheResultFields)
          "относительная погрешность = 3.75964730984347E-11\n",
          ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const ToolRun run = RunTool(c.args);
-        EXPECT_EQ(run.status, c.status);
-        EXPECT_EQ(run.out, c.out);
-        EXPECT_EQ(run.err, c.err);
-    }
+    ExpectRuns(cases);
 }
 
 TEST(RdcalcCli, AFailurePrintsTheFieldsAsTheyStandAndItsMessage)
@@ -73,13 +79,7 @@ TEST(RdcalcCli, AFailurePrintsTheFieldsAsTheyStandAndItsMessage)
         {"overflow in the fourteenth term", {"--separator=,", "--", "1", "14", "1", "-1"}, 1,
          kSevenEmptyLines, "Floating point overflow.\n"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const ToolRun run = RunTool(c.args);
-        EXPECT_EQ(run.status, c.status);
-        EXPECT_EQ(run.out, c.out);
-        EXPECT_EQ(run.err, c.err);
-    }
+    ExpectRuns(cases);
 }
 
 TEST(RdcalcCli, WrongUsageExitsWithTwo)
