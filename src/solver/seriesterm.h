@@ -89,7 +89,9 @@ inline TTermProducts ProductsOf(long double h, long double c, long double w, lon
     };
 }
 
-template <class SinCos = TSeparateSinCos>
+// Term i by FSIN and FCOS and the full exponential, or by the stand-ins
+// that give the same bits where they are known to.
+template <class SinCos = TSeparateSinCos, long double (*Exp)(long double) = Exponential>
 inline TTermProducts TermProducts(std::int64_t i, long double D, long double X, long double T)
 {
     const long double h = static_cast<long double>(2 * i - 1);
@@ -99,7 +101,7 @@ inline TTermProducts TermProducts(std::int64_t i, long double D, long double X, 
     // The coefficient is rounded to double once and used as that double.
     const long double c = static_cast<double>(a * b);
     const long double w = Rate(h, D);
-    const long double e = Exponential((-w) * T);
+    const long double e = Exp((-w) * T);
     long double s, k;
     SinCos::Of(h * X, s, k);
     return ProductsOf(h, c, w, e, s, k);
