@@ -5,7 +5,7 @@
 
 #include "display.h"
 #include "numeric/numericenvironment.h"
-#include "solver/sincoscheck.h"
+#include "solver/parallelseries.h"
 #include "startupfailure.h"
 #include "toolkit/controlwordguard.h"
 #include "ui/form/form1.h"
@@ -39,8 +39,7 @@ int RunMainWindow(const std::function<std::unique_ptr<QWidget>()>& createMainWin
 int RunProgram(const char* programFile)
 {
     ApplyNumericEnvironment();
-    // Whether FSINCOS may stand in for FSIN and FCOS on this processor.
-    CombinedSinCosAgrees();
+    CheckStandIns();
     ReadNumberFormat();
 
     if (const std::optional<std::string> missing = MissingDisplay()) {

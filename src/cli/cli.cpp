@@ -9,7 +9,7 @@
 #include "numeric/failuretext.h"
 #include "numeric/numericenvironment.h"
 #include "resulttexts.h"
-#include "solver/sincoscheck.h"
+#include "solver/parallelseries.h"
 #include "ui/numbertext/decimalseparator.h"
 
 namespace rdcalc {
@@ -125,7 +125,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
            bool errIsTerminal)
 {
     ApplyNumericEnvironment();
-    CombinedSinCosAgrees();
+    CheckStandIns();
 
     TArguments parsed;
     if (!ParseArguments(args, parsed)) {

@@ -49,6 +49,22 @@ inline void SinCos(long double v, long double& sine, long double& cosine)
             : "0"(v));
 }
 
+// FSINCOS for |v| < 2^63 only, where the unit always computes both: no
+// status is read, so the instruction need not finish before the next
+// ones start.
+inline void SinCosInRange(long double v, long double& sine, long double& cosine)
+{
+    __asm__("fsincos" : "=t"(cosine), "=u"(sine) : "0"(v));
+}
+
+// FCOS for |v| < 2^63 only, likewise.
+inline long double CosInRange(long double v)
+{
+    long double r;
+    __asm__("fcos" : "=t"(r) : "0"(v));
+    return r;
+}
+
 inline long double Log2E()
 {
     long double r;

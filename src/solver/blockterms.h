@@ -2,10 +2,13 @@
 // The products of a run of consecutive terms, with the same bits as
 // TermProducts term by term but less work: the decay is +0 without the
 // exponential's instructions where the exponential is certain to round to
-// +0. (Keeping the reciprocals that neighbouring terms share was tried: the
-// x87 register stack then spills more 80-bit values than the divisions
-// cost.)
+// +0; the sine, cosine and cos(i pi) skip the status reads their
+// arguments' range makes needless; and cos(i pi) is a sign where FCOS is
+// known to give exactly +-1. (Keeping the reciprocals that neighbouring
+// terms share was tried: the x87 register stack then spills more 80-bit
+// values than the divisions cost.)
 
+#include <cmath>
 #include <cstdint>
 
 #include "seriesterm.h"
@@ -28,12 +31,62 @@ inline long double ExponentialOrZero(long double v)
     return x87::Scale(r, n);
 }
 
-template <class SinCos>
+// The first factor with FCOS unchecked: term numbers stay below 2^31, so
+// i*pi is far inside FCOS's range.
+inline long double CoefficientFirstFactorInRange(std::int64_t i)
+{
+    long double a = static_cast<long double>(i) * detail::kPi;
+    a = x87::CosInRange(a);
+    a = a * 2.0L;
+    return a / detail::kPi;
+}
+
+// The last term for which the first factor may be taken by the sign of
+// cos(i pi): up to it, i*pi < 2^32, so the rounded product lies within
+// 2^-33 + i*5e-20 < 1.9e-10 of a multiple of pi, where the cosine differs
+// from +-1 by less than 1.8e-20, closer than half the spacing of extended
+// values below 1 (2^-65, 2.7e-20): FCOS gives exactly +-1 if it is
+// accurate to that. Whether it is, is checked at start-up and in the tests.
+constexpr std::int64_t kSignedFactorLastTerm = 1367130551;
+
+// 2 cos(i pi) / pi from the sign of cos(i pi), for i up to
+// kSignedFactorLastTerm: (+-1 * 2) / pi, the quotient rounded once, as
+// the steps of CoefficientFirstFactor give it.
+inline long double CoefficientFirstFactorBySign(std::int64_t i)
+{
+    constexpr long double kTwoOverPi = 2.0L / detail::kPi;
+    return (i & 1) ? -kTwoOverPi : kTwoOverPi;
+}
+
+// The terms first..last by the given sine-and-cosine steps and first factor.
+template <class SinCos, long double (*FirstFactor)(std::int64_t) = CoefficientFirstFactorInRange>
 inline void BlockTermProducts(std::int64_t first, std::int64_t last, long double D, long double X, long double T,
                               TTermProducts* out)
 {
     for (std::int64_t i = first; i <= last; ++i)
-        *out++ = TermProducts<SinCos, ExponentialOrZero>(i, D, X, T);
+        *out++ = TermProducts<SinCos, ExponentialOrZero, FirstFactor>(i, D, X, T);
+}
+
+// Which of the stand-ins this processor has been found to agree on.
+struct TBlockShortcuts {
+    bool CombinedSinCos = false;  // FSINCOS for FSIN and FCOS
+    bool SignedFactor = false;    // the sign for FCOS(i pi)
+};
+
+// The terms first..last by the cheapest steps known to give their bits.
+inline void FastBlockTermProducts(std::int64_t first, std::int64_t last, long double D, long double X,
+                                  long double T, TBlockShortcuts shortcuts, TTermProducts* out)
+{
+    if (!shortcuts.CombinedSinCos)
+        return BlockTermProducts<TSeparateSinCos>(first, last, D, X, T, out);
+    // h grows with i and rounding keeps the order, so the last term's
+    // |h*x| bounds the block's; NaN fails the comparison.
+    const long double lastArgument = static_cast<long double>(2 * last - 1) * X;
+    if (!(std::fabs(lastArgument) < 0x1p63L))
+        return BlockTermProducts<TCombinedSinCos>(first, last, D, X, T, out);
+    if (shortcuts.SignedFactor && last <= kSignedFactorLastTerm)
+        return BlockTermProducts<TCombinedSinCosInRange, CoefficientFirstFactorBySign>(first, last, D, X, T, out);
+    BlockTermProducts<TCombinedSinCosInRange>(first, last, D, X, T, out);
 }
 
 }  // namespace rdcalc

@@ -9,13 +9,15 @@
 #include "numeric/numericenvironment.h"
 #include "blockterms.h"
 #include "seriesterm.h"
+#include "signcheck.h"
 #include "sincoscheck.h"
 
 namespace rdcalc {
 
 namespace {
 
-// One block of products in the ring between the workers and the adder.
+// One block of products in the ring between the threads that compute
+// blocks and the adder.
 // state == 2b: free for block b; state == 2b + 1: block b is ready.
 struct TBlockSlot {
     std::atomic<std::int64_t> state;
@@ -25,19 +27,20 @@ struct TBlockSlot {
 
 class TParallelRun {
 public:
+    // threads: the threads that compute blocks, the calling one among them.
     TParallelRun(const TProblemParams& params, const TSeriesRunOptions& options, int threads)
         : params_(params),
           blockTerms_(options.BlockTerms),
           blockCount_((params.TermCount + options.BlockTerms - 1) / options.BlockTerms),
-          combined_(options.CombinedSinCos && CombinedSinCosAgrees()),
-          slots_(static_cast<std::size_t>(threads) * 2)
+          shortcuts_{options.CombinedSinCos && CombinedSinCosAgrees(), options.SignedFactor && SignedFactorAgrees()},
+          slots_(static_cast<std::size_t>(threads) * 3)
     {
         for (std::size_t s = 0; s < slots_.size(); ++s) {
             slots_[s].state.store(2 * static_cast<std::int64_t>(s));
             slots_[s].products.resize(static_cast<std::size_t>(blockTerms_));
         }
-        workers_.reserve(static_cast<std::size_t>(threads));
-        for (int t = 0; t < threads; ++t)
+        workers_.reserve(static_cast<std::size_t>(threads - 1));
+        for (int t = 1; t < threads; ++t)
             workers_.emplace_back([this] { Work(); });
     }
 
@@ -59,22 +62,35 @@ public:
         return std::min<std::int64_t>(FirstTerm(block) + blockTerms_ - 1, params_.TermCount);
     }
 
-    // Waits for block b; its slot stays taken until Release.
+    // Waits for block b, computing blocks whose slots are free meanwhile
+    // (b is the first block not yet added, so those are the blocks before
+    // b + the ring's size); the slot stays taken until Release.
     TBlockSlot& Take(std::int64_t b)
     {
-        TBlockSlot& slot = slots_[static_cast<std::size_t>(b) % slots_.size()];
-        WaitFor(slot, 2 * b + 1);
+        TBlockSlot& slot = SlotOf(b);
+        const std::int64_t ready = 2 * b + 1;
+        for (std::int64_t seen = slot.state.load(); seen != ready; seen = slot.state.load()) {
+            std::int64_t c = next_.load();
+            if (c < blockCount_ && c < b + static_cast<std::int64_t>(slots_.size()) &&
+                next_.compare_exchange_strong(c, c + 1)) {
+                ComputeInto(c, SlotOf(c));
+                continue;
+            }
+            slot.state.wait(seen);
+        }
         return slot;
     }
 
     void Release(std::int64_t b)
     {
-        TBlockSlot& slot = slots_[static_cast<std::size_t>(b) % slots_.size()];
+        TBlockSlot& slot = SlotOf(b);
         slot.state.store(2 * (b + static_cast<std::int64_t>(slots_.size())));
         slot.state.notify_all();
     }
 
 private:
+    TBlockSlot& SlotOf(std::int64_t b) { return slots_[static_cast<std::size_t>(b) % slots_.size()]; }
+
     bool WaitFor(TBlockSlot& slot, std::int64_t wanted)
     {
         for (;;) {
@@ -94,16 +110,20 @@ private:
             const std::int64_t b = next_.fetch_add(1);
             if (b >= blockCount_ || stop_.load())
                 return;
-            TBlockSlot& slot = slots_[static_cast<std::size_t>(b) % slots_.size()];
+            TBlockSlot& slot = SlotOf(b);
             if (!WaitFor(slot, 2 * b))
                 return;
-            slot.statusWord = combined_ ? Compute<TCombinedSinCos>(b, slot) : Compute<TSeparateSinCos>(b, slot);
-            slot.state.store(2 * b + 1);
-            slot.state.notify_all();
+            ComputeInto(b, slot);
         }
     }
 
-    template <class SinCos>
+    void ComputeInto(std::int64_t b, TBlockSlot& slot)
+    {
+        slot.statusWord = Compute(b, slot);
+        slot.state.store(2 * b + 1);
+        slot.state.notify_all();
+    }
+
     unsigned short Compute(std::int64_t b, TBlockSlot& slot)
     {
         long double D = params_.D, X = params_.X, T = params_.T;
@@ -116,7 +136,7 @@ private:
         for (std::int64_t first = FirstTerm(b); first <= last && !stop_.load(std::memory_order_relaxed);
              first += kPiece) {
             const std::int64_t pieceLast = std::min(first + kPiece - 1, last);
-            BlockTermProducts<SinCos>(first, pieceLast, D, X, T, out);
+            FastBlockTermProducts(first, pieceLast, D, X, T, shortcuts_, out);
             out += pieceLast - first + 1;
         }
         return StatusWordAfterStores();
@@ -125,7 +145,7 @@ private:
     const TProblemParams params_;
     const std::int64_t blockTerms_;
     const std::int64_t blockCount_;
-    const bool combined_;
+    const TBlockShortcuts shortcuts_;
     std::vector<TBlockSlot> slots_;
     std::atomic<std::int64_t> next_{0};
     std::atomic<bool> stop_{false};
@@ -159,6 +179,12 @@ int ThreadCount(const TSeriesRunOptions& options)
 }
 
 }  // namespace
+
+void CheckStandIns()
+{
+    CombinedSinCosAgrees();
+    SignedFactorAgrees();
+}
 
 TSeriesSums SumSeriesParallel(const TProblemParams& params, const TSeriesRunOptions& options)
 {

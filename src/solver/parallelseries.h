@@ -1,7 +1,8 @@
 #pragma once
 // The series evaluated on several threads with exactly the results of
 // SumSeries: the terms' products are formed in blocks on worker threads and
-// added to the sums in order on the calling thread.
+// added to the sums in order on the calling thread, which computes blocks
+// too while the next one to add is not ready.
 
 #include <cstdint>
 #include <functional>
@@ -12,7 +13,8 @@
 namespace rdcalc {
 
 struct TSeriesRunOptions {
-    int Threads = 0;                 // worker threads; 0: one per processor
+    // Threads computing blocks, the calling one among them; 0: one per processor.
+    int Threads = 0;
     std::int64_t BlockTerms = 4096;  // terms per block
     // Term counts up to this are summed on the calling thread alone.
     std::int64_t SmallTermCount = 20000;
@@ -23,7 +25,14 @@ struct TSeriesRunOptions {
     std::int64_t ProgressInterval = 1 << 18;
     // Whether FSINCOS may stand in for FSIN and FCOS; checked at start-up.
     bool CombinedSinCos = true;
+    // Whether cos(i pi) may be taken by its sign where FCOS gives exactly
+    // +-1; checked at start-up.
+    bool SignedFactor = true;
 };
+
+// Checks which stand-ins for instructions give their bits on this
+// processor; at start-up, so that the first long run does not pay for it.
+void CheckStandIns();
 
 // SumSeries, faster: same sums, same first fault and failure class.
 TSeriesSums SumSeriesParallel(const TProblemParams& params, const TSeriesRunOptions& options = {});

@@ -31,6 +31,11 @@ struct TCombinedSinCos {
     static void Of(long double v, long double& s, long double& k) { x87::SinCos(v, s, k); }
 };
 
+// FSINCOS where |h*x| < 2^63 is known for every term.
+struct TCombinedSinCosInRange {
+    static void Of(long double v, long double& s, long double& k) { x87::SinCosInRange(v, s, k); }
+};
+
 namespace detail {
 // The extended value nearest to pi.
 constexpr long double kPi = 3.14159265358979323851281L;
@@ -91,11 +96,12 @@ inline TTermProducts ProductsOf(long double h, long double c, long double w, lon
 
 // Term i by FSIN and FCOS and the full exponential, or by the stand-ins
 // that give the same bits where they are known to.
-template <class SinCos = TSeparateSinCos, long double (*Exp)(long double) = Exponential>
+template <class SinCos = TSeparateSinCos, long double (*Exp)(long double) = Exponential,
+          long double (*FirstFactor)(std::int64_t) = CoefficientFirstFactor>
 inline TTermProducts TermProducts(std::int64_t i, long double D, long double X, long double T)
 {
     const long double h = static_cast<long double>(2 * i - 1);
-    const long double a = CoefficientFirstFactor(i);
+    const long double a = FirstFactor(i);
     const long double b = CoefficientSecondFactor(h, Reciprocal(2 * i + 3), Reciprocal(2 * i - 5),
                                                   Reciprocal(2 * i + 1), Reciprocal(2 * i - 3));
     // The coefficient is rounded to double once and used as that double.

@@ -3,12 +3,14 @@
 #include "numeric/numericenvironment.h"
 #include "solver/series.h"
 #include "solver/blockterms.h"
+#include "solver/signcheck.h"
 #include "solver/sincoscheck.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
+#include <thread>
 
 #include "bits.h"
 
@@ -138,19 +140,27 @@ TEST(BlockTermProducts, GiveTheBitsOfTermProducts)
 {
     ApplyNumericEnvironment();
     // Around the first terms (negative odd numbers among the reciprocals),
-    // where the decay vanishes, and at the top of the term range.
-    const std::int64_t starts[] = {1, 2, 3, 50, 1000, 2147483647 - 300};
-    const TProblemParams inputs[] = {{1, 0, 1, 1}, {0.3, 0, 0.2, 0.05}, {1, 0, 1, 0}, {2, 0, 1.5, 1e6}};
+    // where the decay vanishes, up to and across the last term whose
+    // cos(i pi) is taken by its sign, and at the top of the term range;
+    // x = 4.6e15 takes h*x past 2^63 inside the block from term 1000.
+    const std::int64_t starts[] = {1,    2,    3,   50, 1000, kSignedFactorLastTerm - 299, kSignedFactorLastTerm - 150,
+                                   2147483647 - 300};
+    const TProblemParams inputs[] = {{1, 0, 1, 1}, {0.3, 0, 0.2, 0.05}, {1, 0, 1, 0}, {2, 0, 1.5, 1e6},
+                                     {1, 0, 4.6e15, 1}};
+    const TBlockShortcuts shortcuts[] = {{false, false}, {true, false}, {true, true}};
     TTermProducts block[300];
     for (const TProblemParams& p : inputs) {
         for (std::int64_t first : starts) {
-            BlockTermProducts<TSeparateSinCos>(first, first + 299, p.D, p.X, p.T, block);
-            for (std::int64_t i = first; i < first + 300; ++i) {
-                const TTermProducts q = TermProducts(i, p.D, p.X, p.T);
-                const TTermProducts& b = block[i - first];
-                ASSERT_TRUE(Bits(q.N) == Bits(b.N) && Bits(q.Nt) == Bits(b.Nt) && Bits(q.Nx) == Bits(b.Nx) &&
-                            Bits(q.Nxx) == Bits(b.Nxx))
-                    << "term " << i << " D=" << p.D << " t=" << p.T;
+            for (const TBlockShortcuts& with : shortcuts) {
+                FastBlockTermProducts(first, first + 299, p.D, p.X, p.T, with, block);
+                for (std::int64_t i = first; i < first + 300; ++i) {
+                    const TTermProducts q = TermProducts(i, p.D, p.X, p.T);
+                    const TTermProducts& b = block[i - first];
+                    ASSERT_TRUE(Bits(q.N) == Bits(b.N) && Bits(q.Nt) == Bits(b.Nt) && Bits(q.Nx) == Bits(b.Nx) &&
+                                Bits(q.Nxx) == Bits(b.Nxx))
+                        << "term " << i << " x=" << p.X << " D=" << p.D << " t=" << p.T << " shortcuts "
+                        << with.CombinedSinCos << with.SignedFactor;
+                }
             }
         }
     }
@@ -180,6 +190,26 @@ TEST(CombinedSinCos, GivesTheBitsOfSeparateSineAndCosineOnTheSeriesArguments)
     EXPECT_EQ(Bits(s), Bits(0.0L));
     EXPECT_EQ(Bits(k), Bits(0.0L));
     EXPECT_EQ(x87::StackDepth(), 0u);
+}
+
+TEST(SignedFactor, GivesTheBitsOfTheCosineForEveryTermUpToItsBound)
+{
+    // Every term, on both processors: about half a minute of FCOS.
+    constexpr std::int64_t kHalf = kSignedFactorLastTerm / 2;
+    bool low = false, high = false;
+    std::thread lowHalf([&] {
+        ApplyNumericEnvironment();
+        low = SignedFactorAgreesOn(1, kHalf);
+    });
+    ApplyNumericEnvironment();
+    high = SignedFactorAgreesOn(kHalf + 1, kSignedFactorLastTerm);
+    lowHalf.join();
+    EXPECT_TRUE(low);
+    EXPECT_TRUE(high);
+    EXPECT_TRUE(SignedFactorAgrees());
+    // Past the bound the sign soon stops being the cosine's, which is why
+    // the bound is there.
+    EXPECT_FALSE(SignedFactorAgreesOn(kSignedFactorLastTerm + 1, kSignedFactorLastTerm + 100000));
 }
 
 }  // namespace
