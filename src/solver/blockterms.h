@@ -4,10 +4,10 @@
 // exponential's instructions where the exponential is certain to round to
 // +0; the sine, cosine and cos(i pi) skip the status reads their
 // arguments' range makes needless; and cos(i pi) is a sign where FCOS is
-// known to give exactly +-1. (Keeping the reciprocals that neighbouring
-// terms share was tried: the x87 register stack then spills more 80-bit
-// values than the divisions cost.)
+// known to give exactly +-1; and the reciprocals that neighbouring terms
+// share are divided out once.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -58,13 +58,25 @@ inline long double CoefficientFirstFactorBySign(std::int64_t i)
     return (i & 1) ? -kTwoOverPi : kTwoOverPi;
 }
 
-// The terms first..last by the given sine-and-cosine steps and first factor.
+// The terms first..last by the given sine-and-cosine steps and first
+// factor. Each reciprocal 1/(2j+1) serves four neighbouring terms, so the
+// reciprocals are divided out once for a run of terms and kept in memory.
 template <class SinCos, long double (*FirstFactor)(std::int64_t) = CoefficientFirstFactorInRange>
 inline void BlockTermProducts(std::int64_t first, std::int64_t last, long double D, long double X, long double T,
                               TTermProducts* out)
 {
-    for (std::int64_t i = first; i <= last; ++i)
-        *out++ = TermProducts<SinCos, ExponentialOrZero, FirstFactor>(i, D, X, T);
+    constexpr std::int64_t kRun = 256;
+    // r[k] = 1/(2(f+k) - 5): term i takes r[i-f], r[i-f+1], r[i-f+3], r[i-f+4].
+    long double r[kRun + 4];
+    for (std::int64_t f = first; f <= last; f += kRun) {
+        const std::int64_t l = std::min(last, f + kRun - 1);
+        for (std::int64_t k = 0; k <= l - f + 4; ++k)
+            r[k] = Reciprocal(2 * (f + k) - 5);
+        for (std::int64_t i = f; i <= l; ++i) {
+            const long double* ri = r + (i - f);
+            *out++ = TermProductsFrom<SinCos, ExponentialOrZero, FirstFactor>(i, D, X, T, ri[4], ri[0], ri[3], ri[1]);
+        }
+    }
 }
 
 // Which of the stand-ins this processor has been found to agree on.

@@ -94,16 +94,18 @@ inline TTermProducts ProductsOf(long double h, long double c, long double w, lon
     };
 }
 
-// Term i by FSIN and FCOS and the full exponential, or by the stand-ins
-// that give the same bits where they are known to.
+// Term i from the reciprocals of 2i+3, 2i-5, 2i+1 and 2i-3, by FSIN and
+// FCOS and the full exponential, or by the stand-ins that give the same
+// bits where they are known to.
 template <class SinCos = TSeparateSinCos, long double (*Exp)(long double) = Exponential,
           long double (*FirstFactor)(std::int64_t) = CoefficientFirstFactor>
-inline TTermProducts TermProducts(std::int64_t i, long double D, long double X, long double T)
+inline TTermProducts TermProductsFrom(std::int64_t i, long double D, long double X, long double T,
+                                      long double r2iPlus3, long double r2iMinus5, long double r2iPlus1,
+                                      long double r2iMinus3)
 {
     const long double h = static_cast<long double>(2 * i - 1);
     const long double a = FirstFactor(i);
-    const long double b = CoefficientSecondFactor(h, Reciprocal(2 * i + 3), Reciprocal(2 * i - 5),
-                                                  Reciprocal(2 * i + 1), Reciprocal(2 * i - 3));
+    const long double b = CoefficientSecondFactor(h, r2iPlus3, r2iMinus5, r2iPlus1, r2iMinus3);
     // The coefficient is rounded to double once and used as that double.
     const long double c = static_cast<double>(a * b);
     const long double w = Rate(h, D);
@@ -111,6 +113,15 @@ inline TTermProducts TermProducts(std::int64_t i, long double D, long double X, 
     long double s, k;
     SinCos::Of(h * X, s, k);
     return ProductsOf(h, c, w, e, s, k);
+}
+
+// Term i, its reciprocals divided out for it alone.
+template <class SinCos = TSeparateSinCos, long double (*Exp)(long double) = Exponential,
+          long double (*FirstFactor)(std::int64_t) = CoefficientFirstFactor>
+inline TTermProducts TermProducts(std::int64_t i, long double D, long double X, long double T)
+{
+    return TermProductsFrom<SinCos, Exp, FirstFactor>(i, D, X, T, Reciprocal(2 * i + 3), Reciprocal(2 * i - 5),
+                                                      Reciprocal(2 * i + 1), Reciprocal(2 * i - 3));
 }
 
 // The partial sums as doubles while the terms are added.

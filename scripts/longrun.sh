@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Runs the whole term range (2147483647 terms, D = 1, x = 1, t = 1) in the
+# window under Xvfb, typed with xdotool, and reports how long the run took
+# and the most memory the program held; saves the window with its progress
+# box as docs/window-progress.png.
+# Usage: scripts/longrun.sh [build directory, default "build"]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program="${1:-build}/bin/rdcalc"
+[ -x "$program" ] || { echo "no $program: build first" >&2; exit 1; }
+mkdir -p docs
+export LC_ALL="${LC_ALL:-ru_RU.UTF-8}"
+
+display=:$((90 + RANDOM % 100))
+program_pid=
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp &
+xvfb=$!
+trap 'kill $program_pid "$xvfb" 2>/dev/null || true' EXIT
+export DISPLAY="$display"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+"$program" &
+program_pid=$!
+window=$(xdotool search --sync --onlyvisible --name 'rdcalc\.example\.org')
+xdotool windowmove --sync "$window" 0 0
+xdotool windowfocus --sync "$window"
+sleep 1
+
+# The focus starts in the x field; the term count is the field before it.
+xdotool key shift+Tab ctrl+a
+xdotool type --delay 20 2147483647
+xdotool key Tab
+xdotool type --delay 20 1
+xdotool key Return
+xdotool type --delay 20 1
+start=$(date +%s.%N)
+xdotool key Return
+
+windows() { xdotool search --onlyvisible --name 'rdcalc\.example\.org' 2>/dev/null | wc -l; }
+sleep 5
+[ "$(windows)" -ge 2 ] || { echo "no progress box after 5 s" >&2; exit 1; }
+import -window root -crop 820x560+0+0 docs/window-progress.png
+while [ "$(windows)" -ge 2 ]; do sleep 0.5; done
+end=$(date +%s.%N)
+peak_kb=$(awk '/VmHWM/ {print $2}' "/proc/$program_pid/status")
+echo "2147483647 terms in the window: $(awk "BEGIN { printf \"%.0f\", $end - $start }") s, at most $((peak_kb / 1024)) MB resident"
