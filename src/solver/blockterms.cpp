@@ -45,9 +45,11 @@ void FastBlockTermProducts(std::int64_t first, std::int64_t last, long double D,
     const long double lastArgument = static_cast<long double>(2 * last - 1) * X;
     if (!(std::fabs(lastArgument) < 0x1p63L))
         return BlockTermProducts<TCombinedSinCos>(first, last, D, X, T, out);
-    if (shortcuts.SignedFactor && last <= kSignedFactorLastTerm)
+    if (!shortcuts.SignedFactor)
+        return BlockTermProducts<TCombinedSinCosInRange>(first, last, D, X, T, out);
+    if (last <= kSignedFactorLastTerm)
         return BlockTermProducts<TCombinedSinCosInRange, CoefficientFirstFactorBySign>(first, last, D, X, T, out);
-    BlockTermProducts<TCombinedSinCosInRange>(first, last, D, X, T, out);
+    BlockTermProducts<TCombinedSinCosInRange, CoefficientFirstFactorBySignOrCosine>(first, last, D, X, T, out);
 }
 
 }  // namespace rdcalc

@@ -7,6 +7,7 @@
 // known to give exactly +-1; and the reciprocals that neighbouring terms
 // share are divided out once.
 
+#include <cmath>
 #include <cstdint>
 
 #include "seriesterm.h"
@@ -54,6 +55,43 @@ inline long double CoefficientFirstFactorBySign(std::int64_t i)
 {
     constexpr long double kTwoOverPi = 2.0L / detail::kPi;
     return (i & 1) ? -kTwoOverPi : kTwoOverPi;
+}
+
+namespace detail {
+// kPi in two halves of 32 bits, so that i times either is exact for i < 2^31.
+constexpr long double kPiHigh = 0xc.90fdaa2p-2L;
+constexpr long double kPiLow = 0x8.5a308d4p-36L;
+// kPi - pi.
+constexpr long double kPiExcess = 5.0165576126683e-20L;
+}  // namespace detail
+
+// How far x = i*kPi, rounded to extended, lies from i*pi: x - i*kPiHigh
+// and the subtraction of i*kPiLow are exact and leave x - i*kPi, to which
+// i*(kPi - pi) is added.
+inline long double DistanceFromMultipleOfPi(long double i, long double x)
+{
+    const long double rest = x - i * detail::kPiHigh;
+    return (rest - i * detail::kPiLow) + i * detail::kPiExcess;
+}
+
+// Where x lies closer than this to a multiple of pi, FCOS(x) is taken to be
+// exactly +-1. A correctly rounded cosine would be +-1 up to 2^-32
+// (2.33e-10); FCOS is measured to leave +-1 from 2.24e-10 on, so this keeps
+// a margin. The tests check every term of the range.
+constexpr long double kSignedFactorDistance = 2.0e-10L;
+
+// The first factor by the sign of cos(i pi) where i*pi lies close enough
+// to its multiple of pi, by FCOS elsewhere; for the terms past
+// kSignedFactorLastTerm, about seven in ten of which take the sign.
+inline long double CoefficientFirstFactorBySignOrCosine(std::int64_t i)
+{
+    const long double n = static_cast<long double>(i);
+    const long double x = n * detail::kPi;
+    if (std::fabs(DistanceFromMultipleOfPi(n, x)) < kSignedFactorDistance)
+        return CoefficientFirstFactorBySign(i);
+    long double a = x87::CosInRange(x);
+    a = a * 2.0L;
+    return a / detail::kPi;
 }
 
 // Which of the stand-ins this processor has been found to agree on.

@@ -18,7 +18,10 @@ bool SameBits(long double a, long double b)
 bool SignedFactorAgreesOn(std::int64_t first, std::int64_t last, std::int64_t step)
 {
     for (std::int64_t i = first; i <= last; i += step) {
-        if (!SameBits(CoefficientFirstFactorBySign(i), CoefficientFirstFactor(i)))
+        const long double byCosine = CoefficientFirstFactor(i);
+        if (!SameBits(CoefficientFirstFactorBySignOrCosine(i), byCosine))
+            return false;
+        if (i <= kSignedFactorLastTerm && !SameBits(CoefficientFirstFactorBySign(i), byCosine))
             return false;
     }
     return true;
@@ -27,9 +30,9 @@ bool SignedFactorAgreesOn(std::int64_t first, std::int64_t last, std::int64_t st
 bool SignedFactorAgrees()
 {
     // FCOS is furthest from exactly +-1 for the largest terms, so all of
-    // the last ones are checked, then a spread over the rest.
-    static const bool agrees = SignedFactorAgreesOn(kSignedFactorLastTerm - 8191, kSignedFactorLastTerm) &&
-                               SignedFactorAgreesOn(1, kSignedFactorLastTerm, 111111);
+    // the terms around the bound are checked, then a spread over the range.
+    static const bool agrees = SignedFactorAgreesOn(kSignedFactorLastTerm - 8191, kSignedFactorLastTerm + 8192) &&
+                               SignedFactorAgreesOn(1, 2147483647, 111111);
     return agrees;
 }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 #include <thread>
@@ -192,24 +193,41 @@ TEST(CombinedSinCos, GivesTheBitsOfSeparateSineAndCosineOnTheSeriesArguments)
     EXPECT_EQ(x87::StackDepth(), 0u);
 }
 
-TEST(SignedFactor, GivesTheBitsOfTheCosineForEveryTermUpToItsBound)
+TEST(SignedFactor, GivesTheBitsOfTheCosineForEveryTerm)
 {
-    // Every term, on both processors: about half a minute of FCOS.
-    constexpr std::int64_t kHalf = kSignedFactorLastTerm / 2;
+    // Every term of the range, on both processors: about a minute of FCOS.
+    // The terms past the bound cost two FCOS each, so they get a share of
+    // their own.
+    constexpr std::int64_t kSplit = 1200000000;
     bool low = false, high = false;
-    std::thread lowHalf([&] {
+    std::thread lowPart([&] {
         ApplyNumericEnvironment();
-        low = SignedFactorAgreesOn(1, kHalf);
+        low = SignedFactorAgreesOn(1, kSplit);
     });
     ApplyNumericEnvironment();
-    high = SignedFactorAgreesOn(kHalf + 1, kSignedFactorLastTerm);
-    lowHalf.join();
+    high = SignedFactorAgreesOn(kSplit + 1, 2147483647);
+    lowPart.join();
     EXPECT_TRUE(low);
     EXPECT_TRUE(high);
     EXPECT_TRUE(SignedFactorAgrees());
-    // Past the bound the sign soon stops being the cosine's, which is why
-    // the bound is there.
-    EXPECT_FALSE(SignedFactorAgreesOn(kSignedFactorLastTerm + 1, kSignedFactorLastTerm + 100000));
+}
+
+TEST(SignedFactor, PastTheBoundTheSignAloneIsWrongAndTheDistanceDecides)
+{
+    ApplyNumericEnvironment();
+    int wrongSigns = 0, cosines = 0;
+    for (std::int64_t i = kSignedFactorLastTerm + 1; i <= kSignedFactorLastTerm + 100000; ++i) {
+        wrongSigns += Bits(CoefficientFirstFactorBySign(i)) != Bits(CoefficientFirstFactor(i));
+        const long double n = static_cast<long double>(i);
+        cosines += !(std::fabs(DistanceFromMultipleOfPi(n, n * detail::kPi)) < kSignedFactorDistance);
+    }
+    EXPECT_GT(wrongSigns, 0);
+    EXPECT_GE(cosines, wrongSigns);
+    // Up to the bound the distance never reaches the limit.
+    for (std::int64_t i : {std::int64_t{1}, std::int64_t{1000}, kSignedFactorLastTerm - 1, kSignedFactorLastTerm}) {
+        const long double n = static_cast<long double>(i);
+        EXPECT_LT(std::fabs(DistanceFromMultipleOfPi(n, n * detail::kPi)), 1.9e-10L) << i;
+    }
 }
 
 }  // namespace
