@@ -36,11 +36,12 @@ xdotool type --delay 20 1
 start=$(date +%s.%N)
 xdotool key Return
 
-windows() { xdotool search --onlyvisible --name 'rdcalc\.example\.org' 2>/dev/null | wc -l; }
+windows() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | wc -l; }
 sleep 5
-[ "$(windows)" -ge 2 ] || { echo "no progress box after 5 s" >&2; exit 1; }
+[ "$(windows)" -ge 2 ] || { import -window root /tmp/longrun-fail.png; echo "no progress box after 5 s (screen: /tmp/longrun-fail.png)" >&2; exit 1; }
 import -window root -crop 820x560+0+0 docs/window-progress.png
 while [ "$(windows)" -ge 2 ]; do sleep 0.5; done
 end=$(date +%s.%N)
+import -window root -crop 820x560+0+0 /tmp/longrun-end.png
 peak_kb=$(awk '/VmHWM/ {print $2}' "/proc/$program_pid/status")
 echo "2147483647 terms in the window: $(awk "BEGIN { printf \"%.0f\", $end - $start }") s, at most $((peak_kb / 1024)) MB resident"
