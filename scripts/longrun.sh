@@ -6,25 +6,7 @@
 # Usage: scripts/longrun.sh [build directory, default "build"]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-program="${1:-build}/bin/rdcalc"
-[ -x "$program" ] || { echo "no $program: build first" >&2; exit 1; }
-mkdir -p docs
-export LC_ALL="${LC_ALL:-ru_RU.UTF-8}"
-
-display=:$((90 + RANDOM % 100))
-program_pid=
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp &
-xvfb=$!
-trap 'kill $program_pid "$xvfb" 2>/dev/null || true' EXIT
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-"$program" &
-program_pid=$!
-window=$(xdotool search --sync --onlyvisible --name 'rdcalc\.example\.org')
-xdotool windowmove --sync "$window" 0 0
-xdotool windowfocus --sync "$window"
-sleep 1
+source scripts/windowunderxvfb.sh "${1:-build}"
 
 # The focus starts in the x field; the term count is the field before it.
 xdotool key shift+Tab ctrl+a

@@ -89,9 +89,7 @@ inline long double CoefficientFirstFactorBySignOrCosine(std::int64_t i)
     const long double x = n * detail::kPi;
     if (std::fabs(DistanceFromMultipleOfPi(n, x)) < kSignedFactorDistance)
         return CoefficientFirstFactorBySign(i);
-    long double a = x87::CosInRange(x);
-    a = a * 2.0L;
-    return a / detail::kPi;
+    return CoefficientFirstFactorInRange(i);
 }
 
 // Which of the stand-ins this processor has been found to agree on.

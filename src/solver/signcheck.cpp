@@ -1,19 +1,9 @@
 #include "signcheck.h"
 
-#include <cstring>
-
 #include "blockterms.h"
+#include "samebits.h"
 
 namespace rdcalc {
-
-namespace {
-
-bool SameBits(long double a, long double b)
-{
-    return std::memcmp(&a, &b, 10) == 0;
-}
-
-}  // namespace
 
 bool SignedFactorAgreesOn(std::int64_t first, std::int64_t last, std::int64_t step)
 {

@@ -1,20 +1,11 @@
 #include "sincoscheck.h"
 
 #include <cstdint>
-#include <cstring>
 
 #include "numeric/x87.h"
+#include "samebits.h"
 
 namespace rdcalc {
-
-namespace {
-
-bool SameBits(long double a, long double b)
-{
-    return std::memcmp(&a, &b, 10) == 0;
-}
-
-}  // namespace
 
 bool CombinedSinCosAgreesOn(long count)
 {
