@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "numeric/numericenvironment.h"
+#include "foundation/numericenvironment.h"
 #include "solver/parallelseries.h"
 #include "solver/series.h"
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "numeric/numericenvironment.h"
+#include "foundation/numericenvironment.h"
 
 namespace rdcalc::fuzz {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "fuzzcheck.h"
-#include "ui/numbertext/decimalseparator.h"
-#include "ui/numbertext/numbertext.h"
+#include "numbertext/decimalseparator.h"
+#include "numbertext/numbertext.h"
 
 using namespace rdcalc;
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "fuzzcheck.h"
-#include "ui/numbertext/numbertext.h"
+#include "numbertext/numbertext.h"
 
 using namespace rdcalc;
 

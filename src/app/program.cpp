@@ -4,12 +4,12 @@
 #include <cstdio>
 
 #include "display.h"
-#include "numeric/numericenvironment.h"
+#include "foundation/numericenvironment.h"
 #include "solver/parallelseries.h"
 #include "startupfailure.h"
 #include "toolkit/controlwordguard.h"
 #include "ui/form/form1.h"
-#include "ui/numbertext/decimalseparator.h"
+#include "numbertext/decimalseparator.h"
 
 namespace rdcalc {
 

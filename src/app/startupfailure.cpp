@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <dlfcn.h>
 
-#include "numeric/failures.h"
+#include "foundation/failures.h"
 #include "toolkit/controlwordguard.h"
 
 namespace rdcalc {

@@ -5,12 +5,12 @@
 #include <ostream>
 #include <string_view>
 
-#include "numeric/failures.h"
-#include "numeric/failuretext.h"
-#include "numeric/numericenvironment.h"
+#include "foundation/failures.h"
+#include "foundation/failuretext.h"
+#include "foundation/numericenvironment.h"
 #include "resulttexts.h"
 #include "solver/parallelseries.h"
-#include "ui/numbertext/decimalseparator.h"
+#include "numbertext/decimalseparator.h"
 
 namespace rdcalc {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/command/calculatesolution.h"
+#include "command/calculatesolution.h"
 
 namespace rdcalc {
 

@@ -1,6 +1,6 @@
 #include "check.h"
 
-#include "numeric/numericenvironment.h"
+#include "foundation/numericenvironment.h"
 #include "transcendental.h"
 
 namespace rdcalc {

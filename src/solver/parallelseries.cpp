@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "numeric/numericenvironment.h"
+#include "foundation/numericenvironment.h"
 #include "blockterms.h"
 #include "seriesterm.h"
 #include "signcheck.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "numeric/failures.h"
+#include "foundation/failures.h"
 #include "problem.h"
 
 namespace rdcalc {

@@ -1,6 +1,6 @@
 #include "series.h"
 
-#include "numeric/numericenvironment.h"
+#include "foundation/numericenvironment.h"
 #include "seriesterm.h"
 
 namespace rdcalc {

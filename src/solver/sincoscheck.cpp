@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "numeric/x87.h"
+#include "foundation/x87.h"
 #include "samebits.h"
 
 namespace rdcalc {

@@ -2,7 +2,7 @@
 // The sine, cosine and exponential the solution is defined by: the x87
 // instructions themselves, not a library's approximation of them.
 
-#include "numeric/x87.h"
+#include "foundation/x87.h"
 
 namespace rdcalc {
 

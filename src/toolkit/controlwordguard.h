@@ -4,7 +4,7 @@
 // so that whatever a library does to it while it creates windows or shows
 // a box does not reach the computations.
 
-#include "numeric/x87.h"
+#include "foundation/x87.h"
 
 namespace rdcalc {
 

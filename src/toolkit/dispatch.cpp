@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "errorbox.h"
-#include "numeric/failures.h"
+#include "foundation/failures.h"
 
 namespace rdcalc {
 

@@ -10,8 +10,8 @@
 #include "application.h"
 #include "controlwordguard.h"
 #include "focusreturn.h"
-#include "numeric/failures.h"
-#include "numeric/failuretext.h"
+#include "foundation/failures.h"
+#include "foundation/failuretext.h"
 
 namespace rdcalc {
 

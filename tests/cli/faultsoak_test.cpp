@@ -9,10 +9,10 @@
 #include <cstring>
 
 #include "cli/resulttexts.h"
-#include "numeric/numericenvironment.h"
+#include "foundation/numericenvironment.h"
 #include "solver/check.h"
 #include "solver/parallelseries.h"
-#include "ui/numbertext/decimalseparator.h"
+#include "numbertext/decimalseparator.h"
 
 namespace rdcalc {
 namespace {

@@ -2,9 +2,9 @@
 // has a decimal comma reads and writes exactly as one in the "C" locale.
 
 #include "separatorscope.h"
-#include "ui/numbertext/numbertext.h"
+#include "numbertext/numbertext.h"
 
-#include "numeric/failures.h"
+#include "foundation/failures.h"
 
 #include <clocale>
 

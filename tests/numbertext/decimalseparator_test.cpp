@@ -1,6 +1,6 @@
 // The decimal separator: the locale rule and the user's locale.
 
-#include "ui/numbertext/decimalseparator.h"
+#include "numbertext/decimalseparator.h"
 
 #include <cstdlib>
 #include <locale.h>

@@ -2,7 +2,7 @@
 // away from zero, fixed or scientific notation.
 
 #include "separatorscope.h"
-#include "ui/numbertext/numbertext.h"
+#include "numbertext/numbertext.h"
 
 #include <limits>
 

@@ -1,8 +1,8 @@
 // Reading integers: decimal and hexadecimal forms and the 32-bit range.
 
-#include "ui/numbertext/numbertext.h"
+#include "numbertext/numbertext.h"
 
-#include "numeric/failures.h"
+#include "foundation/failures.h"
 
 #include <string>
 

@@ -2,10 +2,10 @@
 // and the ends of the extended and double ranges.
 
 #include "separatorscope.h"
-#include "ui/numbertext/numbertext.h"
+#include "numbertext/numbertext.h"
 
-#include "numeric/failures.h"
-#include "numeric/numericenvironment.h"
+#include "foundation/failures.h"
+#include "foundation/numericenvironment.h"
 
 #include <charconv>
 #include <limits>

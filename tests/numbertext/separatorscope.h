@@ -2,7 +2,7 @@
 // Test helpers: a decimal separator for the length of one test, and the
 // bits of a double for exact comparison.
 
-#include "ui/numbertext/decimalseparator.h"
+#include "numbertext/decimalseparator.h"
 
 #include <bit>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "solver/check.h"
 
-#include "numeric/numericenvironment.h"
+#include "foundation/numericenvironment.h"
 #include "solver/series.h"
 
 #include <gtest/gtest.h>

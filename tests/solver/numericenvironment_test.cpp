@@ -1,4 +1,4 @@
-#include "numeric/numericenvironment.h"
+#include "foundation/numericenvironment.h"
 #include "solver/transcendental.h"
 
 #include <gtest/gtest.h>

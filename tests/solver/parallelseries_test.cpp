@@ -1,6 +1,6 @@
 #include "solver/parallelseries.h"
 
-#include "numeric/numericenvironment.h"
+#include "foundation/numericenvironment.h"
 #include "solver/series.h"
 #include "solver/blockterms.h"
 #include "solver/signcheck.h"

@@ -1,6 +1,6 @@
 #include "solver/series.h"
 
-#include "numeric/numericenvironment.h"
+#include "foundation/numericenvironment.h"
 
 #include <gtest/gtest.h>
 

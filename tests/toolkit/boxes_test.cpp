@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "modalboxes.h"
-#include "numeric/failures.h"
-#include "numeric/numericenvironment.h"
+#include "foundation/failures.h"
+#include "foundation/numericenvironment.h"
 #include "qtestmain.h"
 #include "toolkit/applicationtitle.h"
 #include "toolkit/edit.h"

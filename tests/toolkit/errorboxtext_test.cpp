@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "modalboxes.h"
-#include "numeric/failures.h"
+#include "foundation/failures.h"
 #include "qtestmain.h"
 #include "toolkit/errorbox.h"
 

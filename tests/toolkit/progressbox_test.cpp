@@ -5,8 +5,8 @@
 #include <QTest>
 
 #include "modalboxes.h"
-#include "numeric/failures.h"
-#include "numeric/numericenvironment.h"
+#include "foundation/failures.h"
+#include "foundation/numericenvironment.h"
 #include "qtestmain.h"
 #include "toolkit/button.h"
 #include "toolkit/dispatch.h"

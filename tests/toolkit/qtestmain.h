@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-#include "numeric/numericenvironment.h"
+#include "foundation/numericenvironment.h"
 #include "toolkit/application.h"
 
 #define RDCALC_QTEST_MAIN(TestClass)                                         \

@@ -9,7 +9,7 @@
 
 #include "modalboxes.h"
 #include "qtestmain.h"
-#include "ui/numbertext/decimalseparator.h"
+#include "numbertext/decimalseparator.h"
 #include "windowtesting.h"
 
 using namespace rdcalc;

@@ -9,9 +9,9 @@
 #include <QTest>
 
 #include "modalboxes.h"
-#include "numeric/numericenvironment.h"
+#include "foundation/numericenvironment.h"
 #include "qtestmain.h"
-#include "ui/numbertext/decimalseparator.h"
+#include "numbertext/decimalseparator.h"
 #include "windowtesting.h"
 
 using namespace rdcalc;

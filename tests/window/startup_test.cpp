@@ -11,10 +11,10 @@
 #include "app/program.h"
 #include "app/startupfailure.h"
 #include "modalboxes.h"
-#include "numeric/failures.h"
+#include "foundation/failures.h"
 #include "qtestmain.h"
 #include "ui/form/form1.h"
-#include "ui/numbertext/decimalseparator.h"
+#include "numbertext/decimalseparator.h"
 
 using namespace rdcalc;
 using namespace rdcalc::test;

@@ -8,7 +8,7 @@
 #include <array>
 #include <memory>
 
-#include "ui/command/calculatesolution.h"
+#include "command/calculatesolution.h"
 #include "ui/form/form1.h"
 
 namespace rdcalc::test {

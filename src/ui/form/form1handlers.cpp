@@ -4,7 +4,7 @@
 #include "form1.h"
 #include "formfields.h"
 #include "keyfilter.h"
-#include "ui/command/calculatesolution.h"
+#include "command/calculatesolution.h"
 
 namespace rdcalc {
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "form1.h"
-#include "ui/command/calculatesolution.h"
+#include "command/calculatesolution.h"
 
 namespace rdcalc {
 

@@ -1,6 +1,6 @@
 #include "keyfilter.h"
 
-#include "ui/numbertext/decimalseparator.h"
+#include "numbertext/decimalseparator.h"
 
 namespace rdcalc {
 

@@ -1,6 +1,6 @@
 #include "numbertext.h"
 
-#include "numeric/failures.h"
+#include "foundation/failures.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 
 #include "solver/check.h"
 #include "solver/parallelseries.h"
-#include "ui/numbertext/numbertext.h"
+#include "numbertext/numbertext.h"
 
 namespace rdcalc {
 

@@ -3,8 +3,8 @@
 #include "realsyntax.h"
 #include "realvalue.h"
 
-#include "numeric/failures.h"
-#include "numeric/numericenvironment.h"
+#include "foundation/failures.h"
+#include "foundation/numericenvironment.h"
 
 namespace rdcalc {
 
