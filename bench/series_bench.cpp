@@ -5,9 +5,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "command/standins.h"
 #include "foundation/numericenvironment.h"
 #include "solver/parallelseries.h"
 #include "solver/series.h"
+#include "solver/signcheck.h"
+#include "solver/sincoscheck.h"
 
 namespace {
 
@@ -21,9 +24,12 @@ void BM_Series(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// With the stand-ins this processor allows, as the program runs it.
 rdcalc::TSeriesSums SumSeriesParallelDefault(const rdcalc::TProblemParams& params)
 {
-    return rdcalc::SumSeriesParallel(params);
+    rdcalc::TSeriesRunOptions options;
+    options.StandIns = rdcalc::ProcessorStandIns();
+    return rdcalc::SumSeriesParallel(params, options);
 }
 
 BENCHMARK(BM_Series<rdcalc::SumSeries>)
@@ -34,5 +40,15 @@ BENCHMARK(BM_Series<SumSeriesParallelDefault>)
     ->Name("BM_SumSeriesParallel")
     ->Arg(100000)->Arg(10000000)->Arg(100000000)
     ->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The checks of the stand-ins that a process runs once, before its first
+// run in blocks.
+void BM_StandInChecks(benchmark::State& state)
+{
+    rdcalc::ApplyNumericEnvironment();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rdcalc::CombinedSinCosAgrees() && rdcalc::SignedFactorAgrees());
+}
+BENCHMARK(BM_StandInChecks)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

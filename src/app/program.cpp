@@ -5,7 +5,6 @@
 
 #include "display.h"
 #include "foundation/numericenvironment.h"
-#include "solver/parallelseries.h"
 #include "startupfailure.h"
 #include "toolkit/controlwordguard.h"
 #include "ui/form/form1.h"
@@ -39,7 +38,6 @@ int RunMainWindow(const std::function<std::unique_ptr<QWidget>()>& createMainWin
 int RunProgram(const char* programFile)
 {
     ApplyNumericEnvironment();
-    CheckStandIns();
     ReadNumberFormat();
 
     if (const std::optional<std::string> missing = MissingDisplay()) {

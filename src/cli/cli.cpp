@@ -9,7 +9,6 @@
 #include "foundation/failuretext.h"
 #include "foundation/numericenvironment.h"
 #include "resulttexts.h"
-#include "solver/parallelseries.h"
 #include "numbertext/decimalseparator.h"
 
 namespace rdcalc {
@@ -125,7 +124,6 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
            bool errIsTerminal)
 {
     ApplyNumericEnvironment();
-    CheckStandIns();
 
     TArguments parsed;
     if (!ParseArguments(args, parsed)) {

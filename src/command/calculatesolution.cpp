@@ -1,8 +1,9 @@
 #include "calculatesolution.h"
 
 #include "solver/check.h"
-#include "solver/parallelseries.h"
 #include "numbertext/numbertext.h"
+#include "solver/parallelseries.h"
+#include "standins.h"
 
 namespace rdcalc {
 
@@ -35,6 +36,8 @@ void CalculateSolution(TCalculationFields& fields)
     run.Progress = [&fields, &params](std::int64_t done) {
         return fields.ReportProgress(done, params.TermCount);
     };
+    if (RunsInBlocks(params, run))
+        run.StandIns = ProcessorStandIns();
     const TSeriesSums sums = SumSeriesParallel(params, run);
     fields.WriteResult(TResultField::N, NumberText(sums.N));
     fields.WriteResult(TResultField::Nt, NumberText(sums.Nt));

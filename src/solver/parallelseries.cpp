@@ -8,9 +8,8 @@
 
 #include "foundation/numericenvironment.h"
 #include "blockterms.h"
-#include "seriesterm.h"
-#include "signcheck.h"
-#include "sincoscheck.h"
+#include "partialsums.h"
+#include "series.h"
 
 namespace rdcalc {
 
@@ -32,7 +31,7 @@ public:
         : params_(params),
           blockTerms_(options.BlockTerms),
           blockCount_((params.TermCount + options.BlockTerms - 1) / options.BlockTerms),
-          shortcuts_{options.CombinedSinCos && CombinedSinCosAgrees(), options.SignedFactor && SignedFactorAgrees()},
+          standIns_(options.StandIns),
           slots_(static_cast<std::size_t>(threads) * 3)
     {
         for (std::size_t s = 0; s < slots_.size(); ++s) {
@@ -136,7 +135,7 @@ private:
         for (std::int64_t first = FirstTerm(b); first <= last && !stop_.load(std::memory_order_relaxed);
              first += kPiece) {
             const std::int64_t pieceLast = std::min(first + kPiece - 1, last);
-            FastBlockTermProducts(first, pieceLast, D, X, T, shortcuts_, out);
+            FastBlockTermProducts(first, pieceLast, D, X, T, standIns_, out);
             out += pieceLast - first + 1;
         }
         return StatusWordAfterStores();
@@ -145,31 +144,12 @@ private:
     const TProblemParams params_;
     const std::int64_t blockTerms_;
     const std::int64_t blockCount_;
-    const TBlockShortcuts shortcuts_;
+    const TStandIns standIns_;
     std::vector<TBlockSlot> slots_;
     std::atomic<std::int64_t> next_{0};
     std::atomic<bool> stop_{false};
     std::vector<std::thread> workers_;
 };
-
-// Adds a block of products to the sums. The flags are read once for the
-// block; when the additions faulted, they are made again from the sums as
-// they stood, checking every term, so that the failure comes at its term.
-void AddBlock(const TTermProducts* products, std::int64_t count, TPartialSums& sums)
-{
-    const TPartialSums before = sums;
-    long double guard = 0;
-    BeginFaultWatch(guard);
-    for (std::int64_t i = 0; i < count; ++i)
-        AddTerm(sums, products[i]);
-    if (!(StatusWordAfter(sums.N, sums.Nt, sums.Nx, sums.Nxx) & x87::kTrappedFaults))
-        return;
-    sums = before;
-    for (std::int64_t i = 0; i < count; ++i) {
-        AddTerm(sums, products[i]);
-        CheckFaults(sums.N, sums.Nt, sums.Nx, sums.Nxx);
-    }
-}
 
 int ThreadCount(const TSeriesRunOptions& options)
 {
@@ -180,20 +160,17 @@ int ThreadCount(const TSeriesRunOptions& options)
 
 }  // namespace
 
-void CheckStandIns()
+bool RunsInBlocks(const TProblemParams& params, const TSeriesRunOptions& options)
 {
-    CombinedSinCosAgrees();
-    SignedFactorAgrees();
+    return params.TermCount > options.SmallTermCount;
 }
 
 TSeriesSums SumSeriesParallel(const TProblemParams& params, const TSeriesRunOptions& options)
 {
-    TPartialSums sums;
-    if (params.TermCount <= options.SmallTermCount) {
-        SumTerms(params, 1, params.TermCount, sums);
-        return FinishSums(params, sums);
-    }
+    if (!RunsInBlocks(params, options))
+        return SumSeries(params);
 
+    TPartialSums sums;
     TParallelRun run(params, options, ThreadCount(options));
     std::int64_t nextReport = options.ProgressInterval;
     for (std::int64_t b = 0; b < run.BlockCount(); ++b) {
@@ -204,7 +181,7 @@ TSeriesSums SumSeriesParallel(const TProblemParams& params, const TSeriesRunOpti
             // with the failure of the first fault, as SumSeries does.
             SumTerms(params, first, last, sums);
         } else {
-            AddBlock(slot.products.data(), last - first + 1, sums);
+            AddProducts(slot.products.data(), last - first + 1, sums);
         }
         run.Release(b);
         if (options.Progress && last >= nextReport) {

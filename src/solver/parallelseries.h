@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "blockterms.h"
 #include "foundation/failures.h"
 #include "problem.h"
 
@@ -23,16 +24,14 @@ struct TSeriesRunOptions {
     // EAbort. Runs summed on the calling thread alone report nothing.
     std::function<bool(std::int64_t termsDone)> Progress;
     std::int64_t ProgressInterval = 1 << 18;
-    // Whether FSINCOS may stand in for FSIN and FCOS; checked at start-up.
-    bool CombinedSinCos = true;
-    // Whether cos(i pi) may be taken by its sign where FCOS gives exactly
-    // +-1; checked at start-up.
-    bool SignedFactor = true;
+    // The checked stand-ins the blocks may use: those found to give their
+    // bits on this processor. None unless the caller has checked them.
+    TStandIns StandIns;
 };
 
-// Checks which stand-ins for instructions give their bits on this
-// processor; at start-up, so that the first long run does not pay for it.
-void CheckStandIns();
+// Whether the run is evaluated in blocks, where the stand-ins matter; a
+// smaller one is SumSeries on the calling thread.
+bool RunsInBlocks(const TProblemParams& params, const TSeriesRunOptions& options);
 
 // SumSeries, faster: same sums, same first fault and failure class.
 TSeriesSums SumSeriesParallel(const TProblemParams& params, const TSeriesRunOptions& options = {});

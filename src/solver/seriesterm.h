@@ -1,15 +1,103 @@
 #pragma once
-// One term of the series, split where the evaluation is sequential: the
-// term's four products depend only on i and the inputs; adding them to the
-// partial sums, each rounded to double after every term, is what must run
-// in order.
+// One term of the series, in the order of its operations. The term's four
+// products depend only on i and the inputs; adding them to the partial
+// sums (partialsums.h) is what must run in order.
+//
+// The steps are grouped by what they depend on, so that evaluations that
+// share inputs can share them: the coefficient and the rate depend on i
+// and D, the decay on the rate and t, the factors on all of those, the
+// sine and cosine on i and x alone.
 
 #include <cstdint>
 
-#include "problem.h"
+#include "firstfactor.h"
+#include "steps.h"
 #include "transcendental.h"
 
 namespace rdcalc {
+
+// 1 / the odd integer, rounded to extended.
+inline long double Reciprocal(std::int64_t odd)
+{
+    return 1.0L / static_cast<long double>(odd);
+}
+
+// The reciprocals of 2i+3, 2i-5, 2i+1 and 2i-3 that term i's second factor adds.
+struct TTermReciprocals {
+    long double R2iPlus3, R2iMinus5, R2iPlus1, R2iMinus3;
+};
+
+inline TTermReciprocals ReciprocalsOf(std::int64_t i)
+{
+    return {Reciprocal(2 * i + 3), Reciprocal(2 * i - 5), Reciprocal(2 * i + 1), Reciprocal(2 * i - 3)};
+}
+
+// The second factor, 2/h^2 + 1/(2i+3) - 1/(2i-5) + 1/(2i+1) - 1/(2i-3),
+// added in this order.
+inline long double CoefficientSecondFactor(long double h, const TTermReciprocals& r)
+{
+    long double b = 2.0L / h;
+    b = b / h;
+    b = b + r.R2iPlus3;
+    b = b - r.R2iMinus5;
+    b = b + r.R2iPlus1;
+    return b - r.R2iMinus3;
+}
+
+// The odd number h = 2i - 1, the coefficient c, rounded to double once and
+// used as that double, and the rate w = h*D*h + 1.
+struct TTermCoefficient {
+    long double h, c, w;
+};
+
+template <TSteps S>
+inline TTermCoefficient CoefficientAndRate(std::int64_t i, long double D, const TTermReciprocals& r)
+{
+    const long double h = static_cast<long double>(2 * i - 1);
+    const long double a = CoefficientFirstFactor<S>(i);
+    const long double b = CoefficientSecondFactor(h, r);
+    const long double c = static_cast<double>(a * b);
+    long double w = h * D;
+    w = w * h;
+    w = w + 1.0L;
+    return {h, c, w};
+}
+
+// The decay e = exp((-w) * t).
+template <TSteps S>
+inline long double Decay(long double w, long double T)
+{
+    return Exponential<S.ZeroDecay>((-w) * T);
+}
+
+// The factors p of one term, each multiplied by the sine or the cosine of
+// h*x to give the term's products. In 1 - e, 1 is the minuend.
+struct TTermFactors {
+    long double N, Nt, Nx, Nxx;
+};
+
+inline TTermFactors FactorsOf(const TTermCoefficient& t, long double e)
+{
+    return {
+        (1.0L - e) * (t.c / t.w),
+        e * t.c,
+        (1.0L - e) * ((t.h * t.c) / t.w),
+        (1.0L - e) * (((t.h * t.c) * t.h) / t.w),
+    };
+}
+
+// The sine s and cosine k of h*x.
+struct TTermSinCos {
+    long double s, k;
+};
+
+template <TSteps S>
+inline TTermSinCos SinCosOf(long double h, long double X)
+{
+    TTermSinCos v;
+    SineAndCosine<S.CombinedSinCos, S.SinCosInRange>(h * X, v.s, v.k);
+    return v;
+}
 
 // The products q of one term, in extended; added to N, Nt and Nx, taken
 // from Nxx.
@@ -17,132 +105,26 @@ struct TTermProducts {
     long double N, Nt, Nx, Nxx;
 };
 
-// Sine and cosine of h*x by FSIN and FCOS.
-struct TSeparateSinCos {
-    static void Of(long double v, long double& s, long double& k)
-    {
-        s = Sine(v);
-        k = Cosine(v);
-    }
-};
-
-// The same by one FSINCOS, where it is known to give the same bits.
-struct TCombinedSinCos {
-    static void Of(long double v, long double& s, long double& k) { x87::SinCos(v, s, k); }
-};
-
-// FSINCOS where |h*x| < 2^63 is known for every term.
-struct TCombinedSinCosInRange {
-    static void Of(long double v, long double& s, long double& k) { x87::SinCosInRange(v, s, k); }
-};
-
-namespace detail {
-// The extended value nearest to pi.
-constexpr long double kPi = 3.14159265358979323851281L;
-}  // namespace detail
-
-// The steps of one term, shared by the evaluation term by term and the one
-// in blocks.
-
-// The first factor of the coefficient, 2 cos(i pi) / pi; cos(i pi) is
-// evaluated, not replaced by a sign: from i of about 1.4e9 on it is not
-// exactly +-1.
-inline long double CoefficientFirstFactor(std::int64_t i)
+inline TTermProducts ProductsOf(const TTermFactors& p, const TTermSinCos& v)
 {
-    long double a = static_cast<long double>(i) * detail::kPi;
-    a = Cosine(a);
-    a = a * 2.0L;
-    return a / detail::kPi;
+    return {p.N * v.s, p.Nt * v.s, p.Nx * v.k, p.Nxx * v.s};
 }
 
-// The second factor, 2/h^2 + 1/(2i+3) - 1/(2i-5) + 1/(2i+1) - 1/(2i-3),
-// added in this order from the given reciprocals.
-inline long double CoefficientSecondFactor(long double h, long double r2iPlus3, long double r2iMinus5,
-                                           long double r2iPlus1, long double r2iMinus3)
-{
-    long double b = 2.0L / h;
-    b = b / h;
-    b = b + r2iPlus3;
-    b = b - r2iMinus5;
-    b = b + r2iPlus1;
-    return b - r2iMinus3;
-}
-
-inline long double Reciprocal(std::int64_t odd)
-{
-    return 1.0L / static_cast<long double>(odd);
-}
-
-// The rate w = h*D*h + 1.
-inline long double Rate(long double h, long double D)
-{
-    long double w = h * D;
-    w = w * h;
-    return w + 1.0L;
-}
-
-// The four products from the term's coefficient c (a double), rate w,
-// decay e and the sine s and cosine k of h*x.
-inline TTermProducts ProductsOf(long double h, long double c, long double w, long double e, long double s,
-                                long double k)
-{
-    return {
-        (1.0L - e) * (c / w) * s,
-        e * c * s,
-        (1.0L - e) * ((h * c) / w) * k,
-        (1.0L - e) * (((h * c) * h) / w) * s,
-    };
-}
-
-// Term i from the reciprocals of 2i+3, 2i-5, 2i+1 and 2i-3, by FSIN and
-// FCOS and the full exponential, or by the stand-ins that give the same
-// bits where they are known to.
-template <class SinCos = TSeparateSinCos, long double (*Exp)(long double) = Exponential,
-          long double (*FirstFactor)(std::int64_t) = CoefficientFirstFactor>
+// Term i from its reciprocals, by the steps S.
+template <TSteps S = kInstructionSteps>
 inline TTermProducts TermProductsFrom(std::int64_t i, long double D, long double X, long double T,
-                                      long double r2iPlus3, long double r2iMinus5, long double r2iPlus1,
-                                      long double r2iMinus3)
+                                      const TTermReciprocals& r)
 {
-    const long double h = static_cast<long double>(2 * i - 1);
-    const long double a = FirstFactor(i);
-    const long double b = CoefficientSecondFactor(h, r2iPlus3, r2iMinus5, r2iPlus1, r2iMinus3);
-    // The coefficient is rounded to double once and used as that double.
-    const long double c = static_cast<double>(a * b);
-    const long double w = Rate(h, D);
-    const long double e = Exp((-w) * T);
-    long double s, k;
-    SinCos::Of(h * X, s, k);
-    return ProductsOf(h, c, w, e, s, k);
+    const TTermCoefficient t = CoefficientAndRate<S>(i, D, r);
+    const long double e = Decay<S>(t.w, T);
+    return ProductsOf(FactorsOf(t, e), SinCosOf<S>(t.h, X));
 }
 
 // Term i, its reciprocals divided out for it alone.
-template <class SinCos = TSeparateSinCos, long double (*Exp)(long double) = Exponential,
-          long double (*FirstFactor)(std::int64_t) = CoefficientFirstFactor>
+template <TSteps S = kInstructionSteps>
 inline TTermProducts TermProducts(std::int64_t i, long double D, long double X, long double T)
 {
-    return TermProductsFrom<SinCos, Exp, FirstFactor>(i, D, X, T, Reciprocal(2 * i + 3), Reciprocal(2 * i - 5),
-                                                      Reciprocal(2 * i + 1), Reciprocal(2 * i - 3));
+    return TermProductsFrom<S>(i, D, X, T, ReciprocalsOf(i));
 }
-
-// The partial sums as doubles while the terms are added.
-struct TPartialSums {
-    double N = +0.0, Nt = +0.0, Nx = +0.0, Nxx = +0.0;
-};
-
-// Each new partial sum is formed in extended, then rounded to double.
-inline void AddTerm(TPartialSums& sums, const TTermProducts& q)
-{
-    sums.N = static_cast<double>(q.N + sums.N);
-    sums.Nt = static_cast<double>(q.Nt + sums.Nt);
-    sums.Nx = static_cast<double>(q.Nx + sums.Nx);
-    sums.Nxx = static_cast<double>(sums.Nxx - q.Nxx);
-}
-
-// Adds the terms first to last (inclusive) to the sums one after another by
-// FSIN and FCOS, checking every term: ends with the failure of the first fault.
-void SumTerms(const TProblemParams& params, std::int64_t first, std::int64_t last, TPartialSums& sums);
-
-// The finished sums: x is added to N and 1 to Nx after the series part.
-TSeriesSums FinishSums(const TProblemParams& params, TPartialSums sums);
 
 }  // namespace rdcalc

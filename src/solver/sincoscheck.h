@@ -1,13 +1,16 @@
 #pragma once
+// Whether FSINCOS gives the bits of FSIN and FCOS on this processor, on
+// arguments h*x of the kind the series produces.
 
 namespace rdcalc {
 
-// Whether FSINCOS gives the bits of FSIN and FCOS on this processor, for a
-// sample of the arguments h*x that the series produces. Checked once, on
-// the first call; call it at start-up to pay for it there.
-bool CombinedSinCosAgrees();
-
-// The check itself, on `count` arguments drawn from a fixed sequence.
+// The check on `count` arguments spread over the series' range, drawn
+// from a fixed sequence so that every check is the same.
 bool CombinedSinCosAgreesOn(long count);
+
+// The check where the two are likeliest to differ, around the multiples of
+// pi/4 and up to the end of the instructions' range at 2^63, and on a
+// spread of arguments.
+bool CombinedSinCosAgrees();
 
 }  // namespace rdcalc

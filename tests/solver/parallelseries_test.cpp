@@ -3,6 +3,7 @@
 #include "foundation/numericenvironment.h"
 #include "solver/series.h"
 #include "solver/blockterms.h"
+#include "solver/firstfactor.h"
 #include "solver/signcheck.h"
 #include "solver/sincoscheck.h"
 
@@ -78,7 +79,7 @@ TEST_F(SumSeriesParallelTest, EqualsTheBaselineOnRandomInputs)
         TSeriesRunOptions options;
         options.Threads = 1 + n % 4;
         options.BlockTerms = 1 + static_cast<std::int64_t>(rng() % 300);
-        options.CombinedSinCos = n % 2 == 0;
+        options.StandIns = {n % 2 == 0, n % 3 == 0};
 
         const Outcome expected = Baseline(p);
         faults += !expected.failure.empty();
@@ -148,18 +149,18 @@ TEST(BlockTermProducts, GiveTheBitsOfTermProducts)
                                    2147483647 - 300};
     const TProblemParams inputs[] = {{1, 0, 1, 1}, {0.3, 0, 0.2, 0.05}, {1, 0, 1, 0}, {2, 0, 1.5, 1e6},
                                      {1, 0, 4.6e15, 1}};
-    const TBlockShortcuts shortcuts[] = {{false, false}, {true, false}, {true, true}};
+    const TStandIns standIns[] = {{false, false}, {true, false}, {true, true}};
     TTermProducts block[300];
     for (const TProblemParams& p : inputs) {
         for (std::int64_t first : starts) {
-            for (const TBlockShortcuts& with : shortcuts) {
+            for (const TStandIns& with : standIns) {
                 FastBlockTermProducts(first, first + 299, p.D, p.X, p.T, with, block);
                 for (std::int64_t i = first; i < first + 300; ++i) {
                     const TTermProducts q = TermProducts(i, p.D, p.X, p.T);
                     const TTermProducts& b = block[i - first];
                     ASSERT_TRUE(Bits(q.N) == Bits(b.N) && Bits(q.Nt) == Bits(b.Nt) && Bits(q.Nx) == Bits(b.Nx) &&
                                 Bits(q.Nxx) == Bits(b.Nxx))
-                        << "term " << i << " x=" << p.X << " D=" << p.D << " t=" << p.T << " shortcuts "
+                        << "term " << i << " x=" << p.X << " D=" << p.D << " t=" << p.T << " stand-ins "
                         << with.CombinedSinCos << with.SignedFactor;
                 }
             }
@@ -167,7 +168,7 @@ TEST(BlockTermProducts, GiveTheBitsOfTermProducts)
     }
 }
 
-TEST(ExponentialOrZero, GivesTheBitsOfTheExponential)
+TEST(ExponentialZeroBelowRange, GivesTheBitsOfTheExponential)
 {
     ApplyNumericEnvironment();
     // Across the whole range where the short cut could matter: from the
@@ -176,7 +177,7 @@ TEST(ExponentialOrZero, GivesTheBitsOfTheExponential)
     std::uniform_real_distribution<double> below(-11500, -11300);
     for (int n = 0; n < 200000; ++n) {
         const long double v = n % 2 ? below(rng) : -11436.0L - n * 1e-4L;
-        ASSERT_EQ(Bits(ExponentialOrZero(v)), Bits(Exponential(v))) << static_cast<double>(v);
+        ASSERT_EQ(Bits(Exponential<true>(v)), Bits(Exponential(v))) << static_cast<double>(v);
     }
     for (long double v : {-1e10L, -1e300L, -11437.0L, -11438.0L})
         EXPECT_EQ(Bits(Exponential(v)), Bits(0.0L));
@@ -186,6 +187,7 @@ TEST(CombinedSinCos, GivesTheBitsOfSeparateSineAndCosineOnTheSeriesArguments)
 {
     ApplyNumericEnvironment();
     EXPECT_TRUE(CombinedSinCosAgreesOn(3000000));
+    EXPECT_TRUE(CombinedSinCosAgrees());
     long double s, k;
     x87::SinCos(0x1p63L, s, k);
     EXPECT_EQ(Bits(s), Bits(0.0L));
@@ -217,16 +219,16 @@ TEST(SignedFactor, PastTheBoundTheSignAloneIsWrongAndTheDistanceDecides)
     ApplyNumericEnvironment();
     int wrongSigns = 0, cosines = 0;
     for (std::int64_t i = kSignedFactorLastTerm + 1; i <= kSignedFactorLastTerm + 100000; ++i) {
-        wrongSigns += Bits(CoefficientFirstFactorBySign(i)) != Bits(CoefficientFirstFactor(i));
+        wrongSigns += Bits(FirstFactorBySign(i)) != Bits(CoefficientFirstFactor<kInstructionSteps>(i));
         const long double n = static_cast<long double>(i);
-        cosines += !(std::fabs(DistanceFromMultipleOfPi(n, n * detail::kPi)) < kSignedFactorDistance);
+        cosines += !(std::fabs(DistanceFromMultipleOfPi(n, n * kPi)) < kSignedFactorDistance);
     }
     EXPECT_GT(wrongSigns, 0);
     EXPECT_GE(cosines, wrongSigns);
     // Up to the bound the distance never reaches the limit.
     for (std::int64_t i : {std::int64_t{1}, std::int64_t{1000}, kSignedFactorLastTerm - 1, kSignedFactorLastTerm}) {
         const long double n = static_cast<long double>(i);
-        EXPECT_LT(std::fabs(DistanceFromMultipleOfPi(n, n * detail::kPi)), 1.9e-10L) << i;
+        EXPECT_LT(std::fabs(DistanceFromMultipleOfPi(n, n * kPi)), 1.9e-10L) << i;
     }
 }
 
