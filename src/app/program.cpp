@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "display.h"
-#include "foundation/numericenvironment.h"
+#include "command/startup.h"
 #include "startupfailure.h"
 #include "toolkit/controlwordguard.h"
 #include "ui/form/form1.h"
@@ -37,8 +37,7 @@ int RunMainWindow(const std::function<std::unique_ptr<QWidget>()>& createMainWin
 
 int RunProgram(const char* programFile)
 {
-    ApplyNumericEnvironment();
-    ReadNumberFormat();
+    StartComputing();
 
     if (const std::optional<std::string> missing = MissingDisplay()) {
         std::fprintf(stderr, "rdcalc: cannot open a display: %s\n", missing->c_str());

@@ -5,10 +5,10 @@
 #include <ostream>
 #include <string_view>
 
+#include "command/calculatesolution.h"
+#include "command/startup.h"
 #include "foundation/failures.h"
 #include "foundation/failuretext.h"
-#include "foundation/numericenvironment.h"
-#include "resulttexts.h"
 #include "numbertext/decimalseparator.h"
 
 namespace rdcalc {
@@ -111,20 +111,43 @@ private:
     std::chrono::steady_clock::time_point last_{};
 };
 
-void PrintResults(const TResultTexts& fields, std::ostream& out)
-{
-    for (const std::string& text : fields.Results())
-        out << text << '\n';
-    out.flush();
-}
+// The fields given as arguments; the range warning goes to standard
+// error, and so does the progress of a long run on a terminal.
+class TArgumentFields : public TFieldTexts {
+public:
+    TArgumentFields(TEntryTexts entries, std::ostream& err, bool errIsTerminal)
+        : TFieldTexts(std::move(entries)), err_(err), showProgress_(errIsTerminal), progress_(err)
+    {
+    }
+
+    void ShowRangeWarning(const std::string& text) override { err_ << text << '\n'; }
+
+    bool ReportProgress(std::int64_t termsDone, std::int64_t termCount) override
+    {
+        if (showProgress_)
+            progress_.Report(termsDone, termCount);
+        return true;
+    }
+
+    void Print(std::ostream& out)
+    {
+        progress_.Wipe();
+        for (const std::string& text : Results())
+            out << text << '\n';
+        out.flush();
+    }
+
+private:
+    std::ostream& err_;
+    bool showProgress_;
+    TTerminalProgress progress_;
+};
 
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
            bool errIsTerminal)
 {
-    ApplyNumericEnvironment();
-
     TArguments parsed;
     if (!ParseArguments(args, parsed)) {
         err << kUsage << "Try 'rdcalc-cli --help' for more information.\n";
@@ -135,27 +158,20 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return kExitOk;
     }
 
+    StartComputing();
     if (parsed.separatorGiven)
         SetDecimalSeparator(parsed.separator);
-    else
-        ReadNumberFormat();
 
-    TTerminalProgress progress(err);
-    TResultTexts::TProgressSink progressSink;
-    if (errIsTerminal)
-        progressSink = [&progress](std::int64_t done, std::int64_t total) { progress.Report(done, total); };
-    TResultTexts fields({parsed.texts[0], parsed.texts[1], parsed.texts[2], parsed.texts[3]},
-                        [&err](const std::string& warning) { err << warning << '\n'; }, progressSink);
+    TArgumentFields fields({parsed.texts[0], parsed.texts[1], parsed.texts[2], parsed.texts[3]}, err,
+                           errIsTerminal);
     try {
         CalculateSolution(fields);
     } catch (const Exception& failure) {
-        progress.Wipe();
-        PrintResults(fields, out);
+        fields.Print(out);
         err << FailureDisplayText(failure.Message()) << '\n';
         return kExitFailure;
     }
-    progress.Wipe();
-    PrintResults(fields, out);
+    fields.Print(out);
     return kExitOk;
 }
 

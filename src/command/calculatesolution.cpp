@@ -17,18 +17,18 @@ namespace {
 constexpr long double kHalfPi = 1.5707963267948966192564L;
 }  // namespace
 
-void CalculateSolution(TCalculationFields& fields)
+void CalculateSolution(TFieldTexts& fields)
 {
     TProblemParams params;
-    params.D = ReadReal(fields.EntryText(TEntryField::D));
-    params.TermCount = ReadInteger(fields.EntryText(TEntryField::TermCount));
-    params.X = ReadReal(fields.EntryText(TEntryField::X));
-    params.T = ReadReal(fields.EntryText(TEntryField::T));
+    params.D = ReadReal(fields.Entry(TEntryField::D));
+    params.TermCount = ReadInteger(fields.Entry(TEntryField::TermCount));
+    params.X = ReadReal(fields.Entry(TEntryField::X));
+    params.T = ReadReal(fields.Entry(TEntryField::T));
 
     // There is no lower bound, and the command goes on after the warning
     // with the x it has read.
     if (!(static_cast<long double>(params.X) <= kHalfPi)) {
-        fields.EmptyXField();
+        fields.SetEntry(TEntryField::X, "");  // which empties the results
         fields.ShowRangeWarning(kRangeWarning);
     }
 
@@ -39,20 +39,19 @@ void CalculateSolution(TCalculationFields& fields)
     if (RunsInBlocks(params, run))
         run.StandIns = ProcessorStandIns();
     const TSeriesSums sums = SumSeriesParallel(params, run);
-    fields.WriteResult(TResultField::N, NumberText(sums.N));
-    fields.WriteResult(TResultField::Nt, NumberText(sums.Nt));
-    fields.WriteResult(TResultField::Nx, NumberText(sums.Nx));
-    fields.WriteResult(TResultField::Nxx, NumberText(sums.Nxx));
+    fields.SetResult(TResultField::N, NumberText(sums.N));
+    fields.SetResult(TResultField::Nt, NumberText(sums.Nt));
+    fields.SetResult(TResultField::Nx, NumberText(sums.Nx));
+    fields.SetResult(TResultField::Nxx, NumberText(sums.Nxx));
 
     const TCheckValues check = CheckEquation(params, sums);
-    fields.WriteResult(TResultField::Rhs, NumberText(check.Rhs));
-    fields.WriteResult(TResultField::Residual, kResidualPrefix + NumberText(check.Residual));
+    fields.SetResult(TResultField::Rhs, NumberText(check.Rhs));
+    fields.SetResult(TResultField::Residual, kResidualPrefix + NumberText(check.Residual));
 
     // Only after the residual is written: a fault here leaves the other six.
     if (params.X > 0) {
         const long double relative = RelativeResidual(params, sums);
-        fields.WriteResult(TResultField::RelativeResidual,
-                           kRelativeResidualPrefix + NumberText(relative));
+        fields.SetResult(TResultField::RelativeResidual, kRelativeResidualPrefix + NumberText(relative));
     }
 }
 

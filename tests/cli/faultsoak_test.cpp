@@ -8,7 +8,7 @@
 #include <array>
 #include <cstring>
 
-#include "cli/resulttexts.h"
+#include "commandrun.h"
 #include "foundation/numericenvironment.h"
 #include "solver/check.h"
 #include "solver/parallelseries.h"
@@ -62,17 +62,6 @@ RunBits EvaluateInFreshProcess(const TProblemParams& p)
     return bits;
 }
 
-std::string FailureOf(const std::array<std::string, 4>& entries)
-{
-    TResultTexts fields(entries, [](const std::string&) {});
-    try {
-        CalculateSolution(fields);
-    } catch (const Exception& e) {
-        return e.ClassName();
-    }
-    return "";
-}
-
 TEST(FaultSoak, EveryRunAfterAFaultIsAFreshRun)
 {
     ApplyNumericEnvironment();
@@ -82,7 +71,7 @@ TEST(FaultSoak, EveryRunAfterAFaultIsAFreshRun)
     const unsigned short controlWord = x87::ControlWord();
 
     struct Faulty {
-        std::array<std::string, 4> entries;
+        TEntryTexts entries;
         const char* failure;
     };
     const Faulty faulty[] = {
@@ -95,7 +84,7 @@ TEST(FaultSoak, EveryRunAfterAFaultIsAFreshRun)
     };
     for (int run = 0; run < 3000; ++run) {
         const Faulty& f = faulty[run % std::size(faulty)];
-        ASSERT_EQ(FailureOf(f.entries), f.failure) << run;
+        ASSERT_EQ(test::RunCommand(f.entries).failureClass, f.failure) << run;
         ASSERT_EQ(x87::StackDepth(), 0u) << run;
         ASSERT_EQ(x87::ControlWord(), controlWord) << run;
 

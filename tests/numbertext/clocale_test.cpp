@@ -1,6 +1,7 @@
 // The conversions ignore the C library's locale: a process whose locale
 // has a decimal comma reads and writes exactly as one in the "C" locale.
 
+#include "bits.h"
 #include "separatorscope.h"
 #include "numbertext/numbertext.h"
 

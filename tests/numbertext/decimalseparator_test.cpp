@@ -2,6 +2,8 @@
 
 #include "numbertext/decimalseparator.h"
 
+#include "environmentscope.h"
+
 #include <cstdlib>
 #include <locale.h>
 #include <optional>
@@ -50,27 +52,6 @@ TEST(DecimalSeparatorText, Utf8OfTheSeparator)
     SetDecimalSeparator(saved);
 }
 
-// Sets LC_ALL in the environment for one test, then puts it back.
-class EnvironmentLocale {
-public:
-    explicit EnvironmentLocale(const char* name)
-    {
-        if (const char* old = std::getenv("LC_ALL"))
-            saved_ = old;
-        setenv("LC_ALL", name, 1);
-    }
-    ~EnvironmentLocale()
-    {
-        if (saved_)
-            setenv("LC_ALL", saved_->c_str(), 1);
-        else
-            unsetenv("LC_ALL");
-    }
-
-private:
-    std::optional<std::string> saved_;
-};
-
 bool LocaleInstalled(const char* name)
 {
     locale_t l = newlocale(LC_NUMERIC_MASK, name, static_cast<locale_t>(nullptr));
@@ -84,19 +65,19 @@ TEST(ReadNumberFormat, FollowsTheEnvironmentsLocale)
 {
     const char32_t saved = DecimalSeparator();
     {
-        EnvironmentLocale c("C");
+        test::EnvironmentScope c("LC_ALL", "C");
         SetDecimalSeparator(U',');
         ReadNumberFormat();
         EXPECT_EQ(DecimalSeparator(), U'.');
     }
     {
-        EnvironmentLocale unknown("xx_NOWHERE.UTF-8");
+        test::EnvironmentScope unknown("LC_ALL", "xx_NOWHERE.UTF-8");
         SetDecimalSeparator(U',');
         ReadNumberFormat();
         EXPECT_EQ(DecimalSeparator(), U'.');
     }
     if (LocaleInstalled("de_DE.UTF-8")) {
-        EnvironmentLocale german("de_DE.UTF-8");
+        test::EnvironmentScope german("LC_ALL", "de_DE.UTF-8");
         ReadNumberFormat();
         EXPECT_EQ(DecimalSeparator(), U',');
     }

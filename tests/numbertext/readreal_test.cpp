@@ -1,6 +1,7 @@
 // Reading reals: the form of the text, the exact value rounded to double,
 // and the ends of the extended and double ranges.
 
+#include "bits.h"
 #include "separatorscope.h"
 #include "numbertext/numbertext.h"
 

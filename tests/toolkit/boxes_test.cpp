@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "failingobject.h"
 #include "modalboxes.h"
 #include "foundation/failures.h"
 #include "foundation/numericenvironment.h"
@@ -20,16 +21,6 @@ using namespace rdcalc;
 using namespace rdcalc::test;
 
 Q_DECLARE_METATYPE(std::function<void(QWidget*)>)
-
-namespace {
-
-// An object whose event handler fails on every event it gets.
-class TFailingObject : public QObject {
-public:
-    bool event(QEvent*) override { throw EZeroDivide(); }
-};
-
-}  // namespace
 
 class TBoxesTest : public QObject {
     Q_OBJECT
@@ -185,7 +176,7 @@ private slots:
     // on: two failures give two boxes, one after the other.
     void failuresEscapingHandlersAreShown()
     {
-        TFailingObject failing;
+        TFailingObject<EZeroDivide> failing;
         TModalBoxes boxes;
         QCoreApplication::postEvent(&failing, new QEvent(QEvent::User));
         QCoreApplication::postEvent(&failing, new QEvent(QEvent::User));

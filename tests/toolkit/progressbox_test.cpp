@@ -4,6 +4,7 @@
 #include <QProgressBar>
 #include <QTest>
 
+#include "failingobject.h"
 #include "modalboxes.h"
 #include "foundation/failures.h"
 #include "foundation/numericenvironment.h"
@@ -22,20 +23,6 @@ Q_DECLARE_METATYPE(std::function<void(QWidget*)>)
 namespace {
 
 using namespace std::chrono_literals;
-
-void ClickCancel(QWidget* box)
-{
-    for (QPushButton* button : box->findChildren<QPushButton*>())
-        if (button->text() == "Отмена")
-            button->click();
-}
-
-// An object whose event handler fails with the given failure.
-template <class Failure>
-class TFailingObject : public QObject {
-public:
-    bool event(QEvent*) override { throw Failure(); }
-};
 
 // A window with a field and a button that count what reaches them.
 struct TCountingForm {
@@ -144,14 +131,18 @@ private slots:
     {
         TCountingForm window;
         {
+            TProgressBox beforeTheBox("text", "Отмена", 1h);
+            window.TryEverything();
+            QVERIFY(beforeTheBox.Step(1, 2));
+        }
+        {
             TModalBoxes boxes(ClickCancel, [&] {
                 window.TryEverything();
                 return QString();
             });
-            TProgressBox progress("text", "Отмена", 50ms);
+            TProgressBox shown("text", "Отмена", 0ms);
             window.TryEverything();
-            QVERIFY(progress.Step(1, 2));
-            QTRY_VERIFY(!progress.Step(1, 2));
+            QVERIFY(!shown.Step(1, 2));
             QCOMPARE(boxes.Shown().size(), std::size_t(1));
         }
         QCOMPARE(window.edit->text(), QString());

@@ -3,7 +3,6 @@
 // without a word when the box is cancelled, leaving the fields as they
 // stood.
 
-#include <QElapsedTimer>
 #include <utility>
 #include <QProgressBar>
 #include <QTest>
@@ -21,18 +20,9 @@ Q_DECLARE_METATYPE(std::function<void(QWidget*)>)
 
 namespace {
 
+using namespace std::chrono_literals;
+
 const QString kLongRun = "2147483647";
-
-// Cancels the progress box; any other box is closed by Escape.
-void ClickCancel(QWidget* box)
-{
-    for (QPushButton* button : box->findChildren<QPushButton*>())
-        if (button->text() == "Отмена")
-            return button->click();
-    PressEscape(box);
-}
-
-bool IsProgressBox(QWidget* box) { return box->findChild<QProgressBar*>() != nullptr; }
 
 // Everything the user can change of the window, as one text.
 QString WindowTexts(const TForm1& form)
@@ -56,6 +46,40 @@ void TryEverything(TForm1& form)
     QTest::mouseClick(window, Qt::LeftButton, {}, form.Button2->geometry().center());
     QCloseEvent close;
     QCoreApplication::sendEvent(window, &close);
+}
+
+// Posts Enter to the field twice, as if typed before the first one was
+// handled: the first starts a run, the second arrives while it runs.
+void PostTwoEnters(QWidget* field)
+{
+    for (int i = 0; i < 2; ++i) {
+        QCoreApplication::postEvent(field, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r"));
+        QCoreApplication::postEvent(field, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r"));
+    }
+}
+
+// Notes when a field receives Enter, before the field handles it: from
+// then on a run is going, until the key's delivery returns.
+class TEnterSeen : public QObject {
+public:
+    explicit TEnterSeen(QWidget* field) { field->installEventFilter(this); }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return)
+            seen = true;
+        return false;
+    }
+};
+
+// Delivers every event still waiting, so that a run one of them would
+// start has started and ended when this returns.
+void DeliverWaitingEvents()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }
 
 }  // namespace
@@ -88,6 +112,7 @@ private slots:
         SetDecimalSeparator(U',');
         ApplyNumericEnvironment();
         form_ = ShownForm1();
+        form_->ProgressDelay = 0ms;  // the box shows at the first report
     }
 
     void cleanup() { form_.reset(); }
@@ -123,23 +148,14 @@ private slots:
         Enter(kLongRun, x, "1");
         form_->Edit5->SetText("left");  // not by the run: it must stay
 
-        QElapsedTimer clock;
-        qint64 shownAfter = -1;
-        QString fieldsWhileShown;
-        TModalBoxes boxes(close, [&] {
-            if (IsProgressBox(QApplication::activeModalWidget()))
-                shownAfter = clock.elapsed();
-            return WindowTexts(*form_);
-        });
+        TModalBoxes boxes(close, [&] { return WindowTexts(*form_); });
         const QString before = WindowTexts(*form_);
-        clock.start();
         Start(byButton);
 
         QCOMPARE(boxes.Texts(), boxTexts);
         const TShownBox& progress = boxes.Shown().back();
         QCOMPARE(progress.title, QString("window_progress_test"));
         QCOMPARE(progress.buttons, QStringList({"Отмена"}));
-        QVERIFY(shownAfter >= 500);
         const QString expectedX = x == "2" ? "" : x;
         QCOMPARE(form_->Edit3->text(), expectedX);
         QCOMPARE(ResultTexts(*form_), x == "2" ? kNoResults : QStringList({"left", "", "", "", "", "", ""}));
@@ -159,66 +175,74 @@ private slots:
         QCOMPARE(boxes.Shown().size(), shown);
     }
 
-    // Nothing the user does to the window during a run reaches it, before
-    // the box shows and while it is up, nor input queued before the run
-    // began: no second run starts, no field changes, and the window stays.
-    void inputDuringARunIsDropped()
+    // Nothing the user does to the window during a run reaches it before
+    // the box shows, nor input queued before the run began: no field
+    // changes, and the window stays.
+    void inputBeforeTheBoxIsDropped()
+    {
+        form_->ProgressDelay = 1h;
+        Enter("1000000", "1", "1");  // a few progress reports
+        const QString before = WindowTexts(*form_);
+        form_->Edit4->SetFocus();
+        TEnterSeen enter(form_->Edit4);
+        PostTwoEnters(form_->Edit4);
+
+        QStringList seen;
+        QTimer duringTheRun;
+        QObject::connect(&duringTheRun, &QTimer::timeout, [&] {
+            if (!enter.seen || !seen.isEmpty())
+                return;
+            seen << (QApplication::activeModalWidget() ? "box" : "no box");
+            TryEverything(*form_);
+            seen << WindowTexts(*form_);
+        });
+        duringTheRun.start(0);
+        QTRY_VERIFY(!form_->Edit5->text().isEmpty());
+        DeliverWaitingEvents();
+
+        QCOMPARE(seen, QStringList({"no box", before}));
+        QCOMPARE(ResultTexts(*form_), CommandResults("1", "1000000", "1", "1"));
+        QCOMPARE(form_->Edit3->text(), QString("1"));
+        QVERIFY(form_->isVisible());
+        QCOMPARE(QApplication::focusWidget(), form_->Edit4);
+    }
+
+    // Nor while the box is up: no second run starts (its box would show),
+    // no field changes, and the window stays.
+    void inputWhileTheBoxIsUpIsDropped()
     {
         Enter(kLongRun, "1", "1");
         form_->Edit5->SetText("left");
         const QString before = WindowTexts(*form_);
         form_->Edit4->SetFocus();
-        // Two Enters queued: the first starts the run, the second is
-        // delivered while it runs.
-        for (int i = 0; i < 2; ++i) {
-            QCoreApplication::postEvent(form_->Edit4, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return,
-                                                                  Qt::NoModifier, "\r"));
-            QCoreApplication::postEvent(form_->Edit4, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return,
-                                                                  Qt::NoModifier, "\r"));
-        }
+        PostTwoEnters(form_->Edit4);
 
-        // Each on a timer of its own: a run started by mistake from one of
-        // them still has its box cancelled by the last one.
         QStringList seen;
-        QTimer early;
-        early.setSingleShot(true);
-        QObject::connect(&early, &QTimer::timeout, [&] {
-            seen << (QApplication::activeModalWidget() ? "box" : "no box");
-            TryEverything(*form_);
-            seen << WindowTexts(*form_);
-        });
-        early.start(100);
-        bool tried = false;
+        int boxes = 0;
         QTimer whileShown;
         QObject::connect(&whileShown, &QTimer::timeout, [&] {
-            if (!QApplication::activeModalWidget() || std::exchange(tried, true))
+            QWidget* box = QApplication::activeModalWidget();
+            if (!IsProgressBox(box) || !box->isVisible())
                 return;
+            ++boxes;
             TryEverything(*form_);
             seen << WindowTexts(*form_);
+            ClickCancel(box);
         });
-        whileShown.start(10);
-        int cancelled = 0;
-        QTimer cancel;
-        QObject::connect(&cancel, &QTimer::timeout, [&] {
-            if (QWidget* box = QApplication::activeModalWidget(); box && tried) {
-                ++cancelled;
-                ClickCancel(box);
-            }
-        });
-        cancel.start(10);
-        QTRY_VERIFY(cancelled > 0);
-        QTest::qWait(50);
+        whileShown.start(0);
+        QTRY_VERIFY(boxes > 0);
+        DeliverWaitingEvents();
 
-        QCOMPARE(cancelled, 1);
-        QCOMPARE(seen, QStringList({"no box", before, before}));
+        QCOMPARE(boxes, 1);
+        QCOMPARE(seen, QStringList({before}));
         QCOMPARE(WindowTexts(*form_), before);
         QVERIFY(form_->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), form_->Edit4);
     }
 
-    // The box is for long runs only: a run that ends within half a second
-    // shows none and gives the texts of the command itself, also when it
-    // reports its progress on the way.
+    // The box is for long runs only: a run that ends before the delay shows
+    // none and gives the texts of the command itself, also when it reports
+    // its progress on the way.
     void shortRunsShowNoBox_data()
     {
         QTest::addColumn<QString>("termCount");
@@ -229,6 +253,7 @@ private slots:
     void shortRunsShowNoBox()
     {
         QFETCH(QString, termCount);
+        form_->ProgressDelay = 1h;
         TModalBoxes boxes;
         Enter(termCount, "1", "1");
         Start(false);

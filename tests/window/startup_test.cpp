@@ -2,6 +2,7 @@
 // box of a failed start, the plain exit without a display, and the decimal
 // separator read again on a change of the locale settings.
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include "app/display.h"
 #include "app/program.h"
 #include "app/startupfailure.h"
+#include "environmentscope.h"
 #include "modalboxes.h"
 #include "foundation/failures.h"
 #include "qtestmain.h"
@@ -19,39 +21,34 @@
 using namespace rdcalc;
 using namespace rdcalc::test;
 
-namespace {
-
-// Sets or, for a null value, removes an environment variable for one scope.
-class TEnvironment {
-public:
-    TEnvironment(const char* name, const char* value)
-        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
-    {
-        value ? qputenv(name, value) : qunsetenv(name);
-    }
-    ~TEnvironment() { had_ ? qputenv(name_, old_) : qunsetenv(name_); }
-
-private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
-
-}  // namespace
-
 class TStartupTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The window is closed from the event loop once it is active, with
+    // the focus in x; past a bound it is closed all the same, and the test
+    // fails instead of waiting for ever.
     void closingTheWindowEndsWithZero()
     {
-        QTimer::singleShot(0, [] {
-            QTRY_VERIFY(QApplication::activeWindow() != nullptr);
-            QCOMPARE(QApplication::focusWidget(),
-                     static_cast<TForm1*>(QApplication::activeWindow())->Edit3);
-            QApplication::activeWindow()->close();
+        QWidget* focusWhenActive = nullptr;
+        QWidget* xField = nullptr;
+        const QDeadlineTimer bound(30000);
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* form = dynamic_cast<TForm1*>(QApplication::activeWindow());
+            if (!form && !bound.hasExpired())
+                return;
+            if (form) {
+                focusWhenActive = QApplication::focusWidget();
+                xField = form->Edit3;
+            }
+            for (QWidget* window : QApplication::topLevelWidgets())
+                window->close();
         });
+        poll.start(10);
         QCOMPARE(RunMainWindow([] { return std::make_unique<TForm1>(); }), 0);
+        QVERIFY2(xField != nullptr, "the main window did not become active");
+        QCOMPARE(focusWhenActive, xField);
     }
 
     void failedStartShowsApplicationError()
@@ -117,9 +114,9 @@ private slots:
             return text.isEmpty() ? std::nullopt : std::optional(text.toUtf8());
         };
         const auto p = value(platform), d = value(display), w = value(wayland);
-        TEnvironment a("QT_QPA_PLATFORM", p ? p->constData() : nullptr);
-        TEnvironment b("DISPLAY", d ? d->constData() : nullptr);
-        TEnvironment c("WAYLAND_DISPLAY", w ? w->constData() : nullptr);
+        EnvironmentScope a("QT_QPA_PLATFORM", p ? p->constData() : nullptr);
+        EnvironmentScope b("DISPLAY", d ? d->constData() : nullptr);
+        EnvironmentScope c("WAYLAND_DISPLAY", w ? w->constData() : nullptr);
         QCOMPARE(MissingDisplay().has_value(), missing);
     }
 
@@ -173,7 +170,7 @@ private slots:
         freelocale(available);
         auto* application = static_cast<TApplication*>(QCoreApplication::instance());
         SetUpApplication(*application);
-        TEnvironment all("LC_ALL", qPrintable(locale));
+        EnvironmentScope all("LC_ALL", qPrintable(locale));
         SetDecimalSeparator(U'#');
         QEvent change(QEvent::LocaleChange);
         QCoreApplication::sendEvent(application, &change);

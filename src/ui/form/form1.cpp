@@ -3,6 +3,8 @@
 
 #include "form1.h"
 
+#include "fieldedits.h"
+
 #include <QFontMetricsF>
 #include <cmath>
 
@@ -86,7 +88,7 @@ TForm1::TForm1(QWidget* owner) : TForm(owner)
     Edit10 = NewEdit(this, 80, 344, 697, 31, "");
     Edit11 = NewEdit(this, 80, 384, 697, 31, "");
     Button2 = NewButton(this, 704, 104, 73, 33, "Pi/2");
-    for (TEdit* result : {Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11})
+    for (TEdit* result : ResultEdits(*this))
         result->SetReadOnly(true);
 
     SetTabOrder({Edit1, Edit2, Edit3, Edit4, Button1, Edit5, Edit6, Edit7, Edit8, Edit9,

@@ -3,6 +3,8 @@
 // seven read-only result fields, the labels, the calculate button and the
 // pi/2 button, with the handlers of their events.
 
+#include <chrono>
+
 #include "toolkit/button.h"
 #include "toolkit/edit.h"
 #include "toolkit/form.h"
@@ -54,6 +56,9 @@ public:
     void ClearResults();
     // The compute command on the window's fields.
     void CalculateSolution();
+
+    // How long a run of the command goes before its progress box shows.
+    std::chrono::milliseconds ProgressDelay{500};
 };
 
 // The text the pi/2 button writes into the x field: pi/2 cut after its

@@ -1,10 +1,11 @@
 // The main window's event handlers. They act on the window's fields and
 // keep no state of their own.
 
+#include "command/calculatesolution.h"
+#include "fieldedits.h"
 #include "form1.h"
 #include "formfields.h"
 #include "keyfilter.h"
-#include "command/calculatesolution.h"
 
 namespace rdcalc {
 
@@ -51,7 +52,7 @@ void TForm1::FormActivate(TObject*) { Edit3->SetFocus(); }
 
 void TForm1::ClearResults()
 {
-    for (TEdit* result : {Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11})
+    for (TEdit* result : ResultEdits(*this))
         result->SetText("");
 }
 

@@ -1,5 +1,6 @@
 #include "formfields.h"
 
+#include "fieldedits.h"
 #include "toolkit/plainmessage.h"
 #include "toolkit/progressbox.h"
 
@@ -10,39 +11,35 @@ namespace {
 const char kProgressText[] = "Суммирование членов ряда";
 const char kCancelCaption[] = "Отмена";
 
+template <std::size_t N>
+std::array<std::string, N> TextsOf(const std::array<TEdit*, N>& edits)
+{
+    std::array<std::string, N> texts;
+    for (std::size_t i = 0; i < N; ++i)
+        texts[i] = edits[i]->Text();
+    return texts;
+}
+
 }  // namespace
 
-TFormFields::TFormFields(TForm1& form) : form_(form) {}
+TFormFields::TFormFields(TForm1& form)
+    : TFieldTexts(TextsOf(EntryEdits(form)), TextsOf(ResultEdits(form))), form_(form)
+{
+}
 
 TFormFields::~TFormFields() = default;
 
-std::string TFormFields::EntryText(TEntryField field)
-{
-    switch (field) {
-    case TEntryField::D: return form_.Edit1->Text();
-    case TEntryField::TermCount: return form_.Edit2->Text();
-    case TEntryField::X: return form_.Edit3->Text();
-    case TEntryField::T: return form_.Edit4->Text();
-    }
-    return {};
-}
-
-void TFormFields::EmptyXField() { form_.Edit3->SetText(""); }
-
 void TFormFields::ShowRangeWarning(const std::string& text) { ShowPlainMessage(text); }
-
-void TFormFields::WriteResult(TResultField field, const std::string& text)
-{
-    TEdit* const results[kResultFieldCount] = {form_.Edit5, form_.Edit6, form_.Edit7, form_.Edit8,
-                                               form_.Edit9, form_.Edit10, form_.Edit11};
-    results[static_cast<int>(field)]->SetText(text);
-}
 
 bool TFormFields::ReportProgress(std::int64_t termsDone, std::int64_t termCount)
 {
     if (!progress_)
-        progress_ = std::make_unique<TProgressBox>(kProgressText, kCancelCaption);
+        progress_ = std::make_unique<TProgressBox>(kProgressText, kCancelCaption, form_.ProgressDelay);
     return progress_->Step(termsDone, termCount);
 }
+
+void TFormFields::EntryChanged(TEntryField field) { EntryEdit(form_, field)->SetText(Entry(field)); }
+
+void TFormFields::ResultChanged(TResultField field) { ResultEdit(form_, field)->SetText(Result(field)); }
 
 }  // namespace rdcalc

@@ -1,28 +1,32 @@
 #pragma once
 // The fields of the main window as the compute command reads and writes
-// them, for one run of the command. A long series keeps the window painted
-// and takes no input of the user; after half a second a progress box shows,
-// whose cancel ends the run (EAbort) with the fields as they stand.
+// them, for one run of the command: the texts the window shows when the
+// run starts, each change the command makes set in the window's field at
+// once (so that the field's change handler runs as it would for any
+// change). A long series keeps the window painted and takes no input of
+// the user; after the window's progress delay a progress box shows, whose
+// cancel ends the run (EAbort) with the fields as they stand.
 
 #include <memory>
 
+#include "command/fieldtexts.h"
 #include "form1.h"
-#include "command/calculatesolution.h"
 
 namespace rdcalc {
 
 class TProgressBox;
 
-class TFormFields : public TCalculationFields {
+class TFormFields : public TFieldTexts {
 public:
     explicit TFormFields(TForm1& form);
     ~TFormFields() override;
 
-    std::string EntryText(TEntryField field) override;
-    void EmptyXField() override;
     void ShowRangeWarning(const std::string& text) override;
-    void WriteResult(TResultField field, const std::string& text) override;
     bool ReportProgress(std::int64_t termsDone, std::int64_t termCount) override;
+
+protected:
+    void EntryChanged(TEntryField field) override;
+    void ResultChanged(TResultField field) override;
 
 private:
     TForm1& form_;

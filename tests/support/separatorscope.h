@@ -1,11 +1,7 @@
 #pragma once
-// Test helpers: a decimal separator for the length of one test, and the
-// bits of a double for exact comparison.
+// A decimal separator for the length of one scope.
 
 #include "numbertext/decimalseparator.h"
-
-#include <bit>
-#include <cstdint>
 
 namespace rdcalc::test {
 
@@ -22,10 +18,5 @@ public:
 private:
     char32_t saved_;
 };
-
-inline std::uint64_t Bits(double v)
-{
-    return std::bit_cast<std::uint64_t>(v);
-}
 
 }  // namespace rdcalc::test

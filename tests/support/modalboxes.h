@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -33,6 +34,15 @@ inline void ClickOk(QWidget* box)
             button->click();
 }
 inline void CloseWindow(QWidget* box) { box->close(); }
+// Cancels a progress box by its button; any other box is closed by Escape.
+inline void ClickCancel(QWidget* box)
+{
+    for (QPushButton* button : box->findChildren<QPushButton*>())
+        if (button->text() == "Отмена")
+            return button->click();
+    PressEscape(box);
+}
+inline bool IsProgressBox(QWidget* box) { return box && box->findChild<QProgressBar*>() != nullptr; }
 
 class TModalBoxes {
 public:

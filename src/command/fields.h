@@ -1,0 +1,27 @@
+#pragma once
+// The fields of the compute command: four entry fields, read in this order,
+// and seven result fields, written in this order (Edit1 to Edit4 and Edit5
+// to Edit11 of the window).
+
+#include <array>
+#include <string>
+
+namespace rdcalc {
+
+enum class TEntryField { D, TermCount, X, T };
+constexpr int kEntryFieldCount = 4;
+
+enum class TResultField { N, Nt, Nx, Nxx, Rhs, Residual, RelativeResidual };
+constexpr int kResultFieldCount = 7;
+
+constexpr std::array<TEntryField, kEntryFieldCount> kEntryFields = {TEntryField::D, TEntryField::TermCount,
+                                                                    TEntryField::X, TEntryField::T};
+constexpr std::array<TResultField, kResultFieldCount> kResultFields = {
+    TResultField::N,   TResultField::Nt,       TResultField::Nx,
+    TResultField::Nxx, TResultField::Rhs,      TResultField::Residual,
+    TResultField::RelativeResidual};
+
+using TEntryTexts = std::array<std::string, kEntryFieldCount>;
+using TResultTexts = std::array<std::string, kResultFieldCount>;
+
+}  // namespace rdcalc
