@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
@@ -52,8 +53,7 @@ char32_t SingleCharacter(std::string_view text)
 
 struct TArguments {
     bool help = false;
-    bool separatorGiven = false;
-    char32_t separator = U'.';
+    std::optional<char32_t> separator;
     std::vector<std::string> texts;
 };
 
@@ -68,9 +68,8 @@ bool ParseArguments(const std::vector<std::string>& args, TArguments& parsed)
             parsed.help = true;
         } else if (options && arg.starts_with("--separator=")) {
             parsed.separator = SingleCharacter(std::string_view(arg).substr(12));
-            if (parsed.separator == 0)
+            if (*parsed.separator == 0)
                 return false;
-            parsed.separatorGiven = true;
         } else if (options && arg.size() > 1 && arg[0] == '-') {
             return false;
         } else {
@@ -158,9 +157,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return kExitOk;
     }
 
-    StartComputing();
-    if (parsed.separatorGiven)
-        SetDecimalSeparator(parsed.separator);
+    StartComputing(parsed.separator);
 
     TArgumentFields fields({parsed.texts[0], parsed.texts[1], parsed.texts[2], parsed.texts[3]}, err,
                            errIsTerminal);

@@ -5,10 +5,13 @@
 
 namespace rdcalc {
 
-void StartComputing()
+void StartComputing(std::optional<char32_t> separator)
 {
     ApplyNumericEnvironment();
-    ReadNumberFormat();
+    if (separator)
+        SetDecimalSeparator(*separator);
+    else
+        ReadNumberFormat();
 }
 
 }  // namespace rdcalc

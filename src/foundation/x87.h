@@ -11,7 +11,6 @@ constexpr unsigned short kZeroDivide = 0x0004;
 constexpr unsigned short kOverflow = 0x0008;
 constexpr unsigned short kTrappedFaults = kInvalid | kZeroDivide | kOverflow;
 constexpr unsigned short kC2 = 0x0400;
-constexpr unsigned short kStackTopMask = 0x3800;
 
 // FSIN; C2 set means |v| >= 2^63 and st(0) left unchanged: the result is +0.
 inline long double Sin(long double v)
@@ -113,11 +112,6 @@ inline unsigned short ControlWord()
 inline void LoadControlWord(unsigned short cw)
 {
     __asm__ __volatile__("fldcw %0" : : "m"(cw));
-}
-
-inline void ClearExceptions()
-{
-    __asm__ __volatile__("fnclex");
 }
 
 // FNINIT: empties the register stack and clears every flag.

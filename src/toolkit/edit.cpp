@@ -60,11 +60,6 @@ void TEdit::SetFontColor(const QColor& text)
     setPalette(colours);
 }
 
-void TEdit::SetTabStop(bool tabStop)
-{
-    setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-}
-
 std::optional<char32_t> TEdit::KeyCharacter(const QKeyEvent& event)
 {
     const Qt::KeyboardModifiers modifiers = event.modifiers();

@@ -31,7 +31,6 @@ public:
     void SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
     void SetColor(const QColor& background);
     void SetFontColor(const QColor& text);
-    void SetTabStop(bool tabStop);
 
     // Entering the field by the keyboard (Tab, Shift+Tab) selects the whole
     // text; entering it by a click does not.
