@@ -2,13 +2,10 @@
 // The compute command: four entry texts in, seven result texts out. The
 // window and rdcalc-cli both run it, so that they give the same texts.
 
+#include "commandtexts.h"
 #include "fieldtexts.h"
 
 namespace rdcalc {
-
-extern const char kRangeWarning[];            // shown when x > pi/2
-extern const char kResidualPrefix[];          // before the residual
-extern const char kRelativeResidualPrefix[];  // before the relative residual
 
 // Reads the four entry texts in order (the first that is not a number
 // ends the command), warns when x lies beyond pi/2, emptying the x field,

@@ -8,14 +8,19 @@ void ApplyNumericEnvironment()
     x87::LoadControlWord(kNumericControlWord);
 }
 
+std::exception_ptr FaultFailure(unsigned short statusWord)
+{
+    if (statusWord & x87::kZeroDivide)
+        return std::make_exception_ptr(EZeroDivide(statusWord));
+    if (statusWord & x87::kOverflow)
+        return std::make_exception_ptr(EOverflow(statusWord));
+    return std::make_exception_ptr(EInvalidOp(statusWord));
+}
+
 void RaiseFault(unsigned short statusWord)
 {
     ApplyNumericEnvironment();
-    if (statusWord & x87::kZeroDivide)
-        throw EZeroDivide(statusWord);
-    if (statusWord & x87::kOverflow)
-        throw EOverflow(statusWord);
-    throw EInvalidOp(statusWord);
+    std::rethrow_exception(FaultFailure(statusWord));
 }
 
 namespace x87 {

@@ -8,6 +8,8 @@
 // before invalid operation: within one term the first two exclude each
 // other, and an invalid operation only ever follows one of them).
 
+#include <exception>
+
 #include "failures.h"
 #include "x87.h"
 
@@ -21,13 +23,22 @@ constexpr unsigned short kNumericControlWord = 0x133F;
 // Empties the register stack, clears the flags and loads the control word.
 void ApplyNumericEnvironment();
 
+// The failure of the fault table for the first trapped fault among the
+// status flags.
+std::exception_ptr FaultFailure(unsigned short statusWord);
+
+inline bool HasTrappedFault(unsigned short statusWord)
+{
+    return (statusWord & x87::kTrappedFaults) != 0;
+}
+
 // Resets the unit and throws the failure of the fault table for the first
 // trapped fault among the status flags.
 [[noreturn]] void RaiseFault(unsigned short statusWord);
 
 inline void CheckStatus(unsigned short statusWord)
 {
-    if (statusWord & x87::kTrappedFaults) [[unlikely]]
+    if (HasTrappedFault(statusWord)) [[unlikely]]
         RaiseFault(statusWord);
 }
 

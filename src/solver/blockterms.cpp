@@ -12,28 +12,65 @@ namespace rdcalc {
 
 namespace {
 
-// The proven stand-ins, and the checked ones added step by step.
+// The proven stand-ins, which every block may use.
 constexpr TSteps kProven{.ZeroDecay = true, .CosPiInRange = true};
-constexpr TSteps kCombined{.ZeroDecay = true, .CosPiInRange = true, .CombinedSinCos = true};
-constexpr TSteps kCombinedInRange{
-    .ZeroDecay = true, .CosPiInRange = true, .CombinedSinCos = true, .SinCosInRange = true};
-constexpr TSteps kSigned{.ZeroDecay = true,
-                         .CosPiInRange = true,
-                         .CombinedSinCos = true,
-                         .SinCosInRange = true,
-                         .CosPi = TCosPi::Sign};
-constexpr TSteps kSignedNearMultiple{.ZeroDecay = true,
-                                     .CosPiInRange = true,
-                                     .CombinedSinCos = true,
-                                     .SinCosInRange = true,
-                                     .CosPi = TCosPi::SignNearMultiple};
 
-// The terms first..last by the steps S. Each reciprocal 1/(2j+1) serves
-// four neighbouring terms, so the reciprocals are divided out once for a
-// run of terms and kept in memory.
-template <TSteps S>
-void BlockTermProducts(std::int64_t first, std::int64_t last, long double D, long double X, long double T,
-                       TTermProducts* out)
+constexpr TSteps WithCosPi(TSteps steps, TCosPi cosPi)
+{
+    steps.CosPi = cosPi;
+    return steps;
+}
+
+constexpr TSteps WithSinCos(TSteps steps, bool inRange)
+{
+    steps.CombinedSinCos = true;
+    steps.SinCosInRange = inRange;
+    return steps;
+}
+
+// Runs block.operator()<S>() with the cheapest steps S known to give the
+// bits of the terms up to `last`: the proven stand-ins and those the
+// processor allows, FSINCOS without its range read where every h*x of the
+// terms is known below 2^63.
+template <class Block>
+void WithFastSteps(TStandIns standIns, std::int64_t last, bool sinCosInRange, Block&& block)
+{
+    const auto withSinCos = [&]<TSteps S>() {
+        if (!standIns.CombinedSinCos)
+            block.template operator()<S>();
+        else if (!sinCosInRange)
+            block.template operator()<WithSinCos(S, false)>();
+        else
+            block.template operator()<WithSinCos(S, true)>();
+    };
+    if (!standIns.SignedFactor)
+        withSinCos.template operator()<kProven>();
+    else if (last <= kSignedFactorLastTerm)
+        withSinCos.template operator()<WithCosPi(kProven, TCosPi::Sign)>();
+    else
+        withSinCos.template operator()<WithCosPi(kProven, TCosPi::SignNearMultiple)>();
+}
+
+// Whether every h*x up to the term of odd number lastH lies below 2^63: h
+// grows with i and rounding keeps the order, so the last term's |h*x|
+// bounds the others'; NaN fails the comparison.
+bool ArgumentsInRange(long double lastH, long double X)
+{
+    return std::fabs(lastH * X) < 0x1p63L;
+}
+
+long double OddNumberOf(std::int64_t i)
+{
+    return static_cast<long double>(2 * i - 1);
+}
+
+// Calls each(i, reciprocals) for the terms first..last in order (give it
+// its inputs by value: through references the compiler reloads them after
+// every store of a result). Each
+// reciprocal 1/(2j+1) serves four neighbouring terms, so the reciprocals
+// are divided out once for a run of terms and kept in memory.
+template <class Each>
+void ForEachTerm(std::int64_t first, std::int64_t last, Each&& each)
 {
     constexpr std::int64_t kRun = 256;
     // r[k] = 1/(2(f+k) - 5): term i takes r[i-f+4], r[i-f], r[i-f+3], r[i-f+1]
@@ -45,9 +82,29 @@ void BlockTermProducts(std::int64_t first, std::int64_t last, long double D, lon
             r[k] = Reciprocal(2 * (f + k) - 5);
         for (std::int64_t i = f; i <= l; ++i) {
             const long double* ri = r + (i - f);
-            *out++ = TermProductsFrom<S>(i, D, X, T, {ri[4], ri[0], ri[3], ri[1]});
+            each(i, TTermReciprocals{ri[4], ri[0], ri[3], ri[1]});
         }
     }
+}
+
+// Calls each(k, products of term k at x) for the shared parts in order.
+template <class Each>
+void ForProductsAtX(const TTermForX* terms, std::int64_t count, long double X, TStandIns standIns, Each&& each)
+{
+    if (count <= 0)
+        return;
+    // No first factor is taken here: the term number does not matter.
+    WithFastSteps(standIns, 0, ArgumentsInRange(terms[count - 1].h, X), [=, &each]<TSteps S>() {
+        for (std::int64_t k = 0; k < count; ++k)
+            each(k, ProductsAtX<S>(terms[k], X));
+    });
+}
+
+template <class Each>
+void ForProductsAtT(const TTermForT* terms, std::int64_t count, long double T, Each&& each)
+{
+    for (std::int64_t k = 0; k < count; ++k)
+        each(k, ProductsAtT<kProven>(terms[k], T));
 }
 
 }  // namespace
@@ -55,18 +112,57 @@ void BlockTermProducts(std::int64_t first, std::int64_t last, long double D, lon
 void FastBlockTermProducts(std::int64_t first, std::int64_t last, long double D, long double X, long double T,
                            TStandIns standIns, TTermProducts* out)
 {
-    if (!standIns.CombinedSinCos)
-        return BlockTermProducts<kProven>(first, last, D, X, T, out);
-    // h grows with i and rounding keeps the order, so the last term's
-    // |h*x| bounds the block's; NaN fails the comparison.
-    const long double lastArgument = static_cast<long double>(2 * last - 1) * X;
-    if (!(std::fabs(lastArgument) < 0x1p63L))
-        return BlockTermProducts<kCombined>(first, last, D, X, T, out);
-    if (!standIns.SignedFactor)
-        return BlockTermProducts<kCombinedInRange>(first, last, D, X, T, out);
-    if (last <= kSignedFactorLastTerm)
-        return BlockTermProducts<kSigned>(first, last, D, X, T, out);
-    BlockTermProducts<kSignedNearMultiple>(first, last, D, X, T, out);
+    WithFastSteps(standIns, last, ArgumentsInRange(OddNumberOf(last), X), [=]<TSteps S>() {
+        ForEachTerm(first, last, [=](std::int64_t i, const TTermReciprocals& r) {
+            out[i - first] = TermProductsFrom<S>(i, D, X, T, r);
+        });
+    });
+}
+
+void FastBlockTermsForX(std::int64_t first, std::int64_t last, long double D, long double T, TStandIns standIns,
+                        TTermForX* out)
+{
+    WithFastSteps(standIns, last, false, [=]<TSteps S>() {
+        ForEachTerm(first, last,
+                    [=](std::int64_t i, const TTermReciprocals& r) { out[i - first] = TermForX<S>(i, D, T, r); });
+    });
+}
+
+void FastBlockProductsAtX(const TTermForX* terms, std::int64_t count, long double X, TStandIns standIns,
+                          TTermProducts* out)
+{
+    ForProductsAtX(terms, count, X, standIns, [out](std::int64_t k, const TTermProducts& q) { out[k] = q; });
+}
+
+void FastBlockAddAtX(const TTermForX* terms, std::int64_t count, long double X, TStandIns standIns,
+                     TPartialSums& sums)
+{
+    // The sums in a local while they grow: through the reference they would
+    // be stored and reloaded around every term.
+    TPartialSums at = sums;
+    ForProductsAtX(terms, count, X, standIns, [&at](std::int64_t, const TTermProducts& q) { AddTerm(at, q); });
+    sums = at;
+}
+
+void FastBlockTermsForT(std::int64_t first, std::int64_t last, long double D, long double X, TStandIns standIns,
+                        TTermForT* out)
+{
+    WithFastSteps(standIns, last, ArgumentsInRange(OddNumberOf(last), X), [=]<TSteps S>() {
+        ForEachTerm(first, last,
+                    [=](std::int64_t i, const TTermReciprocals& r) { out[i - first] = TermForT<S>(i, D, X, r); });
+    });
+}
+
+void FastBlockProductsAtT(const TTermForT* terms, std::int64_t count, long double T, TTermProducts* out)
+{
+    ForProductsAtT(terms, count, T, [out](std::int64_t k, const TTermProducts& q) { out[k] = q; });
+}
+
+void FastBlockAddAtT(const TTermForT* terms, std::int64_t count, long double T, TPartialSums& sums)
+{
+    TPartialSums at = sums;
+    ForProductsAtT(terms, count, T, [&at](std::int64_t, const TTermProducts& q) { AddTerm(at, q); });
+    sums = at;
 }
 
 }  // namespace rdcalc

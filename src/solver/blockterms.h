@@ -1,11 +1,12 @@
 #pragma once
-// The products of a run of consecutive terms, with the bits of
-// TermProducts term by term but less work: the stand-ins of steps.h where
-// they are proven or have been found to give the same bits, and the
-// reciprocals that neighbouring terms share divided out once.
+// Runs of consecutive terms, with the bits of the steps one operation at a
+// time but less work: the stand-ins of steps.h where they are proven or
+// have been found to give the same bits, and the reciprocals that
+// neighbouring terms share divided out once.
 
 #include <cstdint>
 
+#include "partialsums.h"
 #include "seriesterm.h"
 
 namespace rdcalc {
@@ -17,8 +18,30 @@ struct TStandIns {
     bool operator==(const TStandIns&) const = default;
 };
 
-// The terms first..last by the cheapest steps known to give their bits.
+// The products of the terms first..last at one point.
 void FastBlockTermProducts(std::int64_t first, std::int64_t last, long double D, long double X, long double T,
                            TStandIns standIns, TTermProducts* out);
+
+// What points that differ only in x share of the terms first..last.
+void FastBlockTermsForX(std::int64_t first, std::int64_t last, long double D, long double T, TStandIns standIns,
+                        TTermForX* out);
+
+// The products at one x from those shared parts.
+void FastBlockProductsAtX(const TTermForX* terms, std::int64_t count, long double X, TStandIns standIns,
+                          TTermProducts* out);
+
+// The same products added to the sums of the point at x, term after term.
+void FastBlockAddAtX(const TTermForX* terms, std::int64_t count, long double X, TStandIns standIns,
+                     TPartialSums& sums);
+
+// What points that differ only in t share of the terms first..last.
+void FastBlockTermsForT(std::int64_t first, std::int64_t last, long double D, long double X, TStandIns standIns,
+                        TTermForT* out);
+
+// The products at one t from those shared parts.
+void FastBlockProductsAtT(const TTermForT* terms, std::int64_t count, long double T, TTermProducts* out);
+
+// The same products added to the sums of the point at t, term after term.
+void FastBlockAddAtT(const TTermForT* terms, std::int64_t count, long double T, TPartialSums& sums);
 
 }  // namespace rdcalc

@@ -6,10 +6,11 @@
 #include <thread>
 #include <vector>
 
-#include "foundation/numericenvironment.h"
 #include "blockterms.h"
+#include "foundation/numericenvironment.h"
 #include "partialsums.h"
 #include "series.h"
+#include "team.h"
 
 namespace rdcalc {
 
@@ -21,7 +22,7 @@ namespace {
 struct TBlockSlot {
     std::atomic<std::int64_t> state;
     unsigned short statusWord = 0;  // the fault flags of the block's products
-    std::vector<TTermProducts> products;
+    std::unique_ptr<TTermProducts[]> products;  // left unset until written
 };
 
 class TParallelRun {
@@ -36,7 +37,7 @@ public:
     {
         for (std::size_t s = 0; s < slots_.size(); ++s) {
             slots_[s].state.store(2 * static_cast<std::int64_t>(s));
-            slots_[s].products.resize(static_cast<std::size_t>(blockTerms_));
+            slots_[s].products.reset(new TTermProducts[static_cast<std::size_t>(blockTerms_)]);
         }
         workers_.reserve(static_cast<std::size_t>(threads - 1));
         for (int t = 1; t < threads; ++t)
@@ -131,7 +132,7 @@ private:
         // block any more.
         constexpr std::int64_t kPiece = 256;
         const std::int64_t last = LastTerm(b);
-        TTermProducts* out = slot.products.data();
+        TTermProducts* out = slot.products.get();
         for (std::int64_t first = FirstTerm(b); first <= last && !stop_.load(std::memory_order_relaxed);
              first += kPiece) {
             const std::int64_t pieceLast = std::min(first + kPiece - 1, last);
@@ -151,11 +152,58 @@ private:
     std::vector<std::thread> workers_;
 };
 
-int ThreadCount(const TSeriesRunOptions& options)
+// Adds the terms first..last to the sums, from their products when the
+// block's products raised no fault, else one by one, which ends with the
+// failure of the first fault, as SumSeries does.
+void AddTerms(const TProblemParams& params, const TBlockSlot& slot, std::int64_t blockFirst, std::int64_t first,
+              std::int64_t last, TPartialSums& sums)
 {
-    if (options.Threads > 0)
-        return options.Threads;
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    if (HasTrappedFault(slot.statusWord))
+        SumTerms(params, first, last, sums);
+    else
+        AddProducts(slot.products.get() + (first - blockFirst), last - first + 1, sums);
+}
+
+// Adds the terms 1..params.TermCount to the sums in order, and calls
+// reached(k, sums) once the first checkpoints[k] terms are added (the
+// checkpoints increase, none beyond the term count).
+void AddTermsInOrder(const TProblemParams& params, const TSeriesRunOptions& options,
+                     std::span<const std::int64_t> checkpoints,
+                     const std::function<void(std::size_t, const TPartialSums&)>& reached, TPartialSums& sums)
+{
+    std::size_t next = 0;
+    while (next < checkpoints.size() && checkpoints[next] < 1)
+        reached(next++, sums);
+    if (!RunsInBlocks(params, options)) {
+        std::int64_t first = 1;
+        for (; next < checkpoints.size(); ++next) {
+            SumTerms(params, first, checkpoints[next], sums);
+            first = checkpoints[next] + 1;
+            reached(next, sums);
+        }
+        SumTerms(params, first, params.TermCount, sums);
+        return;
+    }
+
+    TParallelRun run(params, options, TeamSize(options.Threads));
+    std::int64_t nextReport = options.ProgressInterval;
+    for (std::int64_t b = 0; b < run.BlockCount(); ++b) {
+        const TBlockSlot& slot = run.Take(b);
+        const std::int64_t blockFirst = run.FirstTerm(b), last = run.LastTerm(b);
+        std::int64_t first = blockFirst;
+        for (; next < checkpoints.size() && checkpoints[next] <= last; ++next) {
+            AddTerms(params, slot, blockFirst, first, checkpoints[next], sums);
+            first = checkpoints[next] + 1;
+            reached(next, sums);
+        }
+        AddTerms(params, slot, blockFirst, first, last, sums);
+        run.Release(b);
+        if (options.Progress && last >= nextReport) {
+            nextReport = last + options.ProgressInterval;
+            if (!options.Progress(last))
+                throw EAbort();
+        }
+    }
 }
 
 }  // namespace
@@ -169,28 +217,35 @@ TSeriesSums SumSeriesParallel(const TProblemParams& params, const TSeriesRunOpti
 {
     if (!RunsInBlocks(params, options))
         return SumSeries(params);
-
     TPartialSums sums;
-    TParallelRun run(params, options, ThreadCount(options));
-    std::int64_t nextReport = options.ProgressInterval;
-    for (std::int64_t b = 0; b < run.BlockCount(); ++b) {
-        TBlockSlot& slot = run.Take(b);
-        const std::int64_t first = run.FirstTerm(b), last = run.LastTerm(b);
-        if (slot.statusWord & x87::kTrappedFaults) {
-            // A fault among these terms: add them one by one, which ends
-            // with the failure of the first fault, as SumSeries does.
-            SumTerms(params, first, last, sums);
-        } else {
-            AddProducts(slot.products.data(), last - first + 1, sums);
-        }
-        run.Release(b);
-        if (options.Progress && last >= nextReport) {
-            nextReport = last + options.ProgressInterval;
-            if (!options.Progress(last))
-                throw EAbort();
-        }
-    }
+    AddTermsInOrder(params, options, {}, {}, sums);
     return FinishSums(params, sums);
+}
+
+std::vector<TPointOutcome> SumSeriesAtTermCounts(const TProblemParams& params, std::span<const std::int32_t> termCounts,
+                                                 const TSeriesRunOptions& options)
+{
+    std::vector<TPointOutcome> outcomes(termCounts.size());
+    if (termCounts.empty())
+        return outcomes;
+    const std::vector<std::int64_t> checkpoints(termCounts.begin(), termCounts.end());
+    TProblemParams run = params;
+    run.TermCount = std::max(termCounts.back(), 0);
+    TPartialSums sums;
+    std::size_t reachedCount = 0;
+    try {
+        AddTermsInOrder(run, options, checkpoints, [&](std::size_t k, const TPartialSums& at) {
+            reachedCount = k + 1;
+            outcomes[k] = OutcomeOf([&] { return FinishSums(params, at); });
+        }, sums);
+    } catch (const EAbort&) {
+        throw;
+    } catch (...) {
+        // The first fault ends every run that goes past it.
+        for (std::size_t k = reachedCount; k < outcomes.size(); ++k)
+            outcomes[k].Failure = std::current_exception();
+    }
+    return outcomes;
 }
 
 }  // namespace rdcalc

@@ -6,9 +6,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
+#include <vector>
 
 #include "blockterms.h"
 #include "foundation/failures.h"
+#include "pointoutcome.h"
 #include "problem.h"
 
 namespace rdcalc {
@@ -35,5 +38,12 @@ bool RunsInBlocks(const TProblemParams& params, const TSeriesRunOptions& options
 
 // SumSeries, faster: same sums, same first fault and failure class.
 TSeriesSums SumSeriesParallel(const TProblemParams& params, const TSeriesRunOptions& options = {});
+
+// The outcomes of SumSeries at each of the term counts (increasing; the
+// term count of params is not used), from one pass over the terms: the
+// x and the 1 are added to a copy of the sums at each count. A fault ends
+// the outcomes of the counts past it with its failure.
+std::vector<TPointOutcome> SumSeriesAtTermCounts(const TProblemParams& params, std::span<const std::int32_t> termCounts,
+                                                 const TSeriesRunOptions& options = {});
 
 }  // namespace rdcalc

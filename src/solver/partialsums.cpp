@@ -23,7 +23,7 @@ void AddProducts(const TTermProducts* products, std::int64_t count, TPartialSums
     BeginFaultWatch(guard);
     for (std::int64_t i = 0; i < count; ++i)
         AddTerm(sums, products[i]);
-    if (!(StatusWordAfter(sums.N, sums.Nt, sums.Nx, sums.Nxx) & x87::kTrappedFaults))
+    if (!HasTrappedFault(StatusWordAfter(sums.N, sums.Nt, sums.Nx, sums.Nxx)))
         return;
     sums = before;
     for (std::int64_t i = 0; i < count; ++i) {

@@ -4,9 +4,9 @@
 // sums (partialsums.h) is what must run in order.
 //
 // The steps are grouped by what they depend on, so that evaluations that
-// share inputs can share them: the coefficient and the rate depend on i
-// and D, the decay on the rate and t, the factors on all of those, the
-// sine and cosine on i and x alone.
+// share inputs can share them: the coefficient, the rate and their
+// quotients depend on i and D, the decay on the rate and t, the factors on
+// all of those, the sine and cosine on i and x alone.
 
 #include <cstdint>
 
@@ -70,20 +70,32 @@ inline long double Decay(long double w, long double T)
     return Exponential<S.ZeroDecay>((-w) * T);
 }
 
+// The quotients of the coefficient by the rate: c/w, (h*c)/w and
+// ((h*c)*h)/w, which depend on the term and D alone.
+struct TTermQuotients {
+    long double CByW, HCByW, HCHByW;
+};
+
+inline TTermQuotients QuotientsOf(const TTermCoefficient& t)
+{
+    return {t.c / t.w, (t.h * t.c) / t.w, ((t.h * t.c) * t.h) / t.w};
+}
+
 // The factors p of one term, each multiplied by the sine or the cosine of
 // h*x to give the term's products. In 1 - e, 1 is the minuend.
 struct TTermFactors {
     long double N, Nt, Nx, Nxx;
 };
 
+inline TTermFactors FactorsOf(const TTermCoefficient& t, const TTermQuotients& q, long double e)
+{
+    const long double growth = 1.0L - e;
+    return {growth * q.CByW, e * t.c, growth * q.HCByW, growth * q.HCHByW};
+}
+
 inline TTermFactors FactorsOf(const TTermCoefficient& t, long double e)
 {
-    return {
-        (1.0L - e) * (t.c / t.w),
-        e * t.c,
-        (1.0L - e) * ((t.h * t.c) / t.w),
-        (1.0L - e) * (((t.h * t.c) * t.h) / t.w),
-    };
+    return FactorsOf(t, QuotientsOf(t), e);
 }
 
 // The sine s and cosine k of h*x.
@@ -110,14 +122,52 @@ inline TTermProducts ProductsOf(const TTermFactors& p, const TTermSinCos& v)
     return {p.N * v.s, p.Nt * v.s, p.Nx * v.k, p.Nxx * v.s};
 }
 
+// What points that differ only in x share of term i: h and the factors.
+struct TTermForX {
+    long double h;
+    TTermFactors p;
+};
+
+template <TSteps S>
+inline TTermForX TermForX(std::int64_t i, long double D, long double T, const TTermReciprocals& r)
+{
+    const TTermCoefficient t = CoefficientAndRate<S>(i, D, r);
+    return {t.h, FactorsOf(t, Decay<S>(t.w, T))};
+}
+
+template <TSteps S>
+inline TTermProducts ProductsAtX(const TTermForX& term, long double X)
+{
+    return ProductsOf(term.p, SinCosOf<S>(term.h, X));
+}
+
+// What points that differ only in t share of term i: the coefficient, the
+// rate, their quotients, and the sine and cosine.
+struct TTermForT {
+    TTermCoefficient t;
+    TTermQuotients q;
+    TTermSinCos v;
+};
+
+template <TSteps S>
+inline TTermForT TermForT(std::int64_t i, long double D, long double X, const TTermReciprocals& r)
+{
+    const TTermCoefficient t = CoefficientAndRate<S>(i, D, r);
+    return {t, QuotientsOf(t), SinCosOf<S>(t.h, X)};
+}
+
+template <TSteps S>
+inline TTermProducts ProductsAtT(const TTermForT& term, long double T)
+{
+    return ProductsOf(FactorsOf(term.t, term.q, Decay<S>(term.t.w, T)), term.v);
+}
+
 // Term i from its reciprocals, by the steps S.
 template <TSteps S = kInstructionSteps>
 inline TTermProducts TermProductsFrom(std::int64_t i, long double D, long double X, long double T,
                                       const TTermReciprocals& r)
 {
-    const TTermCoefficient t = CoefficientAndRate<S>(i, D, r);
-    const long double e = Decay<S>(t.w, T);
-    return ProductsOf(FactorsOf(t, e), SinCosOf<S>(t.h, X));
+    return ProductsAtX<S>(TermForX<S>(i, D, T, r), X);
 }
 
 // Term i, its reciprocals divided out for it alone.

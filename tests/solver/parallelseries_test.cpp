@@ -15,45 +15,25 @@
 #include <thread>
 
 #include "bits.h"
+#include "outcomebits.h"
 
 namespace rdcalc {
 namespace {
 
 using test::Bits;
 
-// What one evaluation gave: the sums' bits, or the failure's class.
-struct Outcome {
-    std::string failure;
-    std::uint64_t n = 0, nt = 0, nx = 0, nxx = 0;
-    bool operator==(const Outcome&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Outcome& o)
-{
-    return os << (o.failure.empty() ? "sums" : o.failure) << " " << std::hex << o.n << " " << o.nt
-              << " " << o.nx << " " << o.nxx;
-}
-
-template <class Evaluate>
-Outcome OutcomeOf(Evaluate evaluate)
-{
-    try {
-        const TSeriesSums s = evaluate();
-        return {"", Bits(s.N), Bits(s.Nt), Bits(s.Nx), Bits(s.Nxx)};
-    } catch (const Exception& e) {
-        return {e.ClassName()};
-    }
-}
+using Outcome = test::OutcomeBits;
+using test::OutcomeBitsOf;
 
 Outcome Baseline(const TProblemParams& p)
 {
-    return OutcomeOf([&] { return SumSeries(p); });
+    return OutcomeBitsOf([&] { return SumSeries(p); });
 }
 
 Outcome Parallel(const TProblemParams& p, TSeriesRunOptions options)
 {
     options.SmallTermCount = 0;  // always through the threads
-    return OutcomeOf([&] { return SumSeriesParallel(p, options); });
+    return OutcomeBitsOf([&] { return SumSeriesParallel(p, options); });
 }
 
 class SumSeriesParallelTest : public ::testing::Test {
@@ -135,7 +115,7 @@ TEST_F(SumSeriesParallelTest, SmallTermCountsGiveTheBaselineToo)
 {
     for (const TProblemParams& p : {TProblemParams{1, 0, 1, 1}, TProblemParams{1, 10, 1, 1},
                                     TProblemParams{1, 100000, 1.570796326794896, 1}})
-        EXPECT_EQ(OutcomeOf([&] { return SumSeriesParallel(p); }), Baseline(p));
+        EXPECT_EQ(OutcomeBitsOf([&] { return SumSeriesParallel(p); }), Baseline(p));
 }
 
 TEST(BlockTermProducts, GiveTheBitsOfTermProducts)
@@ -149,7 +129,7 @@ TEST(BlockTermProducts, GiveTheBitsOfTermProducts)
                                    2147483647 - 300};
     const TProblemParams inputs[] = {{1, 0, 1, 1}, {0.3, 0, 0.2, 0.05}, {1, 0, 1, 0}, {2, 0, 1.5, 1e6},
                                      {1, 0, 4.6e15, 1}};
-    const TStandIns standIns[] = {{false, false}, {true, false}, {true, true}};
+    const TStandIns standIns[] = {{false, false}, {true, false}, {false, true}, {true, true}};
     TTermProducts block[300];
     for (const TProblemParams& p : inputs) {
         for (std::int64_t first : starts) {

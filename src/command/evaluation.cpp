@@ -1,0 +1,52 @@
+#include "evaluation.h"
+
+#include "standins.h"
+
+namespace rdcalc {
+
+TSeriesRunOptions ProgramRunOptions(const TProblemParams& params, TSeriesRunOptions options)
+{
+    if (RunsInBlocks(params, options))
+        options.StandIns = ProcessorStandIns();
+    return options;
+}
+
+TPoint EvaluatePoint(const TProblemParams& params, const TSeriesRunOptions& options)
+{
+    const TSeriesRunOptions run = ProgramRunOptions(params, options);
+    return CompletePoint(params, OutcomeOf([&] { return SumSeriesParallel(params, run); }));
+}
+
+std::vector<TPoint> EvaluateSweep(const TProblemParams& params, TSweepVariable variable,
+                                  std::span<const double> values, const TSeriesRunOptions& options)
+{
+    TSeriesRunOptions run = options;
+    run.StandIns = ProcessorStandIns();
+    const std::vector<TPointOutcome> outcomes = SumSeriesSweep(params, variable, values, run);
+    std::vector<TPoint> points;
+    points.reserve(values.size());
+    for (std::size_t j = 0; j < values.size(); ++j) {
+        TProblemParams p = params;
+        (variable == TSweepVariable::X ? p.X : p.T) = values[j];
+        points.push_back(CompletePoint(p, outcomes[j]));
+    }
+    return points;
+}
+
+std::vector<TPoint> EvaluateConvergence(const TProblemParams& params, std::span<const std::int32_t> termCounts,
+                                        const TSeriesRunOptions& options)
+{
+    TSeriesRunOptions run = options;
+    run.StandIns = ProcessorStandIns();
+    const std::vector<TPointOutcome> outcomes = SumSeriesAtTermCounts(params, termCounts, run);
+    std::vector<TPoint> points;
+    points.reserve(termCounts.size());
+    for (std::size_t k = 0; k < termCounts.size(); ++k) {
+        TProblemParams p = params;
+        p.TermCount = termCounts[k];
+        points.push_back(CompletePoint(p, outcomes[k]));
+    }
+    return points;
+}
+
+}  // namespace rdcalc

@@ -1,0 +1,41 @@
+#include "point.h"
+
+#include "solver/check.h"
+
+namespace rdcalc {
+
+namespace {
+
+// No double lies between this extended value and pi/2, so the test against
+// it is the test against pi/2 itself.
+constexpr long double kHalfPi = 1.5707963267948966192564L;
+
+}  // namespace
+
+bool BeyondHalfPi(double x)
+{
+    // There is no lower bound.
+    return !(static_cast<long double>(x) <= kHalfPi);
+}
+
+TPoint CompletePoint(const TProblemParams& params, const TPointOutcome& series)
+{
+    TPoint point;
+    point.Params = params;
+    if (series.Failure) {
+        point.Failure = series.Failure;
+        return point;
+    }
+    point.Sums = series.Sums;
+    point.Check = CheckEquation(params, series.Sums);
+    if (params.X > 0) {
+        try {
+            point.RelativeResidual = RelativeResidual(params, series.Sums);
+        } catch (...) {
+            point.Failure = std::current_exception();
+        }
+    }
+    return point;
+}
+
+}  // namespace rdcalc

@@ -1,0 +1,30 @@
+#pragma once
+// Everything the compute command computes for one point: the sums, the
+// equation's check values, and the relative residual where x > 0; or the
+// failure at which it ends, with what it computed before.
+
+#include <exception>
+#include <optional>
+
+#include "solver/pointoutcome.h"
+#include "solver/problem.h"
+
+namespace rdcalc {
+
+struct TPoint {
+    TProblemParams Params;
+    std::optional<TSeriesSums> Sums;
+    std::optional<TCheckValues> Check;
+    std::optional<long double> RelativeResidual;
+    std::exception_ptr Failure;
+};
+
+// Whether x lies beyond pi/2, where the command warns and computes on.
+bool BeyondHalfPi(double x);
+
+// The point from the outcome of its series: with the sums, the check
+// values, then the relative residual, which is computed only for x > 0
+// (a strict comparison: -0 and NaN do not qualify) and may fail.
+TPoint CompletePoint(const TProblemParams& params, const TPointOutcome& series);
+
+}  // namespace rdcalc

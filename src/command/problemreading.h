@@ -1,0 +1,24 @@
+#pragma once
+// The four entry texts read as the inputs of the series: D, the term
+// count, x and t, in this order, each converted and stored before the next
+// is read.
+
+#include "fields.h"
+#include "solver/problem.h"
+
+namespace rdcalc {
+
+struct TReading {
+    TProblemParams Params;
+    int Read = 0;  // how many inputs were read, in order
+};
+
+// Reads the texts into reading; the first text that is not a number ends
+// the reading with its failure (EConvertError, or EOverflow for a real
+// beyond the double range), leaving the inputs read before it.
+void ReadProblem(const TEntryTexts& texts, TReading& reading);
+
+// The whole reading, or its failure.
+TProblemParams ReadProblem(const TEntryTexts& texts);
+
+}  // namespace rdcalc

@@ -1,0 +1,77 @@
+#include "team.h"
+
+#include <algorithm>
+
+#include "foundation/numericenvironment.h"
+
+namespace rdcalc {
+
+int TeamSize(int requested)
+{
+    if (requested > 0)
+        return requested;
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+TShare ShareOf(std::int64_t count, int member, int members)
+{
+    return {count * member / members, count * (member + 1) / members};
+}
+
+TTeam::TTeam(int members) : members_(TeamSize(members))
+{
+    workers_.reserve(static_cast<std::size_t>(members_ - 1));
+    for (int m = 1; m < members_; ++m)
+        workers_.emplace_back([this, m] { Work(m); });
+}
+
+TTeam::~TTeam()
+{
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    started_.notify_all();
+    for (std::thread& worker : workers_)
+        worker.join();
+}
+
+void TTeam::Run(const std::function<void(int member)>& task)
+{
+    {
+        std::lock_guard lock(mutex_);
+        task_ = &task;
+        running_ = members_ - 1;
+        ++round_;
+    }
+    started_.notify_all();
+    task(0);
+    std::unique_lock lock(mutex_);
+    finished_.wait(lock, [this] { return running_ == 0; });
+    task_ = nullptr;
+}
+
+void TTeam::Work(int member)
+{
+    ApplyNumericEnvironment();
+    std::uint64_t seen = 0;
+    for (;;) {
+        const std::function<void(int)>* task;
+        {
+            std::unique_lock lock(mutex_);
+            started_.wait(lock, [&] { return stop_ || round_ != seen; });
+            if (stop_)
+                return;
+            seen = round_;
+            task = task_;
+        }
+        (*task)(member);
+        {
+            std::lock_guard lock(mutex_);
+            --running_;
+        }
+        finished_.notify_one();
+    }
+}
+
+}  // namespace rdcalc

@@ -1,0 +1,51 @@
+#pragma once
+// A team of threads that take on one task after another together with the
+// calling thread: each Run hands the task to every member and returns once
+// all have finished it. The workers run in the numeric environment.
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace rdcalc {
+
+class TTeam {
+public:
+    // members: the threads, the calling one among them; 0: one per processor.
+    explicit TTeam(int members);
+    ~TTeam();
+    TTeam(const TTeam&) = delete;
+    TTeam& operator=(const TTeam&) = delete;
+
+    int Members() const { return members_; }
+
+    // Runs task(member) on every member, the calling thread being member 0.
+    // The task must not throw.
+    void Run(const std::function<void(int member)>& task);
+
+private:
+    void Work(int member);
+
+    int members_;
+    std::mutex mutex_;
+    std::condition_variable started_, finished_;
+    const std::function<void(int)>* task_ = nullptr;
+    std::uint64_t round_ = 0;
+    int running_ = 0;
+    bool stop_ = false;
+    std::vector<std::thread> workers_;
+};
+
+// The threads of a team of the given size: 0 gives one per processor.
+int TeamSize(int requested);
+
+// The part [first, last) of count items that member m of n takes.
+struct TShare {
+    std::int64_t first, last;
+};
+TShare ShareOf(std::int64_t count, int member, int members);
+
+}  // namespace rdcalc
