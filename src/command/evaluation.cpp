@@ -1,5 +1,6 @@
 #include "evaluation.h"
 
+#include "problemreading.h"
 #include "standins.h"
 
 namespace rdcalc {
@@ -15,6 +16,21 @@ TPoint EvaluatePoint(const TProblemParams& params, const TSeriesRunOptions& opti
 {
     const TSeriesRunOptions run = ProgramRunOptions(params, options);
     return CompletePoint(params, OutcomeOf([&] { return SumSeriesParallel(params, run); }));
+}
+
+TPoint EvaluateEntryTexts(const TEntryTexts& texts, const TSeriesRunOptions& options)
+{
+    TReading reading;
+    try {
+        ReadProblem(texts, reading);
+    } catch (...) {
+        TPoint point;
+        point.Params = reading.Params;
+        point.InputsRead = reading.Read;
+        point.Failure = std::current_exception();
+        return point;
+    }
+    return EvaluatePoint(reading.Params, options);
 }
 
 std::vector<TPoint> EvaluateSweep(const TProblemParams& params, TSweepVariable variable,

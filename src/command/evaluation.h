@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "fields.h"
 #include "point.h"
 #include "solver/parallelseries.h"
 #include "solver/sweep.h"
@@ -17,6 +18,11 @@ namespace rdcalc {
 TSeriesRunOptions ProgramRunOptions(const TProblemParams& params, TSeriesRunOptions options = {});
 
 TPoint EvaluatePoint(const TProblemParams& params, const TSeriesRunOptions& options = {});
+
+// The point of four entry texts read as the command reads them; a text
+// that is not a number gives the point its failure, with the inputs read
+// before it.
+TPoint EvaluateEntryTexts(const TEntryTexts& texts, const TSeriesRunOptions& options = {});
 
 // The points params with x (or t) replaced by each of the values.
 std::vector<TPoint> EvaluateSweep(const TProblemParams& params, TSweepVariable variable,

@@ -18,6 +18,11 @@ bool BeyondHalfPi(double x)
     return !(static_cast<long double>(x) <= kHalfPi);
 }
 
+bool WarnsOfRange(const TPoint& point)
+{
+    return point.InputsRead == 4 && BeyondHalfPi(point.Params.X);
+}
+
 TPoint CompletePoint(const TProblemParams& params, const TPointOutcome& series)
 {
     TPoint point;

@@ -13,6 +13,9 @@ namespace rdcalc {
 
 struct TPoint {
     TProblemParams Params;
+    // How many of the inputs D, the term count, x and t were read, in
+    // this order: fewer than four when a text was not a number.
+    int InputsRead = 4;
     std::optional<TSeriesSums> Sums;
     std::optional<TCheckValues> Check;
     std::optional<long double> RelativeResidual;
@@ -21,6 +24,10 @@ struct TPoint {
 
 // Whether x lies beyond pi/2, where the command warns and computes on.
 bool BeyondHalfPi(double x);
+
+// Whether the command gives the range warning for the point: once all four
+// inputs are read, when x lies beyond pi/2.
+bool WarnsOfRange(const TPoint& point);
 
 // The point from the outcome of its series: with the sums, the check
 // values, then the relative residual, which is computed only for x > 0

@@ -34,7 +34,7 @@ std::string EncodeUtf8(char32_t c)
     return out;
 }
 
-std::optional<char32_t> DecodeSingleUtf8(std::string_view text)
+std::optional<TUtf8Character> DecodeUtf8(std::string_view text)
 {
     if (text.empty())
         return std::nullopt;
@@ -53,7 +53,7 @@ std::optional<char32_t> DecodeSingleUtf8(std::string_view text)
     } else {
         return std::nullopt;
     }
-    if (text.size() != length)
+    if (text.size() < length)
         return std::nullopt;
     for (std::size_t i = 1; i < length; ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
@@ -63,7 +63,15 @@ std::optional<char32_t> DecodeSingleUtf8(std::string_view text)
     }
     if (c < smallest || !IsScalarValue(c))
         return std::nullopt;
-    return c;
+    return TUtf8Character{c, length};
+}
+
+std::optional<char32_t> DecodeSingleUtf8(std::string_view text)
+{
+    const auto decoded = DecodeUtf8(text);
+    if (!decoded || decoded->Length != text.size())
+        return std::nullopt;
+    return decoded->Character;
 }
 
 }  // namespace rdcalc::numbertext

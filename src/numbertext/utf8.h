@@ -12,8 +12,18 @@ namespace rdcalc::numbertext {
 // (a surrogate, or beyond U+10FFFF) gives U+FFFD.
 std::string EncodeUtf8(char32_t character);
 
-// The character when the text is exactly one well-formed UTF-8 character
-// (no overlong form, no surrogate); nothing otherwise.
+// A character read from the start of a text, and its length in bytes.
+struct TUtf8Character {
+    char32_t Character;
+    std::size_t Length;
+};
+
+// The well-formed UTF-8 character (no overlong form, no surrogate) the
+// text starts with; nothing when it starts with none.
+std::optional<TUtf8Character> DecodeUtf8(std::string_view text);
+
+// The character when the text is exactly one well-formed UTF-8 character;
+// nothing otherwise.
 std::optional<char32_t> DecodeSingleUtf8(std::string_view text);
 
 }  // namespace rdcalc::numbertext

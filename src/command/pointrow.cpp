@@ -1,0 +1,146 @@
+#include "pointrow.h"
+
+#include <cstdio>
+
+#include "commandtexts.h"
+#include "foundation/failures.h"
+#include "foundation/failuretext.h"
+#include "numbertext/exacttext.h"
+#include "numbertext/utf8.h"
+
+namespace rdcalc {
+
+const std::array<const char*, kRowColumnCount> kRowColumns = {
+    "d", "terms", "x", "t", "n", "dn_dt", "dn_dx", "d2n_dx2", "rhs", "residual", "relative_residual", "warning", "error"};
+
+namespace {
+
+template <class Real>
+TCell Number(Real value, TNumberForm form)
+{
+    if (form == TNumberForm::Hex)
+        return {TCell::TKind::Text, HexText(value)};
+    return {TCell::TKind::Number, ShortestText(value)};
+}
+
+TCell Text(std::string text) { return {TCell::TKind::Text, std::move(text)}; }
+
+std::string FailureMessage(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Exception& e) {
+        return FailureDisplayText(e.Message());
+    } catch (const std::exception& e) {
+        return FailureDisplayText(e.what());
+    }
+}
+
+// RFC 4180: a cell with a comma, a quote or a line break is quoted, its
+// quotes doubled.
+std::string CsvCell(const TCell& cell)
+{
+    if (cell.Value.find_first_of(",\"\r\n") == std::string::npos)
+        return cell.Value;
+    std::string quoted = "\"";
+    for (const char c : cell.Value) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+// A JSON string; a byte that is no part of well-formed UTF-8 (the text of
+// a line read may hold any bytes) becomes U+FFFD.
+std::string JsonString(std::string_view text)
+{
+    std::string out = "\"";
+    while (!text.empty()) {
+        const auto c = static_cast<unsigned char>(text[0]);
+        const auto character = numbertext::DecodeUtf8(text);
+        if (!character) {
+            out += "\\ufffd";
+            text.remove_prefix(1);
+            continue;
+        }
+        const std::size_t length = character->Length;
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out.append(text.substr(0, length));
+        }
+        text.remove_prefix(length);
+    }
+    return out + '"';
+}
+
+}  // namespace
+
+TRowCells RowCells(const TPoint& point, TNumberForm form)
+{
+    TRowCells cells;
+    const TProblemParams& p = point.Params;
+    if (point.InputsRead > 0)
+        cells[0] = Number(p.D, form);
+    if (point.InputsRead > 1)
+        cells[1] = {TCell::TKind::Number, std::to_string(p.TermCount)};
+    if (point.InputsRead > 2)
+        cells[2] = Number(p.X, form);
+    if (point.InputsRead > 3)
+        cells[3] = Number(p.T, form);
+    if (point.Sums) {
+        cells[4] = Number(point.Sums->N, form);
+        cells[5] = Number(point.Sums->Nt, form);
+        cells[6] = Number(point.Sums->Nx, form);
+        cells[7] = Number(point.Sums->Nxx, form);
+    }
+    if (point.Check) {
+        cells[8] = Number(point.Check->Rhs, form);
+        cells[9] = Number(point.Check->Residual, form);
+    }
+    if (point.RelativeResidual)
+        cells[10] = Number(*point.RelativeResidual, form);
+    if (WarnsOfRange(point))
+        cells[11] = Text(kRangeWarning);
+    if (point.Failure)
+        cells[12] = Text(FailureMessage(point.Failure));
+    return cells;
+}
+
+std::string CsvHeader()
+{
+    std::string line;
+    for (const char* column : kRowColumns)
+        line += (line.empty() ? "" : ",") + std::string(column);
+    return line + '\n';
+}
+
+std::string CsvRow(const TRowCells& cells)
+{
+    std::string line;
+    for (std::size_t k = 0; k < cells.size(); ++k)
+        line += (k == 0 ? "" : ",") + CsvCell(cells[k]);
+    return line + '\n';
+}
+
+std::string JsonRow(const TRowCells& cells)
+{
+    std::string line = "{";
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        line += (k == 0 ? "\"" : ",\"") + std::string(kRowColumns[k]) + "\":";
+        switch (cells[k].Kind) {
+        case TCell::TKind::Empty: line += "null"; break;
+        case TCell::TKind::Number: line += cells[k].Value; break;
+        case TCell::TKind::Text: line += JsonString(cells[k].Value); break;
+        }
+    }
+    return line + "}\n";
+}
+
+}  // namespace rdcalc
