@@ -1,0 +1,75 @@
+#include "plotexport.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include "foundation/failures.h"
+#include "plotcanvas.h"
+
+namespace rdcalc {
+
+namespace {
+
+// Images are drawn at twice the window's pixels, for print and zoom.
+constexpr int kImageScale = 2;
+
+[[noreturn]] void WriteFailed(const QString& path, const QString& reason)
+{
+    throw Exception(QString("Не удалось записать файл «%1»: %2").arg(path, reason).toStdString());
+}
+
+void PaintInto(const TPlotCanvas& canvas, QPaintDevice& device)
+{
+    QPainter painter(&device);
+    painter.setFont(canvas.font());
+    canvas.Paint(painter, QRectF(QPointF(0, 0), QSizeF(canvas.size())));
+}
+
+}  // namespace
+
+const char* ExportSuffix(TExportFormat format)
+{
+    switch (format) {
+    case TExportFormat::Png: return "png";
+    case TExportFormat::Svg: return "svg";
+    case TExportFormat::Csv: return "csv";
+    }
+    return "";
+}
+
+void ExportPlot(const TPlotCanvas& canvas, TExportFormat format, const std::string& csv, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        WriteFailed(path, file.errorString());
+    switch (format) {
+    case TExportFormat::Png: {
+        QImage image(canvas.size() * kImageScale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(kImageScale);
+        PaintInto(canvas, image);
+        if (!image.save(&file, "PNG"))
+            WriteFailed(path, file.errorString());
+        break;
+    }
+    case TExportFormat::Svg: {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&file);
+        svg.setSize(canvas.size());
+        svg.setViewBox(QRect(QPoint(0, 0), canvas.size()));
+        svg.setTitle(QString::fromStdString(canvas.Content().Title));
+        PaintInto(canvas, svg);
+        break;
+    }
+    case TExportFormat::Csv:
+        if (file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()))
+            WriteFailed(path, file.errorString());
+        break;
+    }
+    // A write that failed on the way shows here at the latest.
+    if (!file.commit())
+        WriteFailed(path, file.errorString());
+}
+
+}  // namespace rdcalc
