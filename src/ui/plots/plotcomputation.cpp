@@ -71,6 +71,7 @@ void TPlotComputation::Run()
         end = TEnd::Failed;
         message = "Unknown failure";
     }
+    end_ = end;
     if (receiver_.Ended)
         receiver_.Ended(end, message);
 }

@@ -46,6 +46,8 @@ public:
     void Cancel();
     // Waits until the run has ended.
     void Wait();
+    // How the run ended, once Wait or Cancel has returned.
+    TEnd End() const { return end_; }
 
 private:
     struct TStage {
@@ -60,6 +62,7 @@ private:
     const TPlotRequest request_;
     const TReceiver receiver_;
     std::atomic<bool> cancelled_{false};
+    TEnd end_ = TEnd::Done;  // set by the run before it ends
     int percentShown_ = -1;
     std::thread thread_;
 };

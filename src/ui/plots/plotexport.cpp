@@ -20,11 +20,11 @@ constexpr int kImageScale = 2;
     throw Exception(QString("Не удалось записать файл «%1»: %2").arg(path, reason).toStdString());
 }
 
-void PaintInto(const TPlotCanvas& canvas, QPaintDevice& device)
+void PaintInto(const TPlotCanvas& canvas, QSize size, QPaintDevice& device)
 {
     QPainter painter(&device);
     painter.setFont(canvas.font());
-    canvas.Paint(painter, QRectF(QPointF(0, 0), QSizeF(canvas.size())));
+    canvas.Paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
 }
 
 }  // namespace
@@ -39,16 +39,17 @@ const char* ExportSuffix(TExportFormat format)
     return "";
 }
 
-void ExportPlot(const TPlotCanvas& canvas, TExportFormat format, const std::string& csv, const QString& path)
+void ExportPlot(const TPlotCanvas& canvas, QSize size, TExportFormat format, const std::string& csv,
+                const QString& path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         WriteFailed(path, file.errorString());
     switch (format) {
     case TExportFormat::Png: {
-        QImage image(canvas.size() * kImageScale, QImage::Format_ARGB32_Premultiplied);
+        QImage image(size * kImageScale, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(kImageScale);
-        PaintInto(canvas, image);
+        PaintInto(canvas, size, image);
         if (!image.save(&file, "PNG"))
             WriteFailed(path, file.errorString());
         break;
@@ -56,10 +57,10 @@ void ExportPlot(const TPlotCanvas& canvas, TExportFormat format, const std::stri
     case TExportFormat::Svg: {
         QSvgGenerator svg;
         svg.setOutputDevice(&file);
-        svg.setSize(canvas.size());
-        svg.setViewBox(QRect(QPoint(0, 0), canvas.size()));
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setTitle(QString::fromStdString(canvas.Content().Title));
-        PaintInto(canvas, svg);
+        PaintInto(canvas, size, svg);
         break;
     }
     case TExportFormat::Csv:

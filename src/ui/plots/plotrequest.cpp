@@ -1,5 +1,6 @@
 #include "plotrequest.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "command/point.h"
@@ -14,7 +15,11 @@ namespace {
 constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kLargestDouble = 1.7976931348623157e308;
 
-bool IsCoarse(int index, int size) { return index % kCoarseStride == 0 || index == size - 1; }
+bool IsCoarse(int index, int size)
+{
+    const int stride = std::max(1, (size - 1) / kCoarseIntervals);
+    return index % stride == 0 || index == size - 1;
+}
 
 }  // namespace
 
@@ -25,7 +30,7 @@ TProblemParams TPlotRequest::PointParams(TPlotSeries series, int index) const
     switch (series) {
     case TPlotSeries::Profile: p.X = ProfileX[i]; break;
     case TPlotSeries::SteadyState:
-        p.X = ProfileX[i];
+        p.X = SteadyStateX[i];
         p.T = kSteadyStateT;
         break;
     case TPlotSeries::Evolution: p.T = EvolutionT[i]; break;
@@ -38,7 +43,7 @@ int TPlotRequest::GridSize(TPlotSeries series) const
 {
     switch (series) {
     case TPlotSeries::Profile: return static_cast<int>(ProfileX.size());
-    case TPlotSeries::SteadyState: return HasSteadyState ? static_cast<int>(ProfileX.size()) : 0;
+    case TPlotSeries::SteadyState: return static_cast<int>(SteadyStateX.size());
     case TPlotSeries::Evolution: return static_cast<int>(EvolutionT.size());
     case TPlotSeries::Convergence: return static_cast<int>(TermCounts.size());
     }
@@ -52,6 +57,9 @@ TPlotRequest PlotRequest(const TEntryTexts& texts)
     request.BeyondHalfPi = BeyondHalfPi(request.Params.X);
     request.HasSteadyState = request.Params.D >= 0;
     request.ProfileX = EvenlySpaced(0, kHalfPi, kPlotSamples);
+    if (request.HasSteadyState)
+        for (std::size_t j = 0; j < request.ProfileX.size(); j += kSteadyStateStride)
+            request.SteadyStateX.push_back(request.ProfileX[j]);
     request.EvolutionT = EvenlySpaced(0, EvolutionEnd(request.Params), kPlotSamples);
     request.TermCounts = LogSpacedTermCounts(request.Params.TermCount, kPlotSamples);
     return request;

@@ -23,8 +23,11 @@ constexpr int kPlotSeriesCount = 4;
 
 // Points of the profile and the evolution, and about as many term counts.
 constexpr int kPlotSamples = 257;
-// Every this many points of a grid come first, for the coarse curve.
-constexpr int kCoarseStride = 16;
+// The steady state, a smooth comparison curve, at every fourth x of the
+// profile: it costs as much a point as the profile itself.
+constexpr int kSteadyStateStride = 4;
+// The coarse curve: this many intervals of each grid come first.
+constexpr int kCoarseIntervals = 16;
 
 // A time so large that the decay of every term rounds to +0 when no rate
 // is negative (D >= 0): there the sums are the steady state.
@@ -35,6 +38,7 @@ struct TPlotRequest {
     bool BeyondHalfPi = false;  // x lies beyond pi/2: the command's warning
     bool HasSteadyState = false;  // D >= 0
     std::vector<double> ProfileX;
+    std::vector<double> SteadyStateX;  // every kSteadyStateStride-th of ProfileX
     std::vector<double> EvolutionT;
     std::vector<std::int32_t> TermCounts;
 
@@ -53,8 +57,9 @@ TPlotRequest PlotRequest(const TEntryTexts& texts);
 // the entered t (1 when that is not above 0).
 double EvolutionEnd(const TProblemParams& params);
 
-// The coarse points of a grid of the given size (every kCoarseStride-th
-// and the last), then the rest, each in increasing order.
+// The coarse points of a grid of the given size (kCoarseIntervals + 1 of
+// them, evenly spaced, where the size allows), then the rest, each in
+// increasing order.
 std::vector<int> CoarseIndices(int size);
 std::vector<int> FineIndices(int size);
 

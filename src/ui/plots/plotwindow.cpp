@@ -116,9 +116,16 @@ void TPlotWindow::StopComputation()
 {
     // Results already on their way are dropped by their generation.
     ++generation_;
+    if (!computation_)
+        return;
+    const bool wasComputing = computing_;
+    computation_->Cancel();
+    const TPlotComputation::TEnd end = computation_->End();
     computation_.reset();
     computing_ = false;
     progress_->hide();
+    if (wasComputing && OnComputationEnd)
+        OnComputationEnd(end);
 }
 
 void TPlotWindow::Refresh(const TEntryTexts& texts)
@@ -249,7 +256,9 @@ void TPlotWindow::UpdateButtons()
 bool TPlotWindow::Export(TPlotView view, TExportFormat format, const QString& path)
 {
     try {
-        ExportPlot(*Canvas(view), format, data_ ? data_->Csv(view) : std::string(), path);
+        // Every view at the size of the one shown: the others may not be laid out.
+        ExportPlot(*Canvas(view), Canvas(CurrentView())->size(), format, data_ ? data_->Csv(view) : std::string(),
+                   path);
         return true;
     } catch (const std::exception& failure) {
         ShowErrorBox(failure);
