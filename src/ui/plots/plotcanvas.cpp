@@ -105,22 +105,26 @@ TPlotCanvas::TRanges TPlotCanvas::ShownRanges() const
     if (zoom_)
         return *zoom_;
     double xLow = INFINITY, xHigh = -INFINITY, yLow = INFINITY, yHigh = -INFINITY;
+    // The x axis spans every sample, with a value or in a gap, so that it
+    // stays put as the points come; y spans the values.
     for (const TPlotCurve& curve : content_.Curves) {
         for (const QPointF& s : curve.Samples) {
-            if (!HasValue(s, content_.LogX, content_.LogY))
+            if (!HasValue({s.x(), 1}, content_.LogX, false))
                 continue;
             xLow = std::min(xLow, s.x());
             xHigh = std::max(xHigh, s.x());
+            if (!HasValue(s, content_.LogX, content_.LogY))
+                continue;
             yLow = std::min(yLow, s.y());
             yHigh = std::max(yHigh, s.y());
         }
     }
+    const TAxisRange none = content_.LogY ? TAxisRange{1, 10} : TAxisRange{0, 1};
     if (xLow > xHigh)
-        return {content_.LogX ? TAxisRange{1, 10} : TAxisRange{0, 1},
-                content_.LogY ? TAxisRange{1, 10} : TAxisRange{0, 1}};
+        return {content_.LogX ? TAxisRange{1, 10} : TAxisRange{0, 1}, none};
     // The samples' x run to the ends of the axis; y has room around it.
     TAxisRange x = content_.LogX || xLow == xHigh ? FittedRange(xLow, xHigh, content_.LogX) : TAxisRange{xLow, xHigh};
-    return {x, FittedRange(yLow, yHigh, content_.LogY)};
+    return {x, yLow > yHigh ? none : FittedRange(yLow, yHigh, content_.LogY)};
 }
 
 TAxisRange TPlotCanvas::XRange() const { return ShownRanges().X; }
