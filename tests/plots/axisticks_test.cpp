@@ -85,10 +85,17 @@ TEST(AxisTicks, FittedRangesStayFiniteAndOpen)
     EXPECT_EQ(zero.To, 1);
     const TAxisRange widest = FittedRange(-DBL_MAX, DBL_MAX, false);
     EXPECT_TRUE(std::isfinite(widest.From) && std::isfinite(widest.To));
-    EXPECT_FALSE(LinearTicks(widest, 8).empty());
+    const std::vector<TTick> ticks = LinearTicks(widest, 8);
+    EXPECT_FALSE(ticks.empty());
+    for (const TTick& tick : ticks)
+        EXPECT_TRUE(std::isfinite(tick.Value) && tick.Value <= widest.To) << tick.Text;
     const TAxisRange decade = FittedRange(3e-5, 4e-5, true);
     EXPECT_DOUBLE_EQ(decade.From, 1e-5);
     EXPECT_DOUBLE_EQ(decade.To, 1e-4);
+    const TAxisRange extremes = FittedRange(4.9406564584124654e-324, DBL_MAX, true);
+    EXPECT_GT(extremes.From, 0);
+    EXPECT_TRUE(std::isfinite(extremes.To));
+    EXPECT_FALSE(Labels(LogTicks(extremes, 10)).empty());
     const TAxisRange power = FittedRange(100, 100, true);
     EXPECT_DOUBLE_EQ(power.From, 10);
     EXPECT_DOUBLE_EQ(power.To, 1000);

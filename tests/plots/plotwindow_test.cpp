@@ -132,7 +132,7 @@ private slots:
     {
         QVERIFY(window_->windowTitle().startsWith("Графики"));
         QVERIFY(Draw(kDefault));
-        QVERIFY(window_->windowTitle().startsWith("Графики"));
+        QCOMPARE(window_->windowTitle(), QString("Графики — D = 1, членов ряда 100000, x = 1, t = 1"));
         const TPlotRequest& request = window_->Data()->Request();
         // The points rdcalc-cli's sweeps and convergence take.
         QCOMPARE(request.ProfileX, EvenlySpaced(0, 1.5707963267948966, 257));

@@ -55,7 +55,8 @@ TAxisRange FittedRange(double from, double to, bool logarithmic)
             low -= 1;
             high += 1;
         }
-        return {std::pow(10.0, low), std::pow(10.0, high)};
+        // Within the positive doubles: 1E-323 is a denormal, 1E309 infinite.
+        return {std::pow(10.0, std::max(low, -323.0)), std::pow(10.0, std::min(high, 308.0))};
     }
     if (from == to) {
         const double pad = from == 0 ? 1 : std::fabs(from) / 10;
@@ -80,7 +81,8 @@ std::vector<TTick> LinearTicks(TAxisRange range, int maxTicks)
     const double first = std::ceil(range.From / step - 1e-9);
     for (double k = first; ticks.size() <= static_cast<std::size_t>(maxTicks) * 2; ++k) {
         double value = k * step;
-        if (value > range.To + step * 1e-9)
+        // The end may be the largest double, past which a step overflows.
+        if (!std::isfinite(value) || value > range.To + step * 1e-9)
             break;
         if (std::fabs(value) < step * 1e-9)
             value = 0;  // not 1E-17 from the rounding of the steps
@@ -92,7 +94,7 @@ std::vector<TTick> LinearTicks(TAxisRange range, int maxTicks)
 std::vector<TTick> LogTicks(TAxisRange range, int maxTicks)
 {
     std::vector<TTick> ticks;
-    if (!(range.From > 0) || !(range.To > range.From) || maxTicks < 1)
+    if (!(range.From > 0) || !(range.To > range.From) || !std::isfinite(range.To) || maxTicks < 1)
         return ticks;
     const int low = static_cast<int>(std::floor(std::log10(range.From)));
     const int high = static_cast<int>(std::ceil(std::log10(range.To)));

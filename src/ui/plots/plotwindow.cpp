@@ -15,6 +15,7 @@
 #include "command/commandtexts.h"
 #include "foundation/failures.h"
 #include "foundation/failuretext.h"
+#include "numbertext/numbertext.h"
 #include "plotcanvas.h"
 #include "toolkit/controlwordguard.h"
 #include "toolkit/errorbox.h"
@@ -141,9 +142,9 @@ void TPlotWindow::Refresh(const TEntryTexts& texts)
         inputText_ = FailureDisplayText(failure.Message());
     }
     if (data_) {
-        const auto& t = texts;
-        setWindowTitle(QString("%1 — D = %2, членов ряда %3, x = %4, t = %5")
-                           .arg(kTitle, Q(t[0]).trimmed(), Q(t[1]).trimmed(), Q(t[2]).trimmed(), Q(t[3]).trimmed()));
+        const TProblemParams& p = data_->Request().Params;
+        setWindowTitle(Q(std::string(kTitle) + " — D = " + NumberText(p.D) + ", членов ряда " +
+                         std::to_string(p.TermCount) + ", x = " + NumberText(p.X) + ", t = " + NumberText(p.T)));
         if (data_->Request().BeyondHalfPi)
             inputText_ = kRangeWarning;
     }
