@@ -46,7 +46,7 @@ xdotool mousemove 587 484
 sleep 0.3
 xdotool mousemove 588 483
 sleep 1.5
-import -window root -crop 946x660+0+0 docs/plots-hover.png
+import -window root -crop 946x660+0+0 +repage docs/plots-hover.png
 
 # 2. Back in the main window (focus in t, where Enter left it): t = 2.
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
