@@ -14,6 +14,7 @@ namespace {
 
 // Images are drawn at twice the window's pixels, for print and zoom.
 constexpr int kImageScale = 2;
+constexpr double kMetersPerInch = 0.0254;
 
 [[noreturn]] void WriteFailed(const QString& path, const QString& reason)
 {
@@ -49,6 +50,9 @@ void ExportPlot(const TPlotCanvas& canvas, QSize size, TExportFormat format, con
     case TExportFormat::Png: {
         QImage image(size * kImageScale, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(kImageScale);
+        // The screen's resolution, so that the texts take the room they take there.
+        image.setDotsPerMeterX(static_cast<int>(canvas.logicalDpiX() / kMetersPerInch));
+        image.setDotsPerMeterY(static_cast<int>(canvas.logicalDpiY() / kMetersPerInch));
         PaintInto(canvas, size, image);
         if (!image.save(&file, "PNG"))
             WriteFailed(path, file.errorString());
@@ -57,6 +61,7 @@ void ExportPlot(const TPlotCanvas& canvas, QSize size, TExportFormat format, con
     case TExportFormat::Svg: {
         QSvgGenerator svg;
         svg.setOutputDevice(&file);
+        svg.setResolution(canvas.logicalDpiX());
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setTitle(QString::fromStdString(canvas.Content().Title));
