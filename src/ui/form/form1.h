@@ -10,9 +10,10 @@
 #include "toolkit/edit.h"
 #include "toolkit/form.h"
 #include "toolkit/label.h"
-#include "ui/plots/plotwindow.h"
 
 namespace rdcalc {
+
+class TPlotWindow;
 
 class TForm1 : public TForm {
 public:

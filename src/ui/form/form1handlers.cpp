@@ -7,6 +7,7 @@
 #include "formfields.h"
 #include "keyfilter.h"
 #include "toolkit/controlwordguard.h"
+#include "ui/plots/plotwindow.h"
 
 namespace rdcalc {
 
