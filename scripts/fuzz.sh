@@ -2,13 +2,13 @@
 # Builds the libFuzzer targets with clang and runs each for SECONDS
 # (default 60). New crash inputs are left in fuzz/crashes/; keep each as a
 # test case once it is fixed.
-#   scripts/fuzz.sh [SECONDS] [TARGET...]     targets: readreal readinteger numbertext
+#   scripts/fuzz.sh [SECONDS] [TARGET...]     targets: readreal readinteger numbertext batchline
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(readreal readinteger numbertext)
+[ ${#targets[@]} -gt 0 ] || targets=(readreal readinteger numbertext batchline)
 
 if ! command -v clang++ >/dev/null || [ ! -d /usr/lib/llvm-14/lib/clang ]; then
   SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
