@@ -86,14 +86,17 @@ TSeriesRunOptions RunOptions(TTerminalProgress* progress, std::int64_t termCount
     return options;
 }
 
-// The inputs of a sweep but the swept one, read in order; the swept
-// variable's text "-" is not read.
-std::vector<TPoint> EvaluateSweepTexts(const TCliOptions& options, TTerminalProgress* progress)
+// The points of a sweep, a chunk at a time so that the memory taken does
+// not grow with their count. The inputs but the swept one are read in
+// order; the swept variable's text "-" is not read.
+void WriteSweep(const TCliOptions& options, TRowWriter& rows, TTerminalProgress* progress)
 {
+    constexpr int kChunk = 4096;
     const TSweepVariable variable = options.sweep.variable == 'x' ? TSweepVariable::X : TSweepVariable::T;
-    const std::vector<double> values =
-        EvenlySpaced(ReadReal(options.sweep.from), ReadReal(options.sweep.to), options.sweep.count);
+    const double from = ReadReal(options.sweep.from), to = ReadReal(options.sweep.to);
+    const int count = options.sweep.count;
     TReading reading;
+    std::exception_ptr failure;
     try {
         reading.Params.D = ReadReal(options.texts[0]);
         reading.Read = 1;
@@ -108,17 +111,25 @@ std::vector<TPoint> EvaluateSweepTexts(const TCliOptions& options, TTerminalProg
         }
         reading.Read = 4;
     } catch (...) {
-        const std::exception_ptr failure = std::current_exception();
-        std::vector<TPoint> points;
-        for (const double value : values) {
-            TReading point = reading;
-            if (variable == TSweepVariable::X)
-                point.Params.X = value;
-            points.push_back(PointOfFailedReading(point, failure));
-        }
-        return points;
+        failure = std::current_exception();
     }
-    return EvaluateSweep(reading.Params, variable, values, RunOptions(progress, reading.Params.TermCount));
+    for (int first = 0; first < count && rows.Good(); first += kChunk) {
+        std::vector<double> values;
+        for (int j = first; j < count && j < first + kChunk; ++j)
+            values.push_back(EvenlySpacedValue(from, to, count, j));
+        if (failure) {
+            for (const double value : values) {
+                TReading point = reading;
+                if (variable == TSweepVariable::X)
+                    point.Params.X = value;
+                rows.Write(PointOfFailedReading(point, failure));
+            }
+            continue;
+        }
+        for (const TPoint& point :
+             EvaluateSweep(reading.Params, variable, values, RunOptions(progress, reading.Params.TermCount)))
+            rows.Write(point);
+    }
 }
 
 std::vector<TPoint> EvaluateConvergenceTexts(const TCliOptions& options, TTerminalProgress* progress)
@@ -133,10 +144,10 @@ std::vector<TPoint> EvaluateConvergenceTexts(const TCliOptions& options, TTermin
     return EvaluateConvergence(reading.Params, counts, RunOptions(progress, reading.Params.TermCount));
 }
 
-void RunBatch(std::istream& in, TRowWriter& rows, std::ostream& out)
+void RunBatch(std::istream& in, TRowWriter& rows)
 {
     std::string line;
-    while (out && std::getline(in, line)) {
+    while (rows.Good() && std::getline(in, line)) {
         const auto split = SplitBatchLine(line);
         if (const auto* problem = std::get_if<std::string>(&split)) {
             TPoint point;
@@ -161,15 +172,14 @@ int RunRows(const TCliOptions& options, std::istream& in, std::ostream& out, std
         rows.Write(EvaluateEntryTexts(options.texts, RunOptions(progress, 0)));
         break;
     case TMode::Sweep:
-        for (const TPoint& point : EvaluateSweepTexts(options, progress))
-            rows.Write(point);
+        WriteSweep(options, rows, progress);
         break;
     case TMode::Convergence:
         for (const TPoint& point : EvaluateConvergenceTexts(options, progress))
             rows.Write(point);
         break;
     case TMode::Batch:
-        RunBatch(in, rows, out);
+        RunBatch(in, rows);
         break;
     }
     terminal.Wipe();

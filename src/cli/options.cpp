@@ -24,8 +24,9 @@ const char kHelp[] =
     "  --sweep=V:FROM:TO:COUNT  COUNT >= 2 points with x (V = x) or t (V = t) from\n"
     "                         FROM to TO, evenly spaced; that variable's text is\n"
     "                         given as \"-\"\n"
-    "  --convergence=COUNT    about COUNT term counts from 1 to TERMS, spaced evenly\n"
-    "                         on a log scale, summed in one pass\n"
+    "  --convergence=COUNT    about COUNT (up to 1000000) term counts from 1 to\n"
+    "                         TERMS, spaced evenly on a log scale, summed in one\n"
+    "                         pass\n"
     "  --batch                one point a line of standard input: the four texts\n"
     "                         separated by tabs; a row a line, in order, each\n"
     "                         written before the next line is read\n"
@@ -186,9 +187,12 @@ std::variant<TCliOptions, TUsageError> ParseOptions(const std::vector<std::strin
             break;
         }
         case kConvergence: {
+            // The rows of a convergence are kept until the pass ends.
+            constexpr int kMostTermCounts = 1000000;
             const auto count = PositiveInteger(optarg);
-            if (!count)
-                return TUsageError{"--convergence: '" + std::string(optarg) + "' is not a count of 1 or more"};
+            if (!count || *count > kMostTermCounts)
+                return TUsageError{"--convergence: '" + std::string(optarg) + "' is not a count from 1 to " +
+                                   std::to_string(kMostTermCounts)};
             options.convergence = *count;
             if (options.mode != TMode::Point)
                 return TUsageError{"only one of --sweep, --convergence and --batch may be given"};

@@ -11,6 +11,8 @@ TRowWriter::TRowWriter(std::ostream& out, TFormat format, TNumberForm numbers)
 {
 }
 
+bool TRowWriter::Good() const { return static_cast<bool>(out_); }
+
 void TRowWriter::Write(const TPoint& point)
 {
     if (rows_ == 0 && format_ == TFormat::Csv)

@@ -17,6 +17,9 @@ public:
     // and passes it on at once.
     void Write(const TPoint& point);
 
+    // Whether the rows so far could be written.
+    bool Good() const;
+
     int Rows() const { return rows_; }
     int FailedRows() const { return failedRows_; }
 

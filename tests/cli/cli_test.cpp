@@ -136,7 +136,8 @@ TEST(RdcalcCli, WrongUsageSaysWhatAndExitsWithTwo)
         {{"--sweep=y:0:1:5", "1", "2", "3", "4"}, "--sweep: 'y:0:1:5' is not VAR:FROM:TO:COUNT with VAR x or t and COUNT 2 or more"},
         {{"--sweep=t:0:1:5", "1", "2", "3", "4"}, "the text of the swept variable t must be given as \"-\""},
         {{"--sweep=x:0:1,5:5", "--separator=.", "1", "2", "-", "4"}, "--sweep: '1,5' is not a valid floating point value."},
-        {{"--convergence=0", "1", "2", "3", "4"}, "--convergence: '0' is not a count of 1 or more"},
+        {{"--convergence=0", "1", "2", "3", "4"}, "--convergence: '0' is not a count from 1 to 1000000"},
+        {{"--convergence=1000001", "1", "2", "3", "4"}, "--convergence: '1000001' is not a count from 1 to 1000000"},
         {{"--convergence=5", "--batch"}, "only one of --sweep, --convergence and --batch may be given"},
         {{"--batch", "1", "2", "3", "4"}, "--batch reads its points from standard input and takes no texts"},
     };
@@ -228,6 +229,20 @@ TEST(RdcalcCli, SweepRowsAreSeparateRuns)
             EXPECT_EQ(rows[j], SeparateRow(single, texts)) << "row " << j;
         }
     }
+}
+
+// A sweep is written a chunk of points at a time: the rows go on in order
+// across the chunks.
+TEST(RdcalcCli, LongSweepsGoOnAcrossChunks)
+{
+    const ToolRun run = RunTool({"--separator=.", "--sweep=x:0:1.5:9000", "--", "1", "3", "-", "1"});
+    EXPECT_EQ(run.status, 0);
+    const std::vector<std::string> rows = Lines(run.out);
+    ASSERT_EQ(rows.size(), 9001u);
+    const std::vector<double> xs = EvenlySpaced(0, 1.5, 9000);
+    for (std::size_t j : {4095u, 4096u, 4097u, 8191u, 8192u, 8999u})
+        EXPECT_EQ(rows[j + 1], SeparateRow({"--separator=.", "--format=csv"}, {"1", "3", ShortestText(xs[j]), "1"}))
+            << j;
 }
 
 TEST(RdcalcCli, ConvergenceRowsAreSeparateRuns)
