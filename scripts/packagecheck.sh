@@ -31,6 +31,7 @@ files=(
   /usr/share/icons/hicolor/scalable/apps/rdcalc.svg
   /usr/share/man/man1/rdcalc.1.gz
   /usr/share/man/man1/rdcalc-cli.1.gz
+  /usr/share/doc/rdcalc/changelog.gz
   /usr/share/doc/rdcalc/copyright
 )
 failed=0
