@@ -14,11 +14,13 @@
 #include <functional>
 #include <vector>
 
+#include "toolkit/messagedialog.h"
+
 namespace rdcalc::test {
 
 struct TShownBox {
     QString title;
-    QString text;
+    QString text;  // as shown: a long text broken into lines
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
     QRect frame;
@@ -79,6 +81,8 @@ private:
         } else if (auto* label = box->findChild<QLabel*>("message")) {
             seen.text = label->text();
         }
+        if (auto* dialog = dynamic_cast<TMessageDialog*>(box))
+            seen.icon = dialog->Icon();
         for (QPushButton* button : box->findChildren<QPushButton*>())
             seen.buttons << button->text().remove('&');
         if (observe_)
