@@ -1,7 +1,7 @@
 #pragma once
-// Closes the modal boxes the code under test shows, from a zero-delay
-// timer that finds QApplication::activeModalWidget(), and records what
-// each box showed and what the window behind it looked like meanwhile.
+// Closes the boxes the code under test shows, from a zero-delay timer that
+// finds them (ShownBox), and records what each box showed and what the
+// window behind it looked like meanwhile.
 
 #include <QApplication>
 #include <QDialog>
@@ -44,7 +44,22 @@ inline void ClickCancel(QWidget* box)
             return button->click();
     PressEscape(box);
 }
-inline bool IsProgressBox(QWidget* box) { return box && box->findChild<QProgressBar*>() != nullptr; }
+inline bool IsProgressBox(QWidget* box)
+{
+    return box && box->findChild<QProgressBar*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+}
+
+// The box that is up: a modal one, or the progress box, which is modal by
+// its input block alone; none when no box is up.
+inline QWidget* ShownBox()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && IsProgressBox(window))
+            return window;
+    return nullptr;
+}
 
 class TModalBoxes {
 public:
@@ -69,7 +84,7 @@ public:
 private:
     void Check()
     {
-        QWidget* box = QApplication::activeModalWidget();
+        QWidget* box = ShownBox();
         if (!box || !box->isVisible())
             return;
         TShownBox seen;
