@@ -8,7 +8,7 @@ packages=(
   g++ cmake make
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev fonts-liberation
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool xclip python3-xlib x11-utils imagemagick
   locales
   clang libclang-rt-14-dev
 )
