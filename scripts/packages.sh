@@ -11,11 +11,12 @@ run_packages=(fonts-liberation qt6-translations-l10n)
 # dpkg-shlibdeps and tells the programs by file.
 package_packages=(dpkg-dev file)
 # The tests: GoogleTest and Google Benchmark; the window under Xvfb, typed
-# into with xdotool and pictured with ImageMagick; the comma locales; the
-# checks of the desktop entry, the metainfo and the man pages.
+# into with xdotool, its clipboard read with xclip and python3-xlib, and
+# pictured with ImageMagick; the comma locales; the checks of the desktop
+# entry, the metainfo and the man pages.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick xclip python3-xlib
   locales
   desktop-file-utils appstream groff-base man-db
 )
