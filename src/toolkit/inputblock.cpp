@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QWindow>
 
@@ -89,6 +90,13 @@ bool TInputBlock::eventFilter(QObject* receiver, QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
         HandActivationOn(receiver);
+    // A key held down repeats into nothing, in the window let through as
+    // well: the Enter that started a command may still be down when its
+    // box shows, and is no decision about the box.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+        event->accept();
+        return true;
+    }
     if (!IsInput(event->type()) || LetsThrough(receiver))
         return false;
     // A close or a drop is refused; any other input is taken here, so

@@ -4,7 +4,8 @@
 // pointer's coming and close requests aimed at any other widget are
 // dropped as they are delivered, those queued before the block began
 // included, so that no handler of those windows runs; painting and the
-// system's broadcasts go on as before. A close request refused so is
+// system's broadcasts go on as before. The repeats of a held key are
+// dropped everywhere. A close request refused so is
 // noted, for the owner of the block to act on once it can.
 //
 // It stands in for the window system's modality, which would drop a

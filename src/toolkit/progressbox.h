@@ -5,10 +5,10 @@
 // From its construction on, every Step lets the windows paint and the
 // system's broadcasts through, while no input of the user reaches the
 // windows (see TInputBlock). Once the delay has passed, a box modal for
-// the program (by the input block) shows how far the command has come: the text, a bar with
-// the percentage, how much is done, the time taken and, once the rate is
-// steady, about how long is left, above the cancel button, under the
-// application title. The cancel button has the focus and is both the
+// the program (by the input block) shows how far the command has come:
+// the text, a bar with the percentage, how much is done, the time taken
+// and, once the rate is steady, about how long is left, above the cancel
+// button, under the application title. The cancel button has the focus and is both the
 // default and the cancel button: it, Enter, Escape and the box's close
 // button cancel. A request to close another window of the program cancels
 // as well, and that window is closed once the command has ended. When the

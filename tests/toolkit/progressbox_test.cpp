@@ -162,6 +162,23 @@ private slots:
         QCOMPARE(ShownBox(), nullptr);
     }
 
+    // The repeats of an Enter held down since the command began cancel
+    // nothing; pressing it again does.
+    void heldEnterDoesNotCancel()
+    {
+        TProgressBox progress(Texts(), 0ms);
+        int repeats = 0;
+        TModalBoxes boxes([&](QWidget* box) {
+            QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+            QApplication::sendEvent(box->focusWidget() ? box->focusWidget() : box, &repeat);
+            ++repeats;
+        });
+        QTRY_VERIFY(progress.Step(1, 3) && repeats >= 3);
+        QVERIFY(ShownBox() != nullptr);
+        PressEnter(ShownBox());
+        QVERIFY(!progress.Step(2, 3));
+    }
+
     // The texts after the steps given, as (seconds from the start, done):
     // what is done, the time taken and, once the rate has been steady for
     // the last second, three seconds into the run, about how long is left.
