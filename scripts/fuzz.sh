@@ -2,19 +2,16 @@
 # Builds the libFuzzer targets with clang and runs each for SECONDS
 # (default 60). New crash inputs are left in fuzz/crashes/; keep each as a
 # test case once it is fixed.
-#   scripts/fuzz.sh [SECONDS] [TARGET...]     targets: readreal readinteger numbertext
+#   scripts/fuzz.sh [SECONDS] [TARGET...]     targets: readreal readinteger numbertext batchline
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(readreal readinteger numbertext)
+[ ${#targets[@]} -gt 0 ] || targets=(readreal readinteger numbertext batchline)
 
-if ! command -v clang++ >/dev/null || [ ! -d /usr/lib/llvm-14/lib/clang ]; then
-  SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends clang libclang-rt-14-dev
-fi
+source scripts/packages.sh
+install_packages "${fuzz_packages[@]}"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DRDCALC_FUZZ=ON -DRDCALC_WINDOW=OFF -DRDCALC_TESTS=OFF -DRDCALC_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]/%/_fuzz}"

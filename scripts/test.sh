@@ -1,20 +1,29 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds and runs every test: the suite, a short
-# run of each fuzz target, and the suite built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, with the leak check of rdcalc-cli and the
-# window under LeakSanitizer.
+# Installs what is needed, builds and runs every test, in this order: the
+# suite; the Debian package, installed with apt-get, tried and removed
+# again; a short run of each fuzz target; the suite built with
+# AddressSanitizer and UndefinedBehaviorSanitizer, with the leak check of
+# rdcalc-cli and the window under LeakSanitizer.
 #   scripts/test.sh [FUZZ_SECONDS]     (default 20 seconds per fuzz target)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 fuzz_seconds="${1:-20}"
 jobs="$(nproc)"
+source scripts/packages.sh
 
-bash scripts/install-deps.sh
+echo "== install what building, packaging and testing need"
+install_packages "${build_packages[@]}" "${run_packages[@]}" "${package_packages[@]}" \
+  "${test_packages[@]}" "${fuzz_packages[@]}"
+generate_test_locales
 
 echo "== build and test"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DRDCALC_TESTS=ON -DRDCALC_BENCH=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "== build the Debian package, install it, try it and remove it"
+bash scripts/package.sh
+bash scripts/packagecheck.sh
 
 echo "== fuzz each target for ${fuzz_seconds}s"
 bash scripts/fuzz.sh "$fuzz_seconds"
@@ -24,7 +33,7 @@ if compgen -G "fuzz/crashes/*" >/dev/null; then
 fi
 
 echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRDCALC_SANITIZE=ON -DRDCALC_BENCH=OFF
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRDCALC_SANITIZE=ON -DRDCALC_TESTS=ON -DRDCALC_BENCH=OFF
 cmake --build build-asan -j"$jobs"
 bash scripts/leakcheck.sh build-asan
 ctest --test-dir build-asan --output-on-failure -j"$jobs"

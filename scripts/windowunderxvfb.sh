@@ -1,19 +1,25 @@
 # Sourced by the scripts that drive the window: starts rdcalc from the
-# build directory $1 (default "build") on a fresh Xvfb display, in the
-# Russian locale (with the decimal comma), and leaves its window in view and
-# focused. Sets program_pid and window; both are killed on exit.
+# build directory $1 (default "build") on an Xvfb display of its own, in
+# the Russian locale (with the decimal comma), and leaves its window in
+# view and focused. Sets program_pid and window; both are killed on exit.
 program="${1:-build}/bin/rdcalc"
 [ -x "$program" ] || { echo "no $program: build first" >&2; exit 1; }
 mkdir -p docs
 export LC_ALL="${LC_ALL:-ru_RU.UTF-8}"
 
-display=:$((90 + RANDOM % 100))
+# Xvfb takes a display that no other X server holds and, once it accepts
+# clients, writes its number to the pipe.
 program_pid=
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp &
+ready=$(mktemp -u)
+mkfifo "$ready"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" &
 xvfb=$!
 trap 'kill $program_pid "$xvfb" 2>/dev/null || true' EXIT
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+display_number=
+read -r -t 30 display_number <"$ready" || true
+rm -f "$ready"
+[ -n "$display_number" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$display_number"
 
 "$program" &
 program_pid=$!

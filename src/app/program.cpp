@@ -6,6 +6,7 @@
 #include "display.h"
 #include "command/startup.h"
 #include "startupfailure.h"
+#include "toolkittranslation.h"
 #include "toolkit/controlwordguard.h"
 #include "ui/form/form1.h"
 #include "numbertext/decimalseparator.h"
@@ -54,6 +55,7 @@ int RunProgram(const char* programFile)
         application = std::make_unique<TApplication>(argc, argv);
     }
     SetUpApplication(*application);
+    InstallToolkitTranslation();
     return RunMainWindow([] { return std::make_unique<TForm1>(); });
 }
 

@@ -1,114 +1,31 @@
 #include "cli.h"
 
-#include <array>
-#include <chrono>
-#include <optional>
+#include <cerrno>
+#include <cstring>
+#include <istream>
 #include <ostream>
-#include <string_view>
 
+#include "batchline.h"
 #include "command/calculatesolution.h"
+#include "command/evaluation.h"
+#include "command/spacing.h"
 #include "command/startup.h"
 #include "foundation/failures.h"
 #include "foundation/failuretext.h"
-#include "numbertext/decimalseparator.h"
+#include "numbertext/numbertext.h"
+#include "options.h"
+#include "rowwriter.h"
+#include "terminalprogress.h"
+
+#ifndef RDCALC_VERSION
+#define RDCALC_VERSION "unknown"
+#endif
 
 namespace rdcalc {
 
 namespace {
 
-constexpr char kUsage[] =
-    "usage: rdcalc-cli [--separator=C] [--] D TERMS X T\n";
-
-constexpr char kHelp[] =
-    "Evaluates the series solution of dn/dt = D*d2n/dx2 - n + 2*sin(x)*cos(3*x)\n"
-    "with n(0,t) = 0, dn/dx(Pi/2,t) = 1, n(x,0) = x at the point (x, t), as the\n"
-    "window does.\n"
-    "\n"
-    "  D TERMS X T       the texts of the D, term count, x and t fields, used\n"
-    "                    exactly as given, blanks included\n"
-    "  --separator=C     the decimal separator C (one character); without it,\n"
-    "                    the separator of the locale (LC_NUMERIC), or \".\" when\n"
-    "                    the locale gives none or more than one character\n"
-    "  --                ends the options, so that a text may begin with \"-\"\n"
-    "  --help            shows this text\n"
-    "\n"
-    "Standard output: seven lines, the texts of the result fields in the\n"
-    "window's order: n, dn/dt, dn/dx, d2n/dx2, the right-hand side, the\n"
-    "residual and the relative residual; a field left empty gives an empty line.\n"
-    "The warning for x beyond Pi/2 goes to standard error and the run goes on.\n"
-    "\n"
-    "Exit status: 0 after a normal run. 1 after a failure: the seven lines as\n"
-    "they stood when it arose, then its message on standard error. 2 for wrong\n"
-    "usage.\n";
-
-// Decodes one UTF-8 character that makes up the whole text; 0 otherwise.
-char32_t SingleCharacter(std::string_view text)
-{
-    const char32_t c = SeparatorFromLocaleText(text);
-    // The locale rule falls back to '.', so a lone '.' is the only way to get it.
-    if (c == U'.' && text != ".")
-        return 0;
-    return c;
-}
-
-struct TArguments {
-    bool help = false;
-    std::optional<char32_t> separator;
-    std::vector<std::string> texts;
-};
-
-// Parses the arguments; false for wrong usage.
-bool ParseArguments(const std::vector<std::string>& args, TArguments& parsed)
-{
-    bool options = true;
-    for (const std::string& arg : args) {
-        if (options && arg == "--") {
-            options = false;
-        } else if (options && arg == "--help") {
-            parsed.help = true;
-        } else if (options && arg.starts_with("--separator=")) {
-            parsed.separator = SingleCharacter(std::string_view(arg).substr(12));
-            if (*parsed.separator == 0)
-                return false;
-        } else if (options && arg.size() > 1 && arg[0] == '-') {
-            return false;
-        } else {
-            parsed.texts.push_back(arg);
-        }
-    }
-    return parsed.help || parsed.texts.size() == 4;
-}
-
-// A progress line on a terminal, from half a second into the run on,
-// rewritten in place and wiped when the run ends.
-class TTerminalProgress {
-public:
-    explicit TTerminalProgress(std::ostream& err) : err_(err) {}
-
-    void Wipe()
-    {
-        if (shown_)
-            err_ << "\r\033[K" << std::flush;
-        shown_ = false;
-    }
-
-    void Report(std::int64_t done, std::int64_t total)
-    {
-        const auto now = std::chrono::steady_clock::now();
-        if (now - start_ < std::chrono::milliseconds(500) || now - last_ < std::chrono::milliseconds(200))
-            return;
-        last_ = now;
-        shown_ = true;
-        err_ << "\rsumming the series: " << done * 100 / total << "% (" << done << " of " << total
-             << " terms)" << std::flush;
-    }
-
-private:
-    std::ostream& err_;
-    bool shown_ = false;
-    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-    std::chrono::steady_clock::time_point last_{};
-};
+constexpr char kName[] = "rdcalc-cli: ";
 
 // The fields given as arguments; the range warning goes to standard
 // error, and so does the progress of a long run on a terminal.
@@ -142,25 +59,10 @@ private:
     TTerminalProgress progress_;
 };
 
-}  // namespace
-
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-           bool errIsTerminal)
+// The seven texts of the result fields, as the window shows them.
+int RunText(const TCliOptions& options, std::ostream& out, std::ostream& err, bool errIsTerminal)
 {
-    TArguments parsed;
-    if (!ParseArguments(args, parsed)) {
-        err << kUsage << "Try 'rdcalc-cli --help' for more information.\n";
-        return kExitUsage;
-    }
-    if (parsed.help) {
-        out << kUsage << '\n' << kHelp;
-        return kExitOk;
-    }
-
-    StartComputing(parsed.separator);
-
-    TArgumentFields fields({parsed.texts[0], parsed.texts[1], parsed.texts[2], parsed.texts[3]}, err,
-                           errIsTerminal);
+    TArgumentFields fields(options.texts, err, errIsTerminal);
     try {
         CalculateSolution(fields);
     } catch (const Exception& failure) {
@@ -170,6 +72,170 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     fields.Print(out);
     return kExitOk;
+}
+
+// The options of a run that shows its progress on a terminal.
+TSeriesRunOptions RunOptions(TTerminalProgress* progress, std::int64_t termCount)
+{
+    TSeriesRunOptions options;
+    if (progress)
+        options.Progress = [progress, termCount](std::int64_t done) {
+            progress->Report(done, termCount);
+            return true;
+        };
+    return options;
+}
+
+// The points of a sweep, a chunk at a time so that the memory taken does
+// not grow with their count. The inputs but the swept one are read in
+// order; the swept variable's text "-" is not read.
+void WriteSweep(const TCliOptions& options, TRowWriter& rows, TTerminalProgress* progress)
+{
+    constexpr int kChunk = 4096;
+    const TSweepVariable variable = options.sweep.variable == 'x' ? TSweepVariable::X : TSweepVariable::T;
+    const double from = ReadReal(options.sweep.from), to = ReadReal(options.sweep.to);
+    const int count = options.sweep.count;
+    TReading reading;
+    std::exception_ptr failure;
+    try {
+        reading.Params.D = ReadReal(options.texts[0]);
+        reading.Read = 1;
+        reading.Params.TermCount = ReadInteger(options.texts[1]);
+        reading.Read = 2;
+        if (variable == TSweepVariable::T) {
+            reading.Params.X = ReadReal(options.texts[2]);
+            reading.Read = 3;
+        } else {
+            reading.Read = 3;  // x is each point's own
+            reading.Params.T = ReadReal(options.texts[3]);
+        }
+        reading.Read = 4;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    for (int first = 0; first < count && rows.Good(); first += kChunk) {
+        std::vector<double> values;
+        for (int j = first; j < count && j < first + kChunk; ++j)
+            values.push_back(EvenlySpacedValue(from, to, count, j));
+        if (failure) {
+            for (const double value : values) {
+                TReading point = reading;
+                if (variable == TSweepVariable::X)
+                    point.Params.X = value;
+                rows.Write(PointOfFailedReading(point, failure));
+            }
+            continue;
+        }
+        for (const TPoint& point :
+             EvaluateSweep(reading.Params, variable, values, RunOptions(progress, reading.Params.TermCount)))
+            rows.Write(point);
+    }
+}
+
+std::vector<TPoint> EvaluateConvergenceTexts(const TCliOptions& options, TTerminalProgress* progress)
+{
+    TReading reading;
+    try {
+        ReadProblem(options.texts, reading);
+    } catch (...) {
+        return {PointOfFailedReading(reading, std::current_exception())};
+    }
+    const std::vector<std::int32_t> counts = LogSpacedTermCounts(reading.Params.TermCount, options.convergence);
+    return EvaluateConvergence(reading.Params, counts, RunOptions(progress, reading.Params.TermCount));
+}
+
+void RunBatch(std::istream& in, TRowWriter& rows)
+{
+    std::string line;
+    while (rows.Good() && std::getline(in, line)) {
+        const auto split = SplitBatchLine(line);
+        if (const auto* problem = std::get_if<std::string>(&split)) {
+            TPoint point;
+            point.InputsRead = 0;
+            point.Failure = std::make_exception_ptr(Exception(*problem));
+            rows.Write(point);
+        } else {
+            rows.Write(EvaluateEntryTexts(std::get<TEntryTexts>(split)));
+        }
+    }
+}
+
+// Rows of csv or json: one point, a sweep, a convergence or a batch.
+int RunRows(const TCliOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
+            bool errIsTerminal)
+{
+    TRowWriter rows(out, options.format, options.numbers);
+    TTerminalProgress terminal(err);
+    TTerminalProgress* progress = errIsTerminal ? &terminal : nullptr;
+    switch (options.mode) {
+    case TMode::Point:
+        rows.Write(EvaluateEntryTexts(options.texts, RunOptions(progress, 0)));
+        break;
+    case TMode::Sweep:
+        WriteSweep(options, rows, progress);
+        break;
+    case TMode::Convergence:
+        for (const TPoint& point : EvaluateConvergenceTexts(options, progress))
+            rows.Write(point);
+        break;
+    case TMode::Batch:
+        RunBatch(in, rows);
+        break;
+    }
+    terminal.Wipe();
+    if (rows.FailedRows() == 0)
+        return kExitOk;
+    err << kName << rows.FailedRows() << " of " << rows.Rows() << (rows.Rows() == 1 ? " row" : " rows")
+        << " failed\n";
+    return kExitFailure;
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+           bool errIsTerminal)
+{
+    const auto parsed = ParseOptions(args);
+    if (const auto* wrong = std::get_if<TUsageError>(&parsed)) {
+        err << kName << wrong->what << "\nTry 'rdcalc-cli --help' for more information.\n";
+        return kExitUsage;
+    }
+    const TCliOptions& options = std::get<TCliOptions>(parsed);
+    if (options.help) {
+        out << kUsage << '\n' << kHelp << std::flush;
+    } else if (options.version) {
+        out << "rdcalc-cli " RDCALC_VERSION "\n" << std::flush;
+    }
+
+    int status = kExitOk;
+    if (!options.help && !options.version) {
+        StartComputing(options.separator);
+        // The sweep's ends are read with the separator in force.
+        if (options.mode == TMode::Sweep) {
+            for (const std::string& end : {options.sweep.from, options.sweep.to}) {
+                try {
+                    ReadReal(end);
+                } catch (const Exception& failure) {
+                    err << kName << "--sweep: " << FailureDisplayText(failure.Message())
+                        << "\nTry 'rdcalc-cli --help' for more information.\n";
+                    return kExitUsage;
+                }
+            }
+        }
+        errno = 0;
+        status = options.format == TFormat::Text ? RunText(options, out, err, errIsTerminal)
+                                                 : RunRows(options, in, out, err, errIsTerminal);
+    }
+
+    out.flush();
+    if (!out) {
+        // A reader that quit early (a closed pipe) needs no telling.
+        if (errno != EPIPE)
+            err << kName << "cannot write to standard output" << (errno ? std::string(": ") + std::strerror(errno) : "")
+                << '\n';
+        return kExitFailure;
+    }
+    return status;
 }
 
 }  // namespace rdcalc

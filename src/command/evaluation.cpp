@@ -1,6 +1,5 @@
 #include "evaluation.h"
 
-#include "problemreading.h"
 #include "standins.h"
 
 namespace rdcalc {
@@ -18,17 +17,22 @@ TPoint EvaluatePoint(const TProblemParams& params, const TSeriesRunOptions& opti
     return CompletePoint(params, OutcomeOf([&] { return SumSeriesParallel(params, run); }));
 }
 
+TPoint PointOfFailedReading(const TReading& reading, std::exception_ptr failure)
+{
+    TPoint point;
+    point.Params = reading.Params;
+    point.InputsRead = reading.Read;
+    point.Failure = std::move(failure);
+    return point;
+}
+
 TPoint EvaluateEntryTexts(const TEntryTexts& texts, const TSeriesRunOptions& options)
 {
     TReading reading;
     try {
         ReadProblem(texts, reading);
     } catch (...) {
-        TPoint point;
-        point.Params = reading.Params;
-        point.InputsRead = reading.Read;
-        point.Failure = std::current_exception();
-        return point;
+        return PointOfFailedReading(reading, std::current_exception());
     }
     return EvaluatePoint(reading.Params, options);
 }

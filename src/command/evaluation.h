@@ -9,6 +9,7 @@
 
 #include "fields.h"
 #include "point.h"
+#include "problemreading.h"
 #include "solver/parallelseries.h"
 #include "solver/sweep.h"
 
@@ -18,6 +19,10 @@ namespace rdcalc {
 TSeriesRunOptions ProgramRunOptions(const TProblemParams& params, TSeriesRunOptions options = {});
 
 TPoint EvaluatePoint(const TProblemParams& params, const TSeriesRunOptions& options = {});
+
+// The point of a reading that ended with a failure: the inputs read
+// before it, and the failure.
+TPoint PointOfFailedReading(const TReading& reading, std::exception_ptr failure);
 
 // The point of four entry texts read as the command reads them; a text
 // that is not a number gives the point its failure, with the inputs read

@@ -4,17 +4,20 @@
 
 namespace rdcalc {
 
+double EvenlySpacedValue(double from, double to, int count, int j)
+{
+    if (j == count - 1)
+        return to;
+    // Doubles are computed in double (SSE2) on x86-64: each operation
+    // is rounded to double.
+    return from + j * ((to - from) / (count - 1));
+}
+
 std::vector<double> EvenlySpaced(double from, double to, int count)
 {
     std::vector<double> values;
-    if (count < 2)
-        return values;
-    // Doubles are computed in double (SSE2) on x86-64: each operation
-    // is rounded to double.
-    const double step = (to - from) / (count - 1);
-    for (int j = 0; j < count - 1; ++j)
-        values.push_back(from + j * step);
-    values.push_back(to);
+    for (int j = 0; count >= 2 && j < count; ++j)
+        values.push_back(EvenlySpacedValue(from, to, count, j));
     return values;
 }
 

@@ -11,6 +11,9 @@ namespace rdcalc {
 // itself.
 std::vector<double> EvenlySpaced(double from, double to, int count);
 
+// Value j of those, alone.
+double EvenlySpacedValue(double from, double to, int count, int j);
+
 // About `count` term counts spaced evenly on a log scale from 1 to
 // `terms`, strictly increasing, the last one `terms`. A term count below 1
 // gives that count alone.

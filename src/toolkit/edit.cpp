@@ -1,8 +1,12 @@
 #include "edit.h"
 
+#include <algorithm>
 #include <limits>
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 
 #include "dispatch.h"
 
@@ -17,6 +21,15 @@ constexpr char32_t kEscape = 27;
 constexpr char32_t kDelete = 127;
 
 QString CharacterText(char32_t key) { return QString::fromUcs4(&key, 1); }
+
+// Whether the shortcut's key makes a character, which OnKeyPress gets.
+bool MakesCharacter(const QKeySequence& shortcut)
+{
+    if (shortcut.isEmpty())
+        return false;
+    const QKeyEvent key(QEvent::KeyPress, shortcut[0].key(), shortcut[0].keyboardModifiers());
+    return TEdit::KeyCharacter(key).has_value();
+}
 
 }  // namespace
 
@@ -93,6 +106,32 @@ std::optional<char32_t> TEdit::KeyCharacter(const QKeyEvent& event)
     return static_cast<char32_t>(text[0]);
 }
 
+QString TEdit::FirstLine(const QString& text)
+{
+    const auto lineBreak =
+        std::find_if(text.begin(), text.end(), [](QChar c) { return c == u'\r' || c == u'\n'; });
+    return lineBreak == text.end() ? text : text.left(lineBreak - text.begin());
+}
+
+QMenu* TEdit::ContextMenu()
+{
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+        // The field's own paste would insert the whole text.
+        if (QObject::disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) {
+            action->setObjectName("edit-paste");
+            connect(action, &QAction::triggered, this, [this] { PasteFirstLine(QClipboard::Clipboard); });
+        }
+        // The shortcut follows the action's name after a tab.
+        const QString text = action->text();
+        const qsizetype tab = text.indexOf(u'\t');
+        if (tab >= 0 && OnKeyPress &&
+            MakesCharacter(QKeySequence(text.mid(tab + 1), QKeySequence::NativeText)))
+            action->setText(text.left(tab));
+    }
+    return menu;
+}
+
 bool TEdit::FilterCharacter(char32_t& key)
 {
     if (!OnKeyPress)
@@ -105,7 +144,7 @@ void TEdit::TypeCharacter(char32_t key)
     if (key >= 1 && key <= 26 && key != kBackspace && key != kEnter) {
         QKeyEvent control(QEvent::KeyPress, Qt::Key_A + static_cast<int>(key) - 1,
                           Qt::ControlModifier, CharacterText(key));
-        QLineEdit::keyPressEvent(&control);
+        PassOn(&control);
         return;
     }
     int code = Qt::Key_unknown;
@@ -116,14 +155,38 @@ void TEdit::TypeCharacter(char32_t key)
     default: break;
     }
     QKeyEvent typed(QEvent::KeyPress, code, Qt::NoModifier, CharacterText(key));
-    QLineEdit::keyPressEvent(&typed);
+    PassOn(&typed);
+}
+
+void TEdit::PassOn(QKeyEvent* event)
+{
+    if (!isReadOnly() && event->matches(QKeySequence::Paste)) {
+        // Ctrl+Shift+Insert pastes the selection where the system has one.
+        const bool selection = event->key() == Qt::Key_Insert &&
+                               event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+                               QGuiApplication::clipboard()->supportsSelection();
+        PasteFirstLine(selection ? QClipboard::Selection : QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TEdit::PasteFirstLine(QClipboard::Mode mode)
+{
+    if (isReadOnly())
+        return;
+    const QString line = FirstLine(QGuiApplication::clipboard()->text(mode));
+    // As the field's own paste: an empty text only replaces a selection.
+    if (!line.isEmpty() || hasSelectedText())
+        insert(line);
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event)
 {
     const std::optional<char32_t> typed = KeyCharacter(*event);
     if (!typed) {
-        QLineEdit::keyPressEvent(event);
+        PassOn(event);
         return;
     }
     char32_t key = *typed;
@@ -134,7 +197,7 @@ void TEdit::keyPressEvent(QKeyEvent* event)
     // The field gets the character, not the key: Ctrl+H is a Backspace and
     // Ctrl+M an Enter. Other keys go on as they came.
     if (key == *typed && key != kBackspace && key != kEnter)
-        QLineEdit::keyPressEvent(event);
+        PassOn(event);
     else
         TypeCharacter(key);
 }
@@ -164,6 +227,45 @@ void TEdit::focusInEvent(QFocusEvent* event)
                             event->reason() == Qt::BacktabFocusReason;
     if (AutoSelect && byKeyboard)
         selectAll();
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = ContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button pastes the selection where the system has one.
+    if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        PasteFirstLine(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TEdit::dropEvent(QDropEvent* event)
+{
+    const QString text = event->mimeData()->text();
+    const QString line = FirstLine(text);
+    if (line.size() == text.size()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    // The field drops the same text, cut at its first line break.
+    QMimeData firstLine;
+    firstLine.setText(line);
+    QDropEvent cut(event->position(), event->possibleActions(), &firstLine, event->buttons(),
+                   event->modifiers(), event->type());
+    cut.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&cut);
+    event->setDropAction(cut.dropAction());
+    event->setAccepted(cut.isAccepted());
 }
 
 }  // namespace rdcalc

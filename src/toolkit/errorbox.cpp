@@ -1,50 +1,51 @@
 #include "errorbox.h"
 
-#include <QApplication>
-#include <QFontMetricsF>
-#include <QMessageBox>
-#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 
-#include "application.h"
 #include "controlwordguard.h"
 #include "focusreturn.h"
 #include "foundation/failures.h"
 #include "foundation/failuretext.h"
+#include "messagedialog.h"
+#include "messageshortening.h"
+#include "textwrap.h"
 
 namespace rdcalc {
 
 namespace {
 
-// More lines than this make a box that is read no better.
-constexpr std::size_t kMostLines = 8;
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The lines of the text in the room, up to one more than it has.
+QStringList LinesInRoom(const QString& text, const QFontMetricsF& metrics, TTextRoom room)
+{
+    return BreakLines(text, metrics, room.Width, TLongWords::Broken, room.Lines);
+}
 
 }  // namespace
 
 TTextRoom ErrorBoxRoom()
 {
-    const QWidget* active = QApplication::activeWindow();
-    const QRect screen = (active ? active->screen() : QGuiApplication::primaryScreen())->availableGeometry();
-    // A line as long as half the screen in a wide letter: a line of digits
-    // or of most other characters is shorter.
-    const QFontMetricsF metrics(QApplication::font("QMessageBox"));
-    const qreal lineLength = screen.width() / 2 / std::max<qreal>(metrics.horizontalAdvance('W'), 1);
-    const qreal lines = screen.height() / 2 / std::max<qreal>(metrics.lineSpacing(), 1);
-    return {static_cast<std::size_t>(std::max<qreal>(lineLength, 1)),
-            std::clamp<std::size_t>(static_cast<std::size_t>(lines), 1, kMostLines)};
+    const QRect screen = BoxScreen()->availableGeometry();
+    const QFontMetricsF metrics(MessageFont());
+    const qreal lines = screen.height() * 2.0 / 3.0 / std::max<qreal>(metrics.lineSpacing(), 1);
+    return {screen.width() / 2.0, std::max<qsizetype>(static_cast<qsizetype>(lines), 1)};
 }
 
-std::string ErrorBoxText(std::string_view message, TTextRoom room)
+std::string ErrorBoxText(std::string_view message, const QFontMetricsF& metrics, TTextRoom room)
 {
     // The full stop follows the whole message, not what is left of it.
     const std::string stop = FailureDisplayText(message).substr(message.size());
-    return ShortenToRoom(message, room) + stop;
+    const QString shownStop = QString::fromStdString(stop);
+    return ShortenToFit(message, [&](std::string_view text) {
+               return LinesInRoom(FromUtf8(text) + shownStop, metrics, room).size() <= room.Lines;
+           }) + stop;
 }
 
 std::string ErrorBoxText(std::string_view message)
 {
-    return ErrorBoxText(message, ErrorBoxRoom());
+    return ErrorBoxText(message, QFontMetricsF(MessageFont()), ErrorBoxRoom());
 }
 
 void ShowErrorBox(std::string_view message)
@@ -54,9 +55,10 @@ void ShowErrorBox(std::string_view message)
 
     TControlWordGuard controlWord;
     TFocusReturn focusReturn;
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(TApplication::Title()),
-                    QString::fromStdString(ErrorBoxText(message)), QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
+    const QFontMetricsF metrics(MessageFont());
+    const TTextRoom room = ErrorBoxRoom();
+    const QString text = QString::fromStdString(ErrorBoxText(message, metrics, room));
+    TMessageDialog box(LinesInRoom(text, metrics, room).join(u'\n'), FromUtf8(message), QMessageBox::Critical, {});
     box.exec();
 }
 

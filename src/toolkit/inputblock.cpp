@@ -1,7 +1,9 @@
 #include "inputblock.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QWindow>
 
 namespace rdcalc {
@@ -19,6 +21,9 @@ bool IsInput(QEvent::Type type)
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
+    case QEvent::Enter:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
     case QEvent::Wheel:
     case QEvent::ContextMenu:
     case QEvent::TouchBegin:
@@ -36,6 +41,19 @@ bool IsInput(QEvent::Type type)
     default:
         return false;
     }
+}
+
+// The top-level widget whose window, or who, receives the event.
+QWidget* TopLevelWidget(QObject* receiver)
+{
+    if (receiver->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(receiver);
+        return widget->isWindow() ? widget : nullptr;
+    }
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->windowHandle() == receiver)
+            return widget;
+    return nullptr;
 }
 
 }  // namespace
@@ -56,14 +74,39 @@ bool TInputBlock::LetsThrough(QObject* receiver) const
     return true;
 }
 
+void TInputBlock::HandActivationOn(QObject* receiver) const
+{
+    if (!open_ || !open_->isVisible() || !receiver->isWidgetType())
+        return;
+    const auto* window = static_cast<QWidget*>(receiver);
+    if (!window->isWindow() || window == open_)
+        return;
+    // Once the window system has done with the activation of the other.
+    QWidget* open = open_;
+    QTimer::singleShot(0, open, [open] { open->activateWindow(); });
+}
+
 bool TInputBlock::eventFilter(QObject* receiver, QEvent* event)
 {
+    if (event->type() == QEvent::WindowActivate)
+        HandActivationOn(receiver);
+    // A key held down repeats into nothing, in the window let through as
+    // well: the Enter that started a command may still be down when its
+    // box shows, and is no decision about the box.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+        event->accept();
+        return true;
+    }
     if (!IsInput(event->type()) || LetsThrough(receiver))
         return false;
     // A close or a drop is refused; any other input is taken here, so
     // that no parent widget is offered it either.
     switch (event->type()) {
     case QEvent::Close:
+        if (QWidget* window = TopLevelWidget(receiver))
+            closeRequested_ = window;
+        event->ignore();
+        break;
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "application.h"
@@ -19,13 +20,34 @@ namespace {
 constexpr int kBarSteps = 1000;
 constexpr int kBarWidth = 320;
 
+QString Arg(const std::string& text, const QString& value) { return QString::fromStdString(text).arg(value); }
+
+// 0:05, 1:10, 1:02:03.
+QString DurationText(std::chrono::seconds duration)
+{
+    const long long total = duration.count();
+    const auto twoDigits = [](long long value) { return QStringLiteral("%1").arg(value, 2, 10, QChar(u'0')); };
+    const QString minutesAndSeconds = u':' + twoDigits(total % 60);
+    if (total < 3600)
+        return QString::number(total / 60) + minutesAndSeconds;
+    return QString::number(total / 3600) + u':' + twoDigits(total / 60 % 60) + minutesAndSeconds;
+}
+
+QLabel* NewLabel(QDialog* box, const char* name)
+{
+    auto* label = new QLabel(box);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
 }  // namespace
 
-TProgressBox::TProgressBox(std::string text, std::string cancelCaption,
-                           std::chrono::milliseconds delay)
-    : text_(std::move(text)),
-      cancelCaption_(std::move(cancelCaption)),
-      showAt_(std::chrono::steady_clock::now() + delay)
+TProgressBox::TProgressBox(TProgressTexts texts, std::chrono::milliseconds delay, TClock clock)
+    : texts_(std::move(texts)),
+      clock_(std::move(clock)),
+      showAt_(clock_() + delay),
+      estimate_(showAt_ - delay)
 {
 }
 
@@ -34,20 +56,37 @@ TProgressBox::~TProgressBox()
     TControlWordGuard controlWord;
     box_.reset();
     focusReturn_.reset();
+    // A window asked to close during the command closes now that it is over.
+    if (QWidget* window = inputBlock_.CloseRequested())
+        QTimer::singleShot(0, window, [window] { window->close(); });
 }
 
 bool TProgressBox::Step(std::int64_t done, std::int64_t total)
 {
     TControlWordGuard controlWord;
-    if (!box_ && !cancelled_ && std::chrono::steady_clock::now() >= showAt_)
-        Show();
-    if (bar_ && total > 0)
-        bar_->setValue(static_cast<int>(std::clamp<std::int64_t>(done, 0, total) * kBarSteps / total));
+    const auto now = clock_();
+    estimate_.Report(now, done, total);
+    if (!box_ && !cancelled_ && now >= showAt_)
+        Show(total);
+    if (box_)
+        ShowProgress(done, total);
     QCoreApplication::processEvents();
+    if (inputBlock_.CloseRequested())
+        cancelled_ = true;
     return !cancelled_;
 }
 
-void TProgressBox::Show()
+void TProgressBox::ShowProgress(std::int64_t done, std::int64_t total)
+{
+    if (total > 0)
+        bar_->setValue(static_cast<int>(std::clamp<std::int64_t>(done, 0, total) * kBarSteps / total));
+    done_->setText(QString::fromStdString(texts_.Done).arg(done).arg(total));
+    elapsed_->setText(Arg(texts_.Elapsed, DurationText(estimate_.Elapsed())));
+    const std::optional<std::chrono::seconds> remaining = estimate_.Remaining();
+    remaining_->setText(remaining ? Arg(texts_.Remaining, DurationText(*remaining)) : QString());
+}
+
+void TProgressBox::Show(std::int64_t total)
 {
     focusReturn_.emplace();
     // Over the active window, centred on it and kept above it.
@@ -55,19 +94,28 @@ void TProgressBox::Show()
     QDialog& box = *box_;
     box.setWindowTitle(QString::fromStdString(TApplication::Title()));
     box.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    box.setWindowModality(Qt::ApplicationModal);
+    // Modal by the input block alone: the window system's modality would
+    // drop a request to close the window behind the box.
 
-    auto* message = new QLabel(QString::fromStdString(text_), &box);
-    message->setObjectName("message");
-    message->setTextFormat(Qt::PlainText);
+    QLabel* message = NewLabel(&box, "message");
+    message->setText(QString::fromStdString(texts_.Text));
 
     bar_ = new QProgressBar(&box);
     bar_->setRange(0, kBarSteps);
     bar_->setValue(0);
     bar_->setMinimumWidth(kBarWidth);
 
-    auto* cancel = new QPushButton(QString::fromStdString(cancelCaption_), &box);
-    cancel->setAutoDefault(false);
+    // Room for the longest of each text from the start, so that the box
+    // keeps its size as they change.
+    done_ = NewLabel(&box, "done");
+    done_->setMinimumWidth(done_->fontMetrics().horizontalAdvance(
+        QString::fromStdString(texts_.Done).arg(total).arg(total)));
+    elapsed_ = NewLabel(&box, "elapsed");
+    remaining_ = NewLabel(&box, "remaining");
+    remaining_->setMinimumHeight(remaining_->fontMetrics().height());
+
+    auto* cancel = new QPushButton(QString::fromStdString(texts_.Cancel), &box);
+    cancel->setDefault(true);
     QObject::connect(cancel, &QPushButton::clicked, &box, &QDialog::reject);
     // Escape and the close button reject as well.
     QObject::connect(&box, &QDialog::rejected, [this] { cancelled_ = true; });
@@ -76,10 +124,16 @@ void TProgressBox::Show()
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(message);
     layout->addWidget(bar_);
+    layout->addWidget(done_);
+    layout->addWidget(elapsed_);
+    layout->addWidget(remaining_);
     layout->addWidget(cancel, 0, Qt::AlignHCenter);
 
     inputBlock_.LetThrough(&box);
     box.show();
+    box.activateWindow();
+    // The focus shows as if the user had moved it there by the keyboard.
+    box.setAttribute(Qt::WA_KeyboardFocusChange);
     cancel->setFocus(Qt::OtherFocusReason);
 }
 

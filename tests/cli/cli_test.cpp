@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <streambuf>
+
+#include "command/spacing.h"
+#include "numbertext/exacttext.h"
+#include "separatorscope.h"
 
 namespace rdcalc {
 namespace {
@@ -13,10 +19,11 @@ struct ToolRun {
     std::string err;
 };
 
-ToolRun RunTool(const std::vector<std::string>& args)
+ToolRun RunTool(const std::vector<std::string>& args, const std::string& input = "")
 {
+    std::istringstream in(input);
     std::ostringstream out, err;
-    const int status = RunCli(args, out, err);
+    const int status = RunCli(args, in, out, err);
     return {status, out.str(), err.str()};
 }
 
@@ -42,6 +49,27 @@ void ExpectRuns(const Case (&cases)[N])
     }
 }
 
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The row a separate run of one point gives, in the same form.
+std::string SeparateRow(const std::vector<std::string>& options, const std::vector<std::string>& texts)
+{
+    std::vector<std::string> args = options;
+    args.push_back("--");
+    args.insert(args.end(), texts.begin(), texts.end());
+    const std::vector<std::string> lines = Lines(RunTool(args).out);
+    return lines.size() == 2 ? lines[1] : "no row: " + std::to_string(lines.size()) + " lines";
+}
+
+const char kHeader[] = "d,terms,x,t,n,dn_dt,dn_dx,d2n_dx2,rhs,residual,relative_residual,warning,error";
+
 TEST(RdcalcCli, GivesTheTextsOfTheResultFields)
 {
     const Case cases[] = {
@@ -54,7 +82,8 @@ TEST(RdcalcCli, GivesTheTextsOfTheResultFields)
         {"x of zero leaves the relative residual empty",
          {"--separator=,", "1", "100", "0", "1"}, 0,
          "0\n0\n0,14720796751382\n0\n0\nпогрешность = 0\n\n", ""},
-        {"the full stop as separator", {"--separator=.", "1", "100000", "1", "1.0"}, 0,
+        {"the full stop as separator, given as a separate argument", {"--separator", ".", "1", "100000", "1", "1.0"},
+         0,
          "0.0846006615073976\n-0.280326057026155\n0.326948268298833\n1.47037452660431\n"
          "-0.280326057036694\nпогрешность = -1.05392710617741E-11\n"
          "относительная погрешность = 3.75964730984347E-11\n",
@@ -82,30 +111,53 @@ TEST(RdcalcCli, AFailurePrintsTheFieldsAsTheyStandAndItsMessage)
     ExpectRuns(cases);
 }
 
-TEST(RdcalcCli, WrongUsageExitsWithTwo)
+TEST(RdcalcCli, WrongUsageSaysWhatAndExitsWithTwo)
 {
-    const std::vector<std::string> wrong[] = {
-        {"1", "2", "3"},
-        {"1", "2", "3", "4", "5"},
-        {"--separator=ab", "1", "2", "3", "4"},
-        {"--separator=", "1", "2", "3", "4"},
-        {"-1", "2", "3", "4"},
-        {"--verbose", "1", "2", "3", "4"},
+    const struct {
+        std::vector<std::string> args;
+        std::string what;
+    } cases[] = {
+        {{"1", "2", "3"}, "four texts D TERMS X T are needed, 3 given"},
+        {{"1", "2", "3", "4", "5"}, "four texts D TERMS X T are needed, 5 given"},
+        {{"--separator=ab", "1", "2", "3", "4"}, "--separator: 'ab' is not one character that can separate the digits of a number"},
+        {{"--separator=", "1", "2", "3", "4"}, "--separator: '' is not one character that can separate the digits of a number"},
+        {{"--separator=1", "1", "2", "3", "4"}, "--separator: '1' is not one character that can separate the digits of a number"},
+        {{"--separator=e", "1", "2", "3", "4"}, "--separator: 'e' is not one character that can separate the digits of a number"},
+        {{"--separator=-", "1", "2", "3", "4"}, "--separator: '-' is not one character that can separate the digits of a number"},
+        {{"--separator= ", "1", "2", "3", "4"}, "--separator: ' ' is not one character that can separate the digits of a number"},
+        {{"--separator=\t", "1", "2", "3", "4"}, "--separator: '\t' is not one character that can separate the digits of a number"},
+        {{"-1", "2", "3", "4"}, "unknown option '-1'"},
+        {{"--verbose", "1", "2", "3", "4"}, "unknown option '--verbose'"},
+        {{"1", "2", "3", "4", "--format"}, "option '--format' needs a value"},
+        {{"--format=xml", "1", "2", "3", "4"}, "--format: 'xml' is none of text, csv and json"},
+        {{"--exact", "1", "2", "3", "4"}, "--exact applies to --format=csv and --format=json"},
+        {{"--sweep=x:0:1:5", "--format=text", "1", "2", "-", "4"}, "--format=text shows one point only"},
+        {{"--sweep=x:0:1:1", "1", "2", "-", "4"}, "--sweep: 'x:0:1:1' is not VAR:FROM:TO:COUNT with VAR x or t and COUNT 2 or more"},
+        {{"--sweep=y:0:1:5", "1", "2", "3", "4"}, "--sweep: 'y:0:1:5' is not VAR:FROM:TO:COUNT with VAR x or t and COUNT 2 or more"},
+        {{"--sweep=t:0:1:5", "1", "2", "3", "4"}, "the text of the swept variable t must be given as \"-\""},
+        {{"--sweep=x:0:1,5:5", "--separator=.", "1", "2", "-", "4"}, "--sweep: '1,5' is not a valid floating point value."},
+        {{"--convergence=0", "1", "2", "3", "4"}, "--convergence: '0' is not a count from 1 to 1000000"},
+        {{"--convergence=1000001", "1", "2", "3", "4"}, "--convergence: '1000001' is not a count from 1 to 1000000"},
+        {{"--convergence=5", "--batch"}, "only one of --sweep, --convergence and --batch may be given"},
+        {{"--batch", "1", "2", "3", "4"}, "--batch reads its points from standard input and takes no texts"},
     };
-    for (const auto& args : wrong) {
-        const ToolRun run = RunTool(args);
-        EXPECT_EQ(run.status, 2) << args[0];
+    for (const auto& c : cases) {
+        const ToolRun run = RunTool(c.args);
+        EXPECT_EQ(run.status, 2) << c.what;
         EXPECT_EQ(run.out, "");
-        EXPECT_TRUE(run.err.starts_with("usage: rdcalc-cli")) << run.err;
+        EXPECT_EQ(run.err, "rdcalc-cli: " + c.what + "\nTry 'rdcalc-cli --help' for more information.\n");
     }
 }
 
-TEST(RdcalcCli, HelpExplainsTheContract)
+TEST(RdcalcCli, HelpAndVersion)
 {
-    const ToolRun run = RunTool({"--help"});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(run.out.starts_with("usage: rdcalc-cli"));
-    EXPECT_NE(run.out.find("Exit status"), std::string::npos);
+    const ToolRun help = RunTool({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with("usage: rdcalc-cli"));
+    EXPECT_NE(help.out.find("Exit status"), std::string::npos);
+    const ToolRun version = RunTool({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.starts_with("rdcalc-cli ")) << version.out;
 }
 
 TEST(RdcalcCli, TextsAfterTheOptionEndAreTakenAsTheyAre)
@@ -114,6 +166,151 @@ TEST(RdcalcCli, TextsAfterTheOptionEndAreTakenAsTheyAre)
     const ToolRun run = RunTool({"--separator=,", "--", "--help", "1", "1", "1"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "'--help' is not a valid floating point value.\n");
+}
+
+// A stream that takes nothing, as a full disk does.
+class TFullBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(RdcalcCli, AFailedWriteIsAFailure)
+{
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"1", "100", "1", "1"},
+                                                 std::vector<std::string>{"--format=json", "1", "100", "1", "1"}}) {
+        TFullBuffer full;
+        std::ostream out(&full);
+        std::istringstream in;
+        std::ostringstream err;
+        EXPECT_EQ(RunCli(args, in, out, err), 1);
+        EXPECT_TRUE(err.str().starts_with("rdcalc-cli: cannot write to standard output")) << err.str();
+    }
+}
+
+// Every row of a sweep, in both number forms, is the row of a separate run
+// of its point; the x or t of the separate run is the text the row gives.
+TEST(RdcalcCli, SweepRowsAreSeparateRuns)
+{
+    const struct {
+        std::vector<std::string> options;
+        std::vector<std::string> texts;
+        int column;  // of the swept variable
+        double from, to;
+        int count;
+        int status;
+    } cases[] = {
+        {{"--separator=.", "--format=csv", "--exact", "--sweep=x:0:1.5:33"}, {"1", "100000", "-", "1"}, 2, 0, 1.5, 33, 0},
+        {{"--separator=.", "--format=csv", "--sweep=x:-0.5:2:11"}, {"1", "30", "-", "-1"}, 2, -0.5, 2, 11, 1},
+        {{"--separator=.", "--format=csv", "--exact", "--sweep=t:-1:400:12"}, {"1", "3000", "1", "-"}, 3, -1, 400, 12, 1},
+        {{"--separator=,", "--format=csv", "--sweep=t:0:2,5:5"}, {"-1", "10", "1", "-"}, 3, 0, 2.5, 5, 1},
+        {{"--separator=.", "--format=csv", "--sweep=x:0:1:3"}, {"1", "0", "-", "1"}, 2, 0, 1, 3, 1},
+        {{"--separator=.", "--format=csv", "--sweep=x:0:1:3"}, {"1", "1e3", "-", "1"}, 2, 0, 1, 3, 1},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.options;
+        args.push_back("--");
+        args.insert(args.end(), c.texts.begin(), c.texts.end());
+        const ToolRun run = RunTool(args);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        const std::vector<std::string> rows = Lines(run.out);
+        ASSERT_GE(rows.size(), 2u);
+        EXPECT_EQ(rows[0], kHeader);
+        ASSERT_EQ(rows.size(), 1u + static_cast<std::size_t>(c.count));
+        const std::vector<std::string> single(c.options.begin(), c.options.end() - 1);
+        const std::vector<double> values = EvenlySpaced(c.from, c.to, c.count);
+        for (std::size_t j = 1; j < rows.size(); ++j) {
+            // The point's x or t as a text the separator reads exactly.
+            std::string value = ShortestText(values[j - 1]);
+            if (c.options[0] == "--separator=,")
+                std::replace(value.begin(), value.end(), '.', ',');
+            std::vector<std::string> texts = c.texts;
+            texts[static_cast<std::size_t>(c.column)] = value;
+            EXPECT_EQ(rows[j], SeparateRow(single, texts)) << "row " << j;
+        }
+    }
+}
+
+// A sweep is written a chunk of points at a time: the rows go on in order
+// across the chunks.
+TEST(RdcalcCli, LongSweepsGoOnAcrossChunks)
+{
+    const ToolRun run = RunTool({"--separator=.", "--sweep=x:0:1.5:9000", "--", "1", "3", "-", "1"});
+    EXPECT_EQ(run.status, 0);
+    const std::vector<std::string> rows = Lines(run.out);
+    ASSERT_EQ(rows.size(), 9001u);
+    const std::vector<double> xs = EvenlySpaced(0, 1.5, 9000);
+    for (std::size_t j : {4095u, 4096u, 4097u, 8191u, 8192u, 8999u})
+        EXPECT_EQ(rows[j + 1], SeparateRow({"--separator=.", "--format=csv"}, {"1", "3", ShortestText(xs[j]), "1"}))
+            << j;
+}
+
+TEST(RdcalcCli, ConvergenceRowsAreSeparateRuns)
+{
+    for (const std::vector<std::string>& texts :
+         {std::vector<std::string>{"1", "100000", "1", "1"}, std::vector<std::string>{"1", "40", "1", "-1"},
+          std::vector<std::string>{"1", "0", "1", "1"}}) {
+        const ToolRun run = RunTool({"--separator=.", "--format=csv", "--exact", "--convergence=16", "--", texts[0],
+                                     texts[1], texts[2], texts[3]});
+        const std::vector<std::string> rows = Lines(run.out);
+        ASSERT_GE(rows.size(), 2u);
+        for (std::size_t j = 1; j < rows.size(); ++j) {
+            std::vector<std::string> point = texts;
+            point[1] = rows[j].substr(rows[j].find(',') + 1, rows[j].find(',', rows[j].find(',') + 1) - rows[j].find(',') - 1);
+            EXPECT_EQ(rows[j], SeparateRow({"--separator=.", "--format=csv", "--exact"}, point)) << texts[1];
+        }
+    }
+}
+
+// A few hundred lines mixing normal points, warnings and every failure:
+// each row is the row of the same texts given as arguments, in order, and
+// the run ends with 1 and a summary.
+TEST(RdcalcCli, BatchRowsAreSeparateRunsInOrder)
+{
+    const std::vector<std::string> lines = {
+        "1\t1000\t1\t1",         "1\t100\t2\t1",        "-1\t5\t1\t1",           "1\t14\t1\t-1",
+        "1e400\t10\t1\t1",       "1\t0\t1\t1",          "1\t0\t0\t1",            "1.00161\t2\t0.67185096069044015\t1000000",
+        "a\tb\tc\td",            "1\t 5 \t1\t1",        "0\t300\t0.5\t0.25",     "1\t100\t1\t1\r",
+        "1\t100\t1",             "",                    "1\t1\t1\t1\t1",         "2\t$FF\t0.1\t3",
+    };
+    std::string input;
+    for (int n = 0; n < 20; ++n)
+        for (const std::string& line : lines)
+            input += line + '\n';
+    const ToolRun run = RunTool({"--separator=.", "--format=csv", "--exact", "--batch"}, input);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "rdcalc-cli: 200 of 320 rows failed\n");
+    const std::vector<std::string> rows = Lines(run.out);
+    ASSERT_EQ(rows.size(), 1 + 20 * lines.size());
+    EXPECT_EQ(rows[0], kHeader);
+    for (std::size_t j = 1; j < rows.size(); ++j) {
+        std::string line = lines[(j - 1) % lines.size()];
+        if (line.ends_with('\r'))
+            line.pop_back();
+        std::vector<std::string> texts;
+        std::istringstream split(line);
+        for (std::string text; std::getline(split, text, '\t');)
+            texts.push_back(text);
+        if (texts.size() != 4)
+            EXPECT_TRUE(rows[j].starts_with(",,,,,,,,,,,,\"a line holds the four texts")) << rows[j];
+        else
+            EXPECT_EQ(rows[j], SeparateRow({"--separator=.", "--format=csv", "--exact"}, texts)) << line;
+    }
+}
+
+TEST(RdcalcCli, JsonRowsForEveryMode)
+{
+    const ToolRun point = RunTool({"--format=json", "--separator=.", "1", "0", "1", "1"});
+    EXPECT_EQ(point.status, 1);
+    EXPECT_EQ(point.out,
+              "{\"d\":1,\"terms\":0,\"x\":1,\"t\":1,\"n\":1,\"dn_dt\":0,\"dn_dx\":1,\"d2n_dx2\":0,"
+              "\"rhs\":-2.6660999221336099468,\"residual\":-2.6660999221336099468,\"relative_residual\":null,"
+              "\"warning\":null,\"error\":\"Floating point division by zero.\"}\n");
+    EXPECT_EQ(point.err, "rdcalc-cli: 1 of 1 row failed\n");
+    const ToolRun batch = RunTool({"--format=json", "--batch"}, "1\t1\t1\t1\n");
+    EXPECT_EQ(batch.status, 0);
+    EXPECT_TRUE(batch.out.starts_with("{\"d\":1,\"terms\":1,")) << batch.out;
+    EXPECT_EQ(Lines(RunTool({"--format=json", "--convergence=3", "1", "9", "1", "1"}).out).size(), 3u);
 }
 
 }  // namespace

@@ -36,8 +36,41 @@ expect "no terms" 1 "1
 погрешность = -2,66609992213361
 " "Floating point division by zero." -- --separator=, 1 0 1 1
 
-expect "usage" 2 "" "usage: rdcalc-cli [--separator=C] [--] D TERMS X T
+expect "usage" 2 "" "rdcalc-cli: four texts D TERMS X T are needed, 3 given
 Try 'rdcalc-cli --help' for more information." -- 1 2 3
 
-[ $fail -eq 0 ] && echo "3 passed, 0 failed"
+expect "separator that is a digit" 2 "" "rdcalc-cli: --separator: '1' is not one character that can separate the digits of a number
+Try 'rdcalc-cli --help' for more information." -- --separator=1 1 2 3 4
+
+# A full disk is a failure with a message, not a silent success.
+err=$("$cli" 1 100 1 1 2>&1 >/dev/full)
+status=$?
+if [ "$status" != 1 ] || [ "$err" != "rdcalc-cli: cannot write to standard output: No space left on device" ]; then
+    echo "FAIL: write to /dev/full (status $status): $err"
+    fail=1
+fi
+
+# A reader that quits early ends the run as any pipeline's writer ends,
+# by the broken pipe's signal, without a message.
+errfile=$(mktemp)
+"$cli" --separator=. --sweep=x:0:1.5:20000 -- 1 1000 - 1 2>"$errfile" | head -n 1 >/dev/null
+if [ -s "$errfile" ]; then
+    echo "FAIL: closed pipe: $(cat "$errfile")"
+    fail=1
+fi
+rm -f "$errfile"
+
+rows=$("$cli" --separator=. --format=csv --exact --sweep=x:0:1.5:33 -- 1 100000 - 1 | wc -l)
+if [ "$rows" != 34 ]; then
+    echo "FAIL: the sweep of 33 points gave $rows lines"
+    fail=1
+fi
+
+version=$("$cli" --version)
+case "$version" in
+    "rdcalc-cli "[0-9]*) ;;
+    *) echo "FAIL: --version: $version"; fail=1 ;;
+esac
+
+[ $fail -eq 0 ] && echo "all passed"
 exit $fail

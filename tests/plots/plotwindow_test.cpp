@@ -3,12 +3,14 @@
 // box), a new request and closing the window cancel the computation, a
 // coarse curve comes first, the point under the mouse shows the result
 // fields' texts, the rubber band zooms, and the files it writes hold the
-// view (the CSV the rows of the command's points) or nothing at all.
+// view (the CSV the rows of the command's points, as rdcalc-cli writes
+// them) or nothing at all.
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -449,6 +451,50 @@ private slots:
         }
     }
 
+    // The CSV files hold what rdcalc-cli writes for the same points.
+    void csvIsWhatRdcalcCliWrites_data()
+    {
+        QTest::addColumn<TPlotView>("view");
+        QTest::addColumn<QList<QStringList>>("runs");  // rdcalc-cli's arguments; their rows in turn
+        const QStringList csv = {"--separator=,", "--format=csv"};
+        QTest::newRow("profile") << TPlotView::Profile
+                                 << QList<QStringList>{
+                                        csv + QStringList{"--sweep=x:0:1,5707963267948966:257", "--", "1",
+                                                          "30000", "-", "0,5"},
+                                        csv + QStringList{"--sweep=x:0:1,5707963267948966:65", "--", "1",
+                                                          "30000", "-", "1,7976931348623157e308"}};
+        QTest::newRow("evolution") << TPlotView::Evolution
+                                   << QList<QStringList>{csv + QStringList{"--sweep=t:0:2,5:257", "--", "1",
+                                                                           "30000", "0,75", "-"}};
+        QTest::newRow("convergence") << TPlotView::Convergence
+                                     << QList<QStringList>{csv + QStringList{"--convergence=257", "--", "1",
+                                                                             "30000", "0,75", "0,5"}};
+    }
+
+    void csvIsWhatRdcalcCliWrites()
+    {
+        QFETCH(TPlotView, view);
+        QFETCH(QList<QStringList>, runs);
+        QVERIFY(Draw({"1", "30000", "0,75", "0,5"}));
+        QTemporaryDir folder;
+        const QString path = folder.filePath("plot.csv");
+        QVERIFY(window_->Export(view, TExportFormat::Csv, path));
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+
+        QByteArray expected;
+        for (const QStringList& arguments : runs) {
+            QProcess cli;
+            cli.start(RDCALC_CLI, arguments);
+            QVERIFY(cli.waitForFinished(kComputeBound));
+            QByteArray rows = cli.readAllStandardOutput();
+            if (!expected.isEmpty())
+                rows = rows.mid(rows.indexOf('\n') + 1);  // one header
+            expected += rows;
+        }
+        QCOMPARE(written.readAll(), expected);
+    }
+
     // A folder that cannot take the file: the error box says which file
     // and why, and nothing is left there.
     void exportFailure_data()
@@ -479,9 +525,11 @@ private slots:
         QCOMPARE(boxes.Shown().size(), std::size_t(1));
         const TShownBox& box = boxes.Shown()[0];
         QCOMPARE(box.icon, QMessageBox::Critical);
-        QVERIFY2(box.text.startsWith("Не удалось записать файл «" + path + "»: ") && box.text.endsWith('.') &&
-                     box.text.size() > path.size() + 30,
-                 qPrintable(box.text));
+        // The box breaks its lines after blanks.
+        const QString text = QString(box.text).remove('\n');
+        QVERIFY2(text.startsWith("Не удалось записать файл «" + path + "»: ") && text.endsWith('.') &&
+                     text.size() > path.size() + 30,
+                 qPrintable(text));
         QCOMPARE(FilesIn(base.path()), before);
         if (folder == "readonly")
             QVERIFY(FilesIn(base.filePath("readonly")).isEmpty());

@@ -1,7 +1,7 @@
 #pragma once
-// Closes the modal boxes the code under test shows, from a zero-delay
-// timer that finds QApplication::activeModalWidget(), and records what
-// each box showed and what the window behind it looked like meanwhile.
+// Closes the boxes the code under test shows, from a zero-delay timer that
+// finds them (ShownBox), and records what each box showed and what the
+// window behind it looked like meanwhile.
 
 #include <QApplication>
 #include <QDialog>
@@ -14,11 +14,13 @@
 #include <functional>
 #include <vector>
 
+#include "toolkit/messagedialog.h"
+
 namespace rdcalc::test {
 
 struct TShownBox {
     QString title;
-    QString text;
+    QString text;  // as shown: a long text broken into lines
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
     QRect frame;
@@ -42,7 +44,22 @@ inline void ClickCancel(QWidget* box)
             return button->click();
     PressEscape(box);
 }
-inline bool IsProgressBox(QWidget* box) { return box && box->findChild<QProgressBar*>() != nullptr; }
+inline bool IsProgressBox(QWidget* box)
+{
+    return box && box->findChild<QProgressBar*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+}
+
+// The box that is up: a modal one, or the progress box, which is modal by
+// its input block alone; none when no box is up.
+inline QWidget* ShownBox()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && IsProgressBox(window))
+            return window;
+    return nullptr;
+}
 
 class TModalBoxes {
 public:
@@ -67,7 +84,7 @@ public:
 private:
     void Check()
     {
-        QWidget* box = QApplication::activeModalWidget();
+        QWidget* box = ShownBox();
         if (!box || !box->isVisible())
             return;
         TShownBox seen;
@@ -79,6 +96,8 @@ private:
         } else if (auto* label = box->findChild<QLabel*>("message")) {
             seen.text = label->text();
         }
+        if (auto* dialog = dynamic_cast<TMessageDialog*>(box))
+            seen.icon = dialog->Icon();
         for (QPushButton* button : box->findChildren<QPushButton*>())
             seen.buttons << button->text().remove('&');
         if (observe_)

@@ -1,6 +1,7 @@
 // The application title, the error box, the plain message box and the
 // dispatch that shows every failure escaping an event handler.
 
+#include <QClipboard>
 #include <QScreen>
 #include <QTest>
 #include <memory>
@@ -21,6 +22,7 @@ using namespace rdcalc;
 using namespace rdcalc::test;
 
 Q_DECLARE_METATYPE(std::function<void(QWidget*)>)
+Q_DECLARE_METATYPE(Qt::Key)
 
 class TBoxesTest : public QObject {
     Q_OBJECT
@@ -131,6 +133,48 @@ private slots:
             QVERIFY(metrics.horizontalAdvance(line) <= screen.width() / 2);
         QVERIFY(qAbs(box.frame.center().x() - screen.center().x()) <= 2);
         QVERIFY(qAbs(box.frame.center().y() - screen.center().y()) <= 2);
+    }
+
+    // Ctrl+C and Ctrl+Insert put the caption and the message, as the box
+    // was given it, on the clipboard, and the box stays open.
+    void copyingTheText_data()
+    {
+        QTest::addColumn<bool>("errorBox");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<Qt::Key>("key");
+        const QString megabyte = "'" + QString(1 << 20, '7') + "' is not a valid floating point value";
+        QTest::newRow("error box, Ctrl+C") << true << "Floating point division by zero" << Qt::Key_C;
+        QTest::newRow("error box, Ctrl+Insert") << true << "Floating point division by zero" << Qt::Key_Insert;
+        QTest::newRow("error box, shortened") << true << megabyte << Qt::Key_C;
+        QTest::newRow("error box, line breaks") << true << "'1\n2' is not a valid floating point value" << Qt::Key_C;
+        QTest::newRow("plain box, Ctrl+C") << false << "Введите координату x<Pi/2" << Qt::Key_C;
+        QTest::newRow("plain box, Ctrl+Insert") << false << "Введите координату x<Pi/2" << Qt::Key_Insert;
+    }
+
+    void copyingTheText()
+    {
+        QFETCH(bool, errorBox);
+        QFETCH(QString, message);
+        QFETCH(Qt::Key, key);
+        QGuiApplication::clipboard()->setText("before");
+        QString copied;
+        bool stayedOpen = false;
+        TModalBoxes boxes([&](QWidget* box) {
+            // Keys reach the box once it is the active window.
+            if (QTest::qWaitForWindowActive(box)) {
+                QTest::keyClick(box, key, Qt::ControlModifier);
+                copied = QGuiApplication::clipboard()->text();
+                stayedOpen = box->isVisible() && QApplication::activeModalWidget() == box;
+            }
+            PressEscape(box);
+        });
+        if (errorBox)
+            ShowErrorBox(message.toStdString());
+        else
+            ShowPlainMessage(message.toStdString());
+        QCOMPARE(boxes.Shown().size(), std::size_t(1));
+        QVERIFY(stayedOpen);
+        QCOMPARE(copied, "toolkit_boxes_test\n" + message);
     }
 
     // After either box the window that was active is active again, with

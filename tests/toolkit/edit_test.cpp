@@ -3,6 +3,8 @@
 // when OnChange runs, and how entering the field selects its text.
 
 #include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <memory>
 #include <stdexcept>
@@ -153,6 +155,112 @@ private slots:
         edit_->paste();
         QCOMPARE(edit_->Text(), std::string("abc"));
         QCOMPARE(changes_, QStringList({"abc"}));
+    }
+
+    // A paste or a drop gives the field the text up to its first line
+    // break, in place of the selection, whatever way it comes; no key
+    // handler sees it, and the text changes once.
+    void pasteKeepsTheFirstLine_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<bool>("overSelection");  // of "bc" in "abcd"; else at the caret after "ab"
+        QTest::addColumn<QString>("text");
+        QTest::newRow("LF") << "Shift+Insert" << "1,5\n" << false << "ab1,5cd";
+        QTest::newRow("CR") << "Shift+Insert" << "1,5\r" << false << "ab1,5cd";
+        QTest::newRow("CRLF") << "Shift+Insert" << "1,5\r\n" << false << "ab1,5cd";
+        QTest::newRow("several lines") << "Shift+Insert" << "1,5\r\n2,5\n3,5\r4" << false << "ab1,5cd";
+        QTest::newRow("no line break") << "Shift+Insert" << "1,5 2,5\t3" << false << "ab1,5 2,5\t3cd";
+        QTest::newRow("long, no line break") << "Shift+Insert" << QString(100000, '7') << false
+                                             << "ab" + QString(100000, '7') + "cd";
+        QTest::newRow("over a selection") << "Shift+Insert" << "1,5\n2" << true << "a1,5d";
+        QTest::newRow("line break first") << "Shift+Insert" << "\n1,5" << false << "abcd";
+        QTest::newRow("line break first, over a selection") << "Shift+Insert" << "\n1,5" << true << "ad";
+        QTest::newRow("menu") << "menu" << "1,5\r\n2" << false << "ab1,5cd";
+        QTest::newRow("Ctrl+V, no key handler") << "Ctrl+V" << "1,5\n2" << false << "ab1,5cd";
+        QTest::newRow("drop") << "drop" << "1,5\n2" << false << "ab1,5cd";
+        QTest::newRow("drop, no line break") << "drop" << "1,5" << false << "ab1,5cd";
+    }
+
+    void pasteKeepsTheFirstLine()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, pasted);
+        QFETCH(bool, overSelection);
+        QFETCH(QString, text);
+        edit_->SetText("abcd");
+        if (overSelection)
+            edit_->setSelection(1, 2);
+        else
+            edit_->setCursorPosition(2);
+        changes_.clear();
+        QGuiApplication::clipboard()->setText(pasted);
+
+        if (way == "Shift+Insert") {
+            QTest::keyClick(edit_, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (way == "menu") {
+            std::unique_ptr<QMenu> menu(edit_->ContextMenu());
+            QAction* paste = menu->findChild<QAction*>("edit-paste");
+            QVERIFY(paste);
+            paste->trigger();
+        } else if (way == "Ctrl+V") {
+            edit_->OnKeyPress = nullptr;
+            QTest::keyClick(edit_, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QMimeData data;
+            data.setText(pasted);
+            const QPointF caret = edit_->inputMethodQuery(Qt::ImCursorRectangle).toRectF().center();
+            QDragEnterEvent enter(caret.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit_, &enter);
+            QDropEvent drop(caret, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit_, &drop);
+            QVERIFY(drop.isAccepted());
+        }
+
+        QCOMPARE(edit_->text(), text);
+        QCOMPARE(changes_, text == "abcd" ? QStringList() : QStringList({text}));
+        QVERIFY(keys_.empty());
+    }
+
+    // The menu keeps every action, and names a shortcut only where its key
+    // reaches the field: an entry field's key handler gets Ctrl with a
+    // letter as a character, and may discard it.
+    void menuShortcuts_data()
+    {
+        QTest::addColumn<bool>("keyHandler");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QStringList>("shortcuts");  // of each action, separators included
+        QTest::newRow("entry field") << true << false << QStringList({"", "", "", "", "", "", "", "", ""});
+        QTest::newRow("result field") << false << true << QStringList({"Ctrl+C", "", "Ctrl+A"});
+        QTest::newRow("field without a key handler")
+            << false << false << QStringList({"Ctrl+Z", "Ctrl+Y", "", "Ctrl+X", "Ctrl+C", "Ctrl+V", "", "", "Ctrl+A"});
+    }
+
+    void menuShortcuts()
+    {
+        QFETCH(bool, keyHandler);
+        QFETCH(bool, readOnly);
+        QFETCH(QStringList, shortcuts);
+        if (!keyHandler)
+            edit_->OnKeyPress = nullptr;
+        edit_->SetReadOnly(readOnly);
+        edit_->SetText("abc");
+        edit_->selectAll();
+        QGuiApplication::clipboard()->setText("1");
+
+        const auto texts = [](QMenu* menu) {
+            QStringList names, keys;
+            for (QAction* action : menu->actions()) {
+                const QStringList parts = action->text().split(u'\t');
+                names << parts[0];
+                keys << parts.value(1);
+            }
+            return std::pair(names, keys);
+        };
+        std::unique_ptr<QMenu> standard(edit_->createStandardContextMenu());
+        std::unique_ptr<QMenu> menu(edit_->ContextMenu());
+        QCOMPARE(texts(menu.get()).second, shortcuts);
+        QCOMPARE(texts(menu.get()).first, texts(standard.get()).first);
     }
 
     void enteringSelectsByKeyboardAndProgramNotByClick()

@@ -1,9 +1,10 @@
 // The main window driven by key and mouse events: its layout and start-up
-// state, the keystroke rules of the entry fields, Enter, the emptying of
+// state, what it tells a screen reader, the keystroke rules of the entry fields, Enter, the emptying of
 // the results, the pi/2 button and the compute command with its warning
 // and error boxes; the plot window it opens by F2 or its button, which
 // changes none of that and is drawn again after each compute.
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QFontInfo>
 #include <QTest>
@@ -294,6 +295,59 @@ private slots:
         Compute("100000", "0,75", "1");
         QCOMPARE(shownX(), 2.0);
         QVERIFY(!plots->Computing());
+    }
+
+    // What a screen reader says of each field: its name, and the label
+    // beside it as the field's label.
+    void accessibleNames_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("label");  // empty: none
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Edit1") << "Edit1" << "Label2" << "Коэффициент D";
+        QTest::newRow("Edit2") << "Edit2" << "Label3" << "Количество суммируемых членов ряда";
+        QTest::newRow("Edit3") << "Edit3" << "Label4" << "Координата x, от 0 до Pi/2";
+        QTest::newRow("Edit4") << "Edit4" << "Label5" << "Время t";
+        QTest::newRow("Edit5") << "Edit5" << "Label6" << "Искомая функция n(x, t)";
+        QTest::newRow("Edit6") << "Edit6" << "Label7" << "Производная по времени dn/dt";
+        QTest::newRow("Edit7") << "Edit7" << "Label9" << "Производная по координате dn/dx";
+        QTest::newRow("Edit8") << "Edit8" << "Label10" << "Вторая производная по координате d2n/dx2";
+        QTest::newRow("Edit9") << "Edit9" << "Label8"
+                               << "Правая часть уравнения D*d2n/dx2-n+2*sin(x)*cos(3*x)";
+        QTest::newRow("Edit10") << "Edit10" << "" << "Погрешность";
+        QTest::newRow("Edit11") << "Edit11" << "" << "Относительная погрешность";
+    }
+
+    void accessibleNames()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, label);
+        QFETCH(QString, name);
+        TEdit* edit = Field(*form_, field);
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(edit);
+        QVERIFY(reader != nullptr);
+        QCOMPARE(reader->text(QAccessible::Name), name);
+
+        QObject* labelledBy = nullptr;
+        for (const auto& [other, relation] : reader->relations(QAccessible::Label))
+            labelledBy = other->object();
+        const std::map<QString, QObject*> labels = {
+            {"", nullptr}, {"Label2", form_->Label2}, {"Label3", form_->Label3},
+            {"Label4", form_->Label4}, {"Label5", form_->Label5}, {"Label6", form_->Label6},
+            {"Label7", form_->Label7}, {"Label8", form_->Label8}, {"Label9", form_->Label9},
+            {"Label10", form_->Label10}};
+        QCOMPARE(labelledBy, labels.at(label));
+    }
+
+    // The buttons are named by their captions and say what they do.
+    void buttonsDescribeThemselves()
+    {
+        for (TButton* button : {form_->Button1, form_->Button2}) {
+            QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(button);
+            QCOMPARE(reader->text(QAccessible::Name), button->text());
+            QVERIFY(!reader->text(QAccessible::Description).isEmpty());
+        }
+        QVERIFY(form_->Button2->accessibleDescription().contains("Pi/2"));
     }
 
     // Each key typed at the end of "12", and whether it reached the field;

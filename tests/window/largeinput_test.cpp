@@ -1,6 +1,6 @@
 // Texts of any size pasted into the entry fields: each is reported by its
-// message, the error box showing the quoted text shortened in its middle,
-// and the program goes on.
+// message, the error box showing the quoted text shortened in its middle
+// when the whole would not fit the screen, and the program goes on.
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -29,15 +29,17 @@ void Paste(TEdit* field, const QString& text)
 }
 
 // The box shows the message of the field's text with the quoted text
-// shortened: a start and an end of it around one ellipsis.
+// shortened: a start and an end of it around one ellipsis, in lines that
+// joined give the text again.
 void VerifyShortened(const QString& shown, const QString& fieldText, const QString& ending)
 {
-    QVERIFY2(shown.size() < 200, qPrintable(shown.left(200)));
-    QVERIFY2(shown.startsWith('\'') && shown.endsWith(ending), qPrintable(shown));
-    const QStringList ends = shown.mid(1, shown.size() - 1 - ending.size()).split("…");
+    const QString text = QString(shown).remove(u'\n');
+    QVERIFY2(text.size() < fieldText.size(), qPrintable(text.left(200)));
+    QVERIFY2(text.startsWith('\'') && text.endsWith(ending), qPrintable(text));
+    const QStringList ends = text.mid(1, text.size() - 1 - ending.size()).split("…");
     QCOMPARE(ends.size(), 2);
     QVERIFY(!ends[0].isEmpty() && !ends[1].isEmpty());
-    QVERIFY2(fieldText.startsWith(ends[0]) && fieldText.endsWith(ends[1]), qPrintable(shown));
+    QVERIFY2(fieldText.startsWith(ends[0]) && fieldText.endsWith(ends[1]), qPrintable(text));
 }
 
 }  // namespace
@@ -81,7 +83,7 @@ private slots:
         QCOMPARE(boxes.Shown().size(), std::size_t(1));
         VerifyShortened(boxes.Shown()[0].text, pasted, kReal);
         QVERIFY(boxes.Shown()[0].text.startsWith("'<777"));
-        QVERIFY(boxes.Shown()[0].text.endsWith("777>" + kReal));
+        QVERIFY(QString(boxes.Shown()[0].text).remove(u'\n').endsWith("777>" + kReal));
         QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(boxes.Shown()[0].frame));
         QCOMPARE(ResultTexts(*form_), kNoResults);
 

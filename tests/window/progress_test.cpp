@@ -1,9 +1,11 @@
 // The main window during a long series: it paints on, takes no input of
 // the user, shows the progress box after half a second and ends the run
 // without a word when the box is cancelled, leaving the fields as they
-// stood.
+// stood; a request to close the window cancels the run, and the window
+// closes when it has ended.
 
 #include <utility>
+#include <QLabel>
 #include <QProgressBar>
 #include <QTest>
 
@@ -33,7 +35,7 @@ QString WindowTexts(const TForm1& form)
 
 // What the user could do to the window during a run, by way of the window
 // as the window system does it and straight to the fields: type, press
-// Enter in t, click both buttons and ask to close the window.
+// Enter in t and click both buttons.
 void TryEverything(TForm1& form)
 {
     QWindow* window = form.windowHandle();
@@ -44,8 +46,13 @@ void TryEverything(TForm1& form)
     QTest::keyClick(form.Edit4, Qt::Key_Return);
     QTest::mouseClick(window, Qt::LeftButton, {}, form.Button1->geometry().center());
     QTest::mouseClick(window, Qt::LeftButton, {}, form.Button2->geometry().center());
+}
+
+// Asks to close the window, as the window manager does.
+void AskToClose(TForm1& form)
+{
     QCloseEvent close;
-    QCoreApplication::sendEvent(window, &close);
+    QCoreApplication::sendEvent(form.windowHandle(), &close);
 }
 
 // Posts Enter to the field twice, as if typed before the first one was
@@ -148,9 +155,15 @@ private slots:
         Enter(kLongRun, x, "1");
         form_->Edit5->SetText("left");  // not by the run: it must stay
 
-        TModalBoxes boxes(close, [&] { return WindowTexts(*form_); });
+        QString doneText;
+        TModalBoxes boxes(close, [&] {
+            if (auto* done = ShownBox()->findChild<QLabel*>("done"))
+                doneText = done->text();
+            return WindowTexts(*form_);
+        });
         const QString before = WindowTexts(*form_);
         Start(byButton);
+        QCOMPARE(doneText, QString("Просуммировано членов: 262144 из 2147483647"));  // the first report
 
         QCOMPARE(boxes.Texts(), boxTexts);
         const TShownBox& progress = boxes.Shown().back();
@@ -192,7 +205,7 @@ private slots:
         QObject::connect(&duringTheRun, &QTimer::timeout, [&] {
             if (!enter.seen || !seen.isEmpty())
                 return;
-            seen << (QApplication::activeModalWidget() ? "box" : "no box");
+            seen << (ShownBox() ? "box" : "no box");
             TryEverything(*form_);
             seen << WindowTexts(*form_);
         });
@@ -221,7 +234,7 @@ private slots:
         int boxes = 0;
         QTimer whileShown;
         QObject::connect(&whileShown, &QTimer::timeout, [&] {
-            QWidget* box = QApplication::activeModalWidget();
+            QWidget* box = ShownBox();
             if (!IsProgressBox(box) || !box->isVisible())
                 return;
             ++boxes;
@@ -238,6 +251,51 @@ private slots:
         QCOMPARE(WindowTexts(*form_), before);
         QVERIFY(form_->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), form_->Edit4);
+    }
+
+    // A request to close the window, before the box shows or while it is
+    // up, ends the run without a word, leaving the fields as they stood,
+    // and the window closes once the run has ended.
+    void closeRequestEndsTheRunAndClosesTheWindow_data()
+    {
+        QTest::addColumn<bool>("boxShown");
+        QTest::newRow("before the box") << false;
+        QTest::newRow("while the box is up") << true;
+    }
+
+    void closeRequestEndsTheRunAndClosesTheWindow()
+    {
+        QFETCH(bool, boxShown);
+        if (!boxShown)
+            form_->ProgressDelay = 1h;
+        Enter(kLongRun, "1", "1");
+        form_->Edit5->SetText("left");
+        const QString before = WindowTexts(*form_);
+        form_->Edit4->SetFocus();
+        TEnterSeen enter(form_->Edit4);
+        PostTwoEnters(form_->Edit4);
+
+        QStringList seen;
+        TModalBoxes boxes([](QWidget*) {});  // nobody cancels from the box
+        QTimer duringTheRun;
+        QObject::connect(&duringTheRun, &QTimer::timeout, [&] {
+            const bool box = IsProgressBox(ShownBox());
+            if (!enter.seen || box != boxShown || !seen.isEmpty())
+                return;
+            // The window system drops a request to close a window that a
+            // modal one blocks: the box must block by its input block alone.
+            seen << (QGuiApplication::modalWindow() ? "blocked" : "not blocked");
+            AskToClose(*form_);
+            seen << WindowTexts(*form_) << (form_->isVisible() ? "open" : "closed");
+        });
+        duringTheRun.start(0);
+        QTRY_VERIFY(!form_->isVisible());
+        DeliverWaitingEvents();
+
+        QCOMPARE(seen, QStringList({"not blocked", before, "open"}));
+        QCOMPARE(WindowTexts(*form_), before);
+        QCOMPARE(boxes.Shown().size(), std::size_t(boxShown ? 1 : 0));
+        QCOMPARE(ShownBox(), nullptr);
     }
 
     // The box is for long runs only: a run that ends before the delay shows

@@ -1,6 +1,7 @@
-// The program's start and end: the exit codes, the "Application Error"
-// box of a failed start, the plain exit without a display, and the decimal
-// separator read again on a change of the locale settings.
+// The program's start and end: the exit codes, also when the window is
+// closed during a run, the "Application Error" box of a failed start, the
+// plain exit without a display, and the decimal separator read again on a
+// change of the locale settings.
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -86,6 +87,49 @@ private slots:
                  }),
                  0);
         QVERIFY2(plotsShown, "the plots were not shown");
+        QVERIFY(!bound.hasExpired());
+    }
+
+    // A request to close the window during a long run cancels the run and
+    // closes the window: the program ends with exit code 0. Past a bound
+    // the run is cancelled and the window closed all the same, and the test
+    // fails instead of waiting for ever.
+    void closingDuringARunEndsWithZero()
+    {
+        TForm1* form = nullptr;
+        bool started = false;
+        bool askedDuringTheRun = false;
+        const QDeadlineTimer bound(30000);
+        QTimer start;
+        QObject::connect(&start, &QTimer::timeout, [&] {
+            form = dynamic_cast<TForm1*>(QApplication::activeWindow());
+            if (!form || started)
+                return;
+            started = true;
+            form->ProgressDelay = std::chrono::milliseconds(0);
+            form->Edit2->SetText("2147483647");
+            form->Edit3->SetText("1");
+            form->Edit4->SetText("1");
+            QTest::mouseClick(form->Button1, Qt::LeftButton);  // runs until it ends
+        });
+        QTimer close;
+        QObject::connect(&close, &QTimer::timeout, [&] {
+            QWidget* box = ShownBox();
+            if (bound.hasExpired()) {
+                if (IsProgressBox(box))
+                    ClickCancel(box);
+                for (QWidget* window : QApplication::topLevelWidgets())
+                    window->close();
+            } else if (IsProgressBox(box) && !askedDuringTheRun) {
+                askedDuringTheRun = true;
+                QCloseEvent request;
+                QCoreApplication::sendEvent(form->windowHandle(), &request);
+            }
+        });
+        start.start(10);
+        close.start(10);
+        QCOMPARE(RunMainWindow([] { return std::make_unique<TForm1>(); }), 0);
+        QVERIFY(askedDuringTheRun);
         QVERIFY(!bound.hasExpired());
     }
 

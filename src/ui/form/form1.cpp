@@ -46,6 +46,40 @@ TButton* NewButton(TForm* form, int left, int top, int width, int height, const 
     return button;
 }
 
+// What a screen reader says of the controls: each field's name, the label
+// that stands beside it, and what the buttons do. None of it shows: the
+// captions have no '&', so a label with a buddy gets no shortcut.
+void DescribeForScreenReaders(TForm1& form)
+{
+    const struct {
+        TEdit* field;
+        TLabel* label;  // none beside the residuals, whose texts carry their prefix
+        const char* name;
+    } fields[] = {
+        {form.Edit1, form.Label2, "Коэффициент D"},
+        {form.Edit2, form.Label3, "Количество суммируемых членов ряда"},
+        {form.Edit3, form.Label4, "Координата x, от 0 до Pi/2"},
+        {form.Edit4, form.Label5, "Время t"},
+        {form.Edit5, form.Label6, "Искомая функция n(x, t)"},
+        {form.Edit6, form.Label7, "Производная по времени dn/dt"},
+        {form.Edit7, form.Label9, "Производная по координате dn/dx"},
+        {form.Edit8, form.Label10, "Вторая производная по координате d2n/dx2"},
+        {form.Edit9, form.Label8, "Правая часть уравнения D*d2n/dx2-n+2*sin(x)*cos(3*x)"},
+        {form.Edit10, nullptr, "Погрешность"},
+        {form.Edit11, nullptr, "Относительная погрешность"},
+    };
+    for (const auto& [field, label, name] : fields) {
+        field->setAccessibleName(QString::fromUtf8(name));
+        if (label)
+            label->setBuddy(field);
+    }
+    form.Button1->setAccessibleDescription(QString::fromUtf8(
+        "Вычисляет n(x, t), её производные, правую часть уравнения и погрешность"));
+    form.Button2->setAccessibleDescription(QString::fromUtf8("Вписывает в поле x значение Pi/2"));
+    form.Button3->setAccessibleDescription(QString::fromUtf8(
+        "Открывает окно с графиками решения: профиль, эволюция во времени и сходимость (F2)"));
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* owner) : TForm(owner)
@@ -98,6 +132,7 @@ TForm1::TForm1(QWidget* owner) : TForm(owner)
 
     SetTabOrder({Edit1, Edit2, Edit3, Edit4, Button1, Edit5, Edit6, Edit7, Edit8, Edit9,
                  Edit10, Edit11, Button2});
+    DescribeForScreenReaders(*this);
 
     // A font whose text is not 23 pixels high scales the whole layout with it.
     const int textHeight = static_cast<int>(std::lround(QFontMetricsF(windowFont).height()));

@@ -8,8 +8,11 @@ namespace rdcalc {
 
 namespace {
 
-const char kProgressText[] = "Суммирование членов ряда";
-const char kCancelCaption[] = "Отмена";
+TProgressTexts ProgressTexts()
+{
+    return {"Суммирование членов ряда", "Просуммировано членов: %1 из %2", "Прошло: %1",
+            "Осталось около: %1", "Отмена"};
+}
 
 }  // namespace
 
@@ -25,7 +28,7 @@ void TFormFields::ShowRangeWarning(const std::string& text) { ShowPlainMessage(t
 bool TFormFields::ReportProgress(std::int64_t termsDone, std::int64_t termCount)
 {
     if (!progress_)
-        progress_ = std::make_unique<TProgressBox>(kProgressText, kCancelCaption, form_.ProgressDelay);
+        progress_ = std::make_unique<TProgressBox>(ProgressTexts(), form_.ProgressDelay);
     return progress_->Step(termsDone, termCount);
 }
 

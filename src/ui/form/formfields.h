@@ -5,7 +5,9 @@
 // once (so that the field's change handler runs as it would for any
 // change). A long series keeps the window painted and takes no input of
 // the user; after the window's progress delay a progress box shows, whose
-// cancel ends the run (EAbort) with the fields as they stand.
+// cancel ends the run (EAbort) with the fields as they stand. A request to
+// close the window during the run cancels it too, and the window closes
+// once the run has ended.
 
 #include <memory>
 

@@ -73,21 +73,25 @@ TPlotWindow::TPlotWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     buttons->addWidget(SvgButton);
     buttons->addWidget(CsvButton);
 
-    status_ = new QLabel(this);
+    // The status line: what the views could not draw, and how far the
+    // computation has come.
+    auto* statusLine = new QWidget(this);
+    status_ = new QLabel(statusLine);
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    progress_ = new QProgressBar(this);
+    progress_ = new QProgressBar(statusLine);
     progress_->setRange(0, 100);
     progress_->setMaximumWidth(180);
     progress_->hide();
-    auto* statusLine = new QHBoxLayout;
-    statusLine->addWidget(status_, 1);
-    statusLine->addWidget(progress_);
+    auto* statusLayout = new QHBoxLayout(statusLine);
+    statusLayout->setContentsMargins(0, 0, 0, 0);
+    statusLayout->addWidget(status_, 1);
+    statusLayout->addWidget(progress_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_, 1);
     layout->addLayout(buttons);
-    layout->addLayout(statusLine);
+    layout->addWidget(statusLine);
 
     QObject::connect(tabs_, &QTabWidget::currentChanged, this, [this] { UpdateButtons(); });
     QObject::connect(DerivativeBox, &QCheckBox::toggled, this, [this] {

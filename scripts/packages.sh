@@ -1,0 +1,51 @@
+# The Debian packages rdcalc needs, one list for each purpose, and their
+# installing. Sourced by the set-up scripts, which install only the lists
+# they need.
+
+# Building the programs.
+build_packages=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev)
+# Running the window: the font it is laid out for ("Times New Roman" is
+# matched by Liberation Serif) and Qt's own texts in the user's language.
+run_packages=(fonts-liberation qt6-translations-l10n)
+# Making the Debian package: CPack finds the libraries' packages with
+# dpkg-shlibdeps and tells the programs by file.
+package_packages=(dpkg-dev file)
+# The tests: GoogleTest and Google Benchmark; the window under Xvfb, typed
+# into with xdotool, its clipboard read with xclip and python3-xlib, and
+# pictured with ImageMagick; the comma locales; the checks of the desktop
+# entry, the metainfo and the man pages.
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth xdotool x11-utils imagemagick xclip python3-xlib
+  locales
+  desktop-file-utils appstream groff-base man-db
+)
+# The libFuzzer targets.
+fuzz_packages=(clang libclang-rt-14-dev)
+
+# Runs a command as root: through sudo unless the script runs as root.
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# install_packages PACKAGE...: installs those that are not installed yet.
+install_packages() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -gt 0 ] || return 0
+  echo "installing: ${missing[*]}"
+  as_root apt-get update -qq
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# The comma locales of the tests of the decimal separator.
+generate_test_locales() {
+  local loc
+  for loc in de_DE ru_RU; do
+    if ! locale -a 2>/dev/null | grep -qi "^${loc}\.utf-\?8$"; then
+      as_root localedef -i "$loc" -f UTF-8 "$loc.UTF-8"
+    fi
+  done
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Writes points as rows of csv or json to the tool's standard output, and
+// counts the rows that failed.
+
+#include <iosfwd>
+
+#include "command/point.h"
+#include "options.h"
+
+namespace rdcalc {
+
+class TRowWriter {
+public:
+    TRowWriter(std::ostream& out, TFormat format, TNumberForm numbers);
+
+    // Writes the point's row (after the csv header, before the first row)
+    // and passes it on at once.
+    void Write(const TPoint& point);
+
+    // Whether the rows so far could be written.
+    bool Good() const;
+
+    int Rows() const { return rows_; }
+    int FailedRows() const { return failedRows_; }
+
+private:
+    std::ostream& out_;
+    TFormat format_;
+    TNumberForm numbers_;
+    int rows_ = 0;
+    int failedRows_ = 0;
+};
+
+}  // namespace rdcalc

@@ -1,0 +1,27 @@
+#include "terminalprogress.h"
+
+#include <ostream>
+
+namespace rdcalc {
+
+TTerminalProgress::TTerminalProgress(std::ostream& err) : err_(err), start_(std::chrono::steady_clock::now()) {}
+
+void TTerminalProgress::Report(std::int64_t done, std::int64_t total)
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (total <= 0 || now - start_ < std::chrono::milliseconds(500) || now - last_ < std::chrono::milliseconds(200))
+        return;
+    last_ = now;
+    shown_ = true;
+    err_ << "\rsumming the series: " << done * 100 / total << "% (" << done << " of " << total << " terms)"
+         << std::flush;
+}
+
+void TTerminalProgress::Wipe()
+{
+    if (shown_)
+        err_ << "\r\033[K" << std::flush;
+    shown_ = false;
+}
+
+}  // namespace rdcalc
