@@ -1,6 +1,6 @@
 #!/bin/sh
 # Leak check: rdcalc-cli (a normal run, conversion failures, each fault)
-# and the toolkit and window tests (the program's start-up included) under
+# and the toolkit, window and plot window tests (the start-up included) under
 # LeakSanitizer, from a build with -DRDCALC_SANITIZE=ON. Fails on any leak,
 # any other sanitizer report, and any run that does not end as it should.
 #
@@ -72,7 +72,7 @@ check "rdcalc-cli: overflow" 1 "Floating point overflow." \
 check "rdcalc-cli: invalid operation" 1 "Invalid floating point operation." \
     "$cli" --separator=, -- 1,00161 2 0,67185096069044015 1000000
 
-for test in "$build"/bin/toolkit_*_test "$build"/bin/window_*_test; do
+for test in "$build"/bin/toolkit_*_test "$build"/bin/window_*_test "$build"/bin/plots_*_test; do
     check "$(basename "$test")" 0 "*" "$test" -silent
 done
 

@@ -3,7 +3,7 @@
 # they need.
 
 # Building the programs.
-build_packages=(g++ cmake make qt6-base-dev libgl-dev)
+build_packages=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev)
 # Running the window: the font it is laid out for ("Times New Roman" is
 # matched by Liberation Serif) and Qt's own texts in the user's language.
 run_packages=(fonts-liberation qt6-translations-l10n)

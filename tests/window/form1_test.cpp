@@ -1,7 +1,8 @@
 // The main window driven by key and mouse events: its layout and start-up
 // state, what it tells a screen reader, the keystroke rules of the entry fields, Enter, the emptying of
 // the results, the pi/2 button and the compute command with its warning
-// and error boxes.
+// and error boxes; the plot window it opens by F2 or its button, which
+// changes none of that and is drawn again after each compute.
 
 #include <QAccessible>
 #include <QClipboard>
@@ -12,6 +13,7 @@
 #include "foundation/numericenvironment.h"
 #include "qtestmain.h"
 #include "numbertext/decimalseparator.h"
+#include "ui/plots/plotwindow.h"
 #include "windowtesting.h"
 
 using namespace rdcalc;
@@ -52,6 +54,11 @@ class TForm1Test : public QObject {
 
     std::unique_ptr<TForm1> form_;
 
+    QStringList EntryTexts() const
+    {
+        return {form_->Edit1->text(), form_->Edit2->text(), form_->Edit3->text(), form_->Edit4->text()};
+    }
+
     // Fills the entry fields by typing and runs the command by Enter in t.
     void Compute(const QString& termCount, const QString& x, const QString& t)
     {
@@ -61,6 +68,22 @@ class TForm1Test : public QObject {
         Type(form_->Edit3, x);
         Type(form_->Edit4, t);
         QTest::keyClick(form_->Edit4, Qt::Key_Return);
+    }
+
+    // Tab and Shift+Tab go round the controls in the tab order.
+    void VerifyTabCycle()
+    {
+        const QList<QWidget*> order = {form_->Edit1, form_->Edit2,  form_->Edit3,  form_->Edit4,
+                                       form_->Button1, form_->Edit5, form_->Edit6, form_->Edit7,
+                                       form_->Edit8, form_->Edit9,  form_->Edit10, form_->Edit11,
+                                       form_->Button2, form_->Edit1};
+        form_->Edit1->SetFocus();
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), order[i]);
+        }
+        QTest::keyClick(form_->Edit1, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), form_->Button2);
     }
 
 private slots:
@@ -110,6 +133,7 @@ private slots:
         QTest::newRow("Edit10") << "Edit10" << QRect(80, 344, 697, 31);
         QTest::newRow("Edit11") << "Edit11" << QRect(80, 384, 697, 31);
         QTest::newRow("Button2") << "Button2" << QRect(704, 104, 73, 33);
+        QTest::newRow("Button3") << "Button3" << QRect(8, 510, 121, 29);
         QTest::newRow("Label1") << "Label1" << QRect(48, 0, 705, 57);
         // The labels' widths are those of their captions in the window font.
         QTest::newRow("Label2") << "Label2" << QRect(16, 64, 0, 23);
@@ -132,7 +156,7 @@ private slots:
             {"Edit4", form_->Edit4}, {"Edit5", form_->Edit5}, {"Edit6", form_->Edit6},
             {"Edit7", form_->Edit7}, {"Edit8", form_->Edit8}, {"Edit9", form_->Edit9},
             {"Edit10", form_->Edit10}, {"Edit11", form_->Edit11}, {"Button1", form_->Button1},
-            {"Button2", form_->Button2}, {"Label1", form_->Label1}, {"Label2", form_->Label2},
+            {"Button2", form_->Button2}, {"Button3", form_->Button3}, {"Label1", form_->Label1}, {"Label2", form_->Label2},
             {"Label3", form_->Label3}, {"Label4", form_->Label4}, {"Label5", form_->Label5},
             {"Label6", form_->Label6}, {"Label7", form_->Label7}, {"Label8", form_->Label8},
             {"Label9", form_->Label9}, {"Label10", form_->Label10}};
@@ -163,19 +187,114 @@ private slots:
         QCOMPARE(lines.join(' ').remove(' '), QString::fromStdString(form_->Label1->Caption()).remove(' '));
     }
 
-    void tabOrderRoundTrip()
+    void tabOrderRoundTrip() { VerifyTabCycle(); }
+
+    void plotsButtonBelowTheLastRow()
     {
-        const QList<QWidget*> order = {form_->Edit1, form_->Edit2,  form_->Edit3,  form_->Edit4,
-                                       form_->Button1, form_->Edit5, form_->Edit6, form_->Edit7,
-                                       form_->Edit8, form_->Edit9,  form_->Edit10, form_->Edit11,
-                                       form_->Button2, form_->Edit1};
-        form_->Edit1->SetFocus();
-        for (int i = 1; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), order[i]);
-        }
-        QTest::keyClick(form_->Edit1, Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), form_->Button2);
+        QCOMPARE(form_->Button3->text(), QString("Графики…"));
+        QCOMPARE(form_->Button3->focusPolicy(), Qt::NoFocus);
+        const QRect button = form_->Button3->geometry();
+        for (QWidget* control : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (control != form_->Button3)
+                QVERIFY2(control->geometry().bottom() < button.top(), qPrintable(control->objectName()));
+        // Inside the client area the outer 808 x 578 leaves under a caption.
+        QVERIFY(button.bottom() < 578 - 32);
+    }
+
+    // F2 from any control opens the plot window, whose title begins with
+    // "Графики", without a keystroke reaching a field; the focus of the
+    // main window stays where it was.
+    void f2OpensThePlots_data()
+    {
+        QTest::addColumn<QString>("control");
+        for (const char* control : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit11", "Button1", "Button2"})
+            QTest::newRow(control) << control;
+    }
+
+    void f2OpensThePlots()
+    {
+        QFETCH(QString, control);
+        const std::map<QString, QWidget*> controls = {
+            {"Edit1", form_->Edit1}, {"Edit2", form_->Edit2}, {"Edit3", form_->Edit3}, {"Edit4", form_->Edit4},
+            {"Edit5", form_->Edit5}, {"Edit11", form_->Edit11}, {"Button1", form_->Button1},
+            {"Button2", form_->Button2}};
+        QWidget* focused = controls.at(control);
+        form_->Edit3->SetText("1");
+        form_->Edit4->SetText("1");
+        for (TEdit* result : ResultEdits(*form_))
+            result->SetText("r");
+        focused->setFocus();
+        const QString before = EntryTexts().join('|');
+
+        QTest::keyClick(focused, Qt::Key_F2);
+        QVERIFY(form_->PlotWindow != nullptr);
+        QVERIFY(form_->PlotWindow->isVisible());
+        QVERIFY(form_->PlotWindow->windowTitle().startsWith("Графики"));
+        QCOMPARE(form_->PlotWindow->Data()->Request().Params.X, 1.0);
+        QCOMPARE(EntryTexts().join('|'), before);
+        QCOMPARE(ResultTexts(*form_), QStringList(7, "r"));
+        QCOMPARE(form_->focusWidget(), focused);
+        QTRY_VERIFY(form_->PlotWindow->isActiveWindow());
+    }
+
+    // The button opens the plots too and takes no focus; back in the main
+    // window, Tab, Enter and the keystroke rules work as before, and F2
+    // with the plots open draws them again for the inputs shown.
+    void plotsButtonLeavesTheKeysAlone()
+    {
+        form_->Edit4->SetFocus();
+        QTest::mouseClick(form_->Button3, Qt::LeftButton);
+        QVERIFY(form_->PlotWindow && form_->PlotWindow->isVisible());
+        QCOMPARE(form_->focusWidget(), form_->Edit4);
+        // x and t are empty: the command's message, and nothing drawn.
+        QCOMPARE(form_->PlotWindow->StatusText(), QString("'' is not a valid floating point value."));
+        QVERIFY(form_->PlotWindow->Data() == nullptr);
+
+        form_->activateWindow();
+        QTRY_VERIFY(form_->isActiveWindow());
+        VerifyTabCycle();
+        Type(form_->Edit3, "1.5e-");
+        QCOMPARE(form_->Edit3->text(), QString("1,5"));
+        QTest::keyClick(form_->Edit3, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), form_->Edit4);
+        QTest::keyClicks(form_->Edit4, "2");
+        QTest::keyClick(form_->Edit4, Qt::Key_F2);
+        QCOMPARE(form_->PlotWindow->Data()->Request().Params.X, 1.5);
+        QCOMPARE(form_->PlotWindow->Data()->Request().Params.T, 2.0);
+        QCOMPARE(form_->Edit4->text(), QString("2"));
+    }
+
+    // A compute that ends normally draws the open plots again for the
+    // inputs it read (x too, when the range warning empties its field);
+    // a failed one, or closed plots, are left as they are.
+    void computeRedrawsTheOpenPlots()
+    {
+        TModalBoxes boxes;
+        form_->Edit3->SetText("1");
+        form_->Edit4->SetText("1");
+        form_->ShowPlots();
+        TPlotWindow* plots = form_->PlotWindow;
+        auto shownX = [plots] { return plots->Data() ? plots->Data()->Request().Params.X : -1.0; };
+        QCOMPARE(shownX(), 1.0);
+
+        Compute("100000", "0,5", "1");
+        QCOMPARE(shownX(), 0.5);
+        QCOMPARE(ResultTexts(*form_), CommandResults("1", "100000", "0,5", "1"));
+
+        Compute("1000", "2", "1");
+        QCOMPARE(boxes.Texts(), QStringList({"Введите координату x<Pi/2"}));
+        QCOMPARE(form_->Edit3->text(), QString());
+        QCOMPARE(shownX(), 2.0);
+        QVERIFY(plots->StatusText().startsWith("Введите координату x<Pi/2"));
+
+        Compute("0", "0,25", "1");  // the relative residual divides by zero
+        QCOMPARE(boxes.Texts().last(), QString("Floating point division by zero."));
+        QCOMPARE(shownX(), 2.0);
+
+        plots->close();
+        Compute("100000", "0,75", "1");
+        QCOMPARE(shownX(), 2.0);
+        QVERIFY(!plots->Computing());
     }
 
     // What a screen reader says of each field: its name, and the label

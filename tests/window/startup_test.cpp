@@ -17,6 +17,7 @@
 #include "foundation/failures.h"
 #include "qtestmain.h"
 #include "ui/form/form1.h"
+#include "ui/plots/plotwindow.h"
 #include "numbertext/decimalseparator.h"
 
 using namespace rdcalc;
@@ -50,6 +51,43 @@ private slots:
         QCOMPARE(RunMainWindow([] { return std::make_unique<TForm1>(); }), 0);
         QVERIFY2(xField != nullptr, "the main window did not become active");
         QCOMPARE(focusWhenActive, xField);
+    }
+
+    // The plot window belongs to the main window: closing the main window
+    // alone ends the program, with the plots open and computing.
+    void closingTheMainWindowEndsWithThePlotsOpen()
+    {
+        TForm1* main = nullptr;
+        bool plotsShown = false;
+        const QDeadlineTimer bound(30000);
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!main && !bound.hasExpired())
+                return;
+            if (!main || bound.hasExpired()) {
+                for (QWidget* window : QApplication::topLevelWidgets())
+                    window->close();
+                return;
+            }
+            if (!plotsShown) {
+                main->Edit2->SetText("2147483647");
+                main->Edit3->SetText("1");
+                main->Edit4->SetText("1");
+                main->ShowPlots();
+                plotsShown = main->PlotWindow->isVisible() && main->PlotWindow->Computing();
+                return;
+            }
+            main->close();
+        });
+        poll.start(10);
+        QCOMPARE(RunMainWindow([&] {
+                     auto form = std::make_unique<TForm1>();
+                     main = form.get();
+                     return form;
+                 }),
+                 0);
+        QVERIFY2(plotsShown, "the plots were not shown");
+        QVERIFY(!bound.hasExpired());
     }
 
     // A request to close the window during a long run cancels the run and

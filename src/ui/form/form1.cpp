@@ -4,8 +4,10 @@
 #include "form1.h"
 
 #include "fieldedits.h"
+#include "toolkit/dispatch.h"
 
 #include <QFontMetricsF>
+#include <QShortcut>
 #include <cmath>
 
 namespace rdcalc {
@@ -74,6 +76,8 @@ void DescribeForScreenReaders(TForm1& form)
     form.Button1->setAccessibleDescription(QString::fromUtf8(
         "Вычисляет n(x, t), её производные, правую часть уравнения и погрешность"));
     form.Button2->setAccessibleDescription(QString::fromUtf8("Вписывает в поле x значение Pi/2"));
+    form.Button3->setAccessibleDescription(QString::fromUtf8(
+        "Открывает окно с графиками решения: профиль, эволюция во времени и сходимость (F2)"));
 }
 
 }  // namespace
@@ -122,6 +126,9 @@ TForm1::TForm1(QWidget* owner) : TForm(owner)
     Button2 = NewButton(this, 704, 104, 73, 33, "Pi/2");
     for (TEdit* result : ResultEdits(*this))
         result->SetReadOnly(true);
+    // In the free strip below the last row.
+    Button3 = NewButton(this, 8, 510, 121, 29, "Графики…");
+    Button3->setFocusPolicy(Qt::NoFocus);
 
     SetTabOrder({Edit1, Edit2, Edit3, Edit4, Button1, Edit5, Edit6, Edit7, Edit8, Edit9,
                  Edit10, Edit11, Button2});
@@ -142,7 +149,11 @@ TForm1::TForm1(QWidget* owner) : TForm(owner)
     Edit2->OnChange = [this](TObject* sender) { Edit2Change(sender); };
     Edit3->OnChange = [this](TObject* sender) { Edit3Change(sender); };
     Edit4->OnChange = [this](TObject* sender) { Edit4Change(sender); };
+    Button3->OnClick = [this](TObject* sender) { Button3Click(sender); };
     OnActivate = [this](TObject* sender) { FormActivate(sender); };
+    // F2 makes no character: the entry fields' key handlers never see it.
+    auto* plotsKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    QObject::connect(plotsKey, &QShortcut::activated, this, [this] { RunHandler([this] { ShowPlots(); }); });
 }
 
 }  // namespace rdcalc

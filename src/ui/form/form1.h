@@ -1,7 +1,8 @@
 #pragma once
 // TForm1: the main window. Four entry fields (D, number of terms, x, t),
 // seven read-only result fields, the labels, the calculate button and the
-// pi/2 button, with the handlers of their events.
+// pi/2 button, with the handlers of their events; and the button (or F2)
+// that opens the plot window.
 
 #include <chrono>
 
@@ -11,6 +12,8 @@
 #include "toolkit/label.h"
 
 namespace rdcalc {
+
+class TPlotWindow;
 
 class TForm1 : public TForm {
 public:
@@ -39,6 +42,8 @@ public:
     TEdit* Edit10;
     TEdit* Edit11;
     TButton* Button2;
+    // Opens the plots; it takes no focus, so the tab order is the one above.
+    TButton* Button3;
 
     void Button1Click(TObject* Sender);
     void Button2Click(TObject* Sender);
@@ -51,11 +56,19 @@ public:
     void Edit3Change(TObject* Sender);
     void Edit4Change(TObject* Sender);
     void FormActivate(TObject* Sender);
+    void Button3Click(TObject* Sender);
 
     // Empties the seven result fields, Edit5 to Edit11 in that order.
     void ClearResults();
-    // The compute command on the window's fields.
+    // The compute command on the window's fields; once it has ended
+    // normally, the plots shown are drawn again for the inputs it read.
     void CalculateSolution();
+    // Shows the plot window (made on first use) with the plots of the
+    // inputs shown. F2 anywhere in the window does the same.
+    void ShowPlots();
+
+    // The plot window, once it has been opened.
+    TPlotWindow* PlotWindow = nullptr;
 
     // How long a run of the command goes before its progress box shows.
     std::chrono::milliseconds ProgressDelay{500};

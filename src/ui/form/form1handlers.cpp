@@ -6,6 +6,8 @@
 #include "form1.h"
 #include "formfields.h"
 #include "keyfilter.h"
+#include "toolkit/controlwordguard.h"
+#include "ui/plots/plotwindow.h"
 
 namespace rdcalc {
 
@@ -50,6 +52,8 @@ void TForm1::Edit4Change(TObject*) { ClearResults(); }
 
 void TForm1::FormActivate(TObject*) { Edit3->SetFocus(); }
 
+void TForm1::Button3Click(TObject*) { ShowPlots(); }
+
 void TForm1::ClearResults()
 {
     for (TEdit* result : ResultEdits(*this))
@@ -58,8 +62,26 @@ void TForm1::ClearResults()
 
 void TForm1::CalculateSolution()
 {
-    TFormFields fields(*this);
-    ::rdcalc::CalculateSolution(fields);
+    // The x field may be emptied on the way: the plots take the texts read.
+    const TEntryTexts read = EntryFieldTexts(*this);
+    {
+        TFormFields fields(*this);
+        ::rdcalc::CalculateSolution(fields);
+    }
+    if (PlotWindow && PlotWindow->isVisible())
+        PlotWindow->Refresh(read);
+}
+
+void TForm1::ShowPlots()
+{
+    if (!PlotWindow) {
+        TControlWordGuard controlWord;
+        PlotWindow = new TPlotWindow(this);
+    }
+    PlotWindow->Refresh(EntryFieldTexts(*this));
+    PlotWindow->show();
+    PlotWindow->raise();
+    PlotWindow->activateWindow();
 }
 
 }  // namespace rdcalc

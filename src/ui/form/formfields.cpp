@@ -14,19 +14,10 @@ TProgressTexts ProgressTexts()
             "Осталось около: %1", "Отмена"};
 }
 
-template <std::size_t N>
-std::array<std::string, N> TextsOf(const std::array<TEdit*, N>& edits)
-{
-    std::array<std::string, N> texts;
-    for (std::size_t i = 0; i < N; ++i)
-        texts[i] = edits[i]->Text();
-    return texts;
-}
-
 }  // namespace
 
 TFormFields::TFormFields(TForm1& form)
-    : TFieldTexts(TextsOf(EntryEdits(form)), TextsOf(ResultEdits(form))), form_(form)
+    : TFieldTexts(EntryFieldTexts(form), ResultFieldTexts(form)), form_(form)
 {
 }
 

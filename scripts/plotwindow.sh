@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The plot window under Xvfb, driven by real key events (xdotool):
+#  1. types x = 1, t = 1 and Enter into the main window, presses F2 and
+#     checks that a window whose title begins with "Графики" opens; saves
+#     its three views as docs/plots-profile.png, docs/plots-evolution.png
+#     and docs/plots-convergence.png, and the values shown for the point
+#     under the mouse as docs/plots-hover.png;
+#  2. goes back to the main window, types t = 2 and Enter: the main window
+#     computes as before, and the plots are drawn again for t = 2;
+#  3. types the largest term count, presses F2 (a computation of hours),
+#     closes the plot window with Escape and checks that the program then
+#     uses no processor time: the computation was cancelled.
+# Usage: scripts/plotwindow.sh [build directory, default "build"]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/windowunderxvfb.sh "${1:-build}"
+
+fail() { import -window root /tmp/plotwindow-fail.png; echo "$1 (screen: /tmp/plotwindow-fail.png)" >&2; exit 1; }
+# Processor time the program has used, in clock ticks.
+ticks() { awk '{ print $14 + $15 }' "/proc/$program_pid/stat"; }
+# Ticks used over one second.
+busy() { local a; a=$(ticks); sleep 1; echo $(( $(ticks) - a )); }
+title() { xdotool getwindowname "$1"; }
+
+# 1. x = 1, t = 1, Enter, F2.
+xdotool type --delay 30 1
+xdotool key Return
+xdotool type --delay 30 1
+xdotool key Return F2
+plots=$(timeout 10 xdotool search --sync --onlyvisible --name '^Графики') || fail "no plot window after F2"
+plots=${plots%%$'\n'*}
+echo "F2 opened: $(title "$plots")"
+[[ "$(title "$plots")" == Графики* ]] || fail "the plot window's title does not begin with Графики"
+xdotool windowmove --sync "$plots" 0 0
+sleep 3
+import -window "$plots" docs/plots-profile.png
+xdotool mousemove --window "$plots" 178 24 click 1
+sleep 0.5
+import -window "$plots" docs/plots-evolution.png
+xdotool mousemove --window "$plots" 284 24 click 1
+sleep 0.5
+import -window "$plots" docs/plots-convergence.png
+xdotool mousemove --window "$plots" 60 24 click 1
+# The mouse on n(x, t) at x = 1 (where the default layout draws it).
+xdotool mousemove 587 484
+sleep 0.3
+xdotool mousemove 588 483
+sleep 1.5
+import -window root -crop 946x660+0+0 +repage docs/plots-hover.png
+
+# 2. Back in the main window (focus in t, where Enter left it): t = 2.
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+xdotool key BackSpace
+xdotool type --delay 30 2
+xdotool key Return
+sleep 1
+echo "after t = 2 and Enter in the main window: $(title "$plots")"
+[[ "$(title "$plots")" == *"t = 2" ]] || fail "the plots were not drawn again for t = 2"
+
+# 3. The largest term count (Shift+Tab twice from t selects the term
+#    count's text), F2, then Escape in the plot window.
+xdotool key shift+Tab shift+Tab
+xdotool type --delay 20 2147483647
+xdotool key F2
+sleep 1
+[[ "$(title "$plots")" == *"членов ряда 2147483647"* ]] || fail "F2 did not draw the plots for the new term count"
+computing=$(busy)
+xdotool windowactivate --sync "$plots" 2>/dev/null || xdotool windowfocus --sync "$plots"
+xdotool key Escape
+sleep 0.5
+xdotool search --onlyvisible --name '^Графики' >/dev/null && fail "Escape did not close the plot window"
+after=$(busy)
+echo "processor ticks in one second: computing $computing, after closing $after"
+[ "$computing" -ge 20 ] || fail "the long computation did not run"
+[ "$after" -le 5 ] || fail "closing the plot window did not cancel its computation"
+echo "saved docs/plots-profile.png docs/plots-evolution.png docs/plots-convergence.png docs/plots-hover.png"

@@ -1,0 +1,36 @@
+#pragma once
+// Where an axis gets its ticks and what they read: round steps of 1, 2 or
+// 5 times a power of ten on a linear axis, powers of ten (and their 2 and
+// 5 multiples over a short span) on a logarithmic one, written with the
+// program's decimal separator.
+
+#include <string>
+#include <vector>
+
+namespace rdcalc {
+
+struct TAxisRange {
+    double From = 0;
+    double To = 1;
+};
+
+struct TTick {
+    double Value = 0;
+    std::string Text;
+    bool Major = true;  // labelled; a minor tick only draws its grid line
+};
+
+// A range that shows the values from..to with a little room, widened
+// around a single value; on a logarithmic axis whole decades or more.
+// Both ends must be finite (and positive on a logarithmic axis).
+TAxisRange FittedRange(double from, double to, bool logarithmic);
+
+// Ticks inside the range, at most about maxTicks labelled ones.
+std::vector<TTick> LinearTicks(TAxisRange range, int maxTicks);
+std::vector<TTick> LogTicks(TAxisRange range, int maxTicks);
+
+// A tick's text: the value rounded to the step's last decimal in fixed
+// notation, or as "2,5E-7" where fixed notation would be long.
+std::string TickText(double value, double step);
+
+}  // namespace rdcalc

@@ -1,0 +1,70 @@
+#pragma once
+// TPlotComputation: the points of a plot request, computed on a thread of
+// its own that the evaluators spread over every processor, so that the
+// window stays free. The coarse points of the profile, the steady state
+// and the evolution come first, then the convergence (one pass over the
+// terms), then the remaining points; each batch is handed over as soon as
+// it is done. Cancel, or the object's end, stops the run at the next
+// block of terms.
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "command/point.h"
+#include "plotrequest.h"
+
+namespace rdcalc {
+
+struct TPlotBatch {
+    TPlotSeries Series = TPlotSeries::Profile;
+    std::vector<int> Indices;    // into the series' grid
+    std::vector<TPoint> Points;  // one for each index
+};
+
+class TPlotComputation {
+public:
+    enum class TEnd { Done, Cancelled, Failed };
+
+    // Called on the computing thread, one at a time.
+    struct TReceiver {
+        std::function<void(TPlotBatch)> Batch;
+        // The share of the work done, from 0 to 1, now and then.
+        std::function<void(double)> Progress;
+        // Last of all; the message of a failure that is no point's own.
+        std::function<void(TEnd, std::string)> Ended;
+    };
+
+    TPlotComputation(TPlotRequest request, TReceiver receiver);
+    ~TPlotComputation();  // cancels and waits
+    TPlotComputation(const TPlotComputation&) = delete;
+    TPlotComputation& operator=(const TPlotComputation&) = delete;
+
+    // Asks the run to stop and waits until it has.
+    void Cancel();
+    // Waits until the run has ended.
+    void Wait();
+    // How the run ended, once Wait or Cancel has returned.
+    TEnd End() const { return end_; }
+
+private:
+    struct TStage {
+        TPlotSeries Series;
+        std::vector<int> Indices;
+        double Work;  // terms times points
+    };
+
+    void Run();
+    void RunStage(const TStage& stage, double workBefore, double totalWork);
+
+    const TPlotRequest request_;
+    const TReceiver receiver_;
+    std::atomic<bool> cancelled_{false};
+    TEnd end_ = TEnd::Done;  // set by the run before it ends
+    int percentShown_ = -1;
+    std::thread thread_;
+};
+
+}  // namespace rdcalc

@@ -1,0 +1,95 @@
+#include "plotrequest.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "command/point.h"
+#include "command/problemreading.h"
+#include "command/spacing.h"
+
+namespace rdcalc {
+
+namespace {
+
+// The double nearest pi/2, which lies below it.
+constexpr double kHalfPi = 1.5707963267948966;
+constexpr double kLargestDouble = 1.7976931348623157e308;
+
+bool IsCoarse(int index, int size)
+{
+    const int stride = std::max(1, (size - 1) / kCoarseIntervals);
+    return index % stride == 0 || index == size - 1;
+}
+
+}  // namespace
+
+TProblemParams TPlotRequest::PointParams(TPlotSeries series, int index) const
+{
+    TProblemParams p = Params;
+    const auto i = static_cast<std::size_t>(index);
+    switch (series) {
+    case TPlotSeries::Profile: p.X = ProfileX[i]; break;
+    case TPlotSeries::SteadyState:
+        p.X = SteadyStateX[i];
+        p.T = kSteadyStateT;
+        break;
+    case TPlotSeries::Evolution: p.T = EvolutionT[i]; break;
+    case TPlotSeries::Convergence: p.TermCount = TermCounts[i]; break;
+    }
+    return p;
+}
+
+int TPlotRequest::GridSize(TPlotSeries series) const
+{
+    switch (series) {
+    case TPlotSeries::Profile: return static_cast<int>(ProfileX.size());
+    case TPlotSeries::SteadyState: return static_cast<int>(SteadyStateX.size());
+    case TPlotSeries::Evolution: return static_cast<int>(EvolutionT.size());
+    case TPlotSeries::Convergence: return static_cast<int>(TermCounts.size());
+    }
+    return 0;
+}
+
+TPlotRequest PlotRequest(const TEntryTexts& texts)
+{
+    TPlotRequest request;
+    request.Params = ReadProblem(texts);
+    request.BeyondHalfPi = BeyondHalfPi(request.Params.X);
+    request.HasSteadyState = request.Params.D >= 0;
+    request.ProfileX = EvenlySpaced(0, kHalfPi, kPlotSamples);
+    if (request.HasSteadyState)
+        for (std::size_t j = 0; j < request.ProfileX.size(); j += kSteadyStateStride)
+            request.SteadyStateX.push_back(request.ProfileX[j]);
+    request.EvolutionT = EvenlySpaced(0, EvolutionEnd(request.Params), kPlotSamples);
+    request.TermCounts = LogSpacedTermCounts(request.Params.TermCount, kPlotSamples);
+    return request;
+}
+
+double EvolutionEnd(const TProblemParams& params)
+{
+    if (params.D > -1) {
+        const double end = 5 / (params.D + 1);
+        return std::isfinite(end) ? end : kLargestDouble;
+    }
+    return params.T > 0 ? params.T : 1;
+}
+
+std::vector<int> CoarseIndices(int size)
+{
+    std::vector<int> indices;
+    for (int j = 0; j < size; ++j)
+        if (IsCoarse(j, size))
+            indices.push_back(j);
+    return indices;
+}
+
+std::vector<int> FineIndices(int size)
+{
+    std::vector<int> indices;
+    for (int j = 0; j < size; ++j)
+        if (!IsCoarse(j, size))
+            indices.push_back(j);
+    return indices;
+}
+
+}  // namespace rdcalc

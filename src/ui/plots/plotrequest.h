@@ -1,0 +1,66 @@
+#pragma once
+// What the plot window computes for the four entry texts: the profile
+// n(x, t) over 0 <= x <= pi/2 at the entered t, with the steady state where
+// there is one; the evolution n(x, t) at the entered x from t = 0 until the
+// slowest term has decayed; and the residual at term counts from 1 to the
+// entered one. Each series is computed on a grid of points, a few of them
+// first for a coarse curve.
+
+#include <cstdint>
+#include <vector>
+
+#include "command/fields.h"
+#include "solver/problem.h"
+
+namespace rdcalc {
+
+enum class TPlotView { Profile, Evolution, Convergence };
+constexpr int kPlotViewCount = 3;
+
+// The series of points the views are drawn from.
+enum class TPlotSeries { Profile, SteadyState, Evolution, Convergence };
+constexpr int kPlotSeriesCount = 4;
+
+// Points of the profile and the evolution, and about as many term counts.
+constexpr int kPlotSamples = 257;
+// The steady state, a smooth comparison curve, at every fourth x of the
+// profile: it costs as much a point as the profile itself.
+constexpr int kSteadyStateStride = 4;
+// The coarse curve: this many intervals of each grid come first.
+constexpr int kCoarseIntervals = 16;
+
+// A time so large that the decay of every term rounds to +0 when no rate
+// is negative (D >= 0): there the sums are the steady state.
+constexpr double kSteadyStateT = 1.7976931348623157e308;  // the largest double
+
+struct TPlotRequest {
+    TProblemParams Params;  // as read from the entry texts
+    bool BeyondHalfPi = false;  // x lies beyond pi/2: the command's warning
+    bool HasSteadyState = false;  // D >= 0
+    std::vector<double> ProfileX;
+    std::vector<double> SteadyStateX;  // every kSteadyStateStride-th of ProfileX
+    std::vector<double> EvolutionT;
+    std::vector<std::int32_t> TermCounts;
+
+    // The inputs of the series' point at index.
+    TProblemParams PointParams(TPlotSeries series, int index) const;
+    // The number of points of the series.
+    int GridSize(TPlotSeries series) const;
+};
+
+// Reads the texts as the compute command does (its failure passes out)
+// and lays out the grids.
+TPlotRequest PlotRequest(const TEntryTexts& texts);
+
+// The end of the evolution's span: 5 / (D + 1), where the slowest term,
+// of rate D + 1, has decayed to e^-5; for D <= -1, where nothing decays,
+// the entered t (1 when that is not above 0).
+double EvolutionEnd(const TProblemParams& params);
+
+// The coarse points of a grid of the given size (kCoarseIntervals + 1 of
+// them, evenly spaced, where the size allows), then the rest, each in
+// increasing order.
+std::vector<int> CoarseIndices(int size);
+std::vector<int> FineIndices(int size);
+
+}  // namespace rdcalc

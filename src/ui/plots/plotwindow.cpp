@@ -1,0 +1,300 @@
+#include "plotwindow.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "command/commandtexts.h"
+#include "foundation/failures.h"
+#include "foundation/failuretext.h"
+#include "numbertext/numbertext.h"
+#include "plotcanvas.h"
+#include "toolkit/controlwordguard.h"
+#include "toolkit/errorbox.h"
+
+namespace rdcalc {
+
+namespace {
+
+const char kTitle[] = "Графики";
+const char* const kTabNames[kPlotViewCount] = {"Профиль n(x)", "Эволюция n(t)", "Сходимость"};
+const char* const kFileNames[kPlotViewCount] = {"profile", "evolution", "convergence"};
+const char* const kFilters[] = {"Изображение PNG (*.png)", "Рисунок SVG (*.svg)", "Таблица CSV (*.csv)"};
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QPushButton* NewButton(const char* caption, const char* tip, QWidget* owner)
+{
+    auto* button = new QPushButton(caption, owner);
+    button->setToolTip(tip);
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+TPlotWindow::TPlotWindow(QWidget* owner) : QWidget(owner, Qt::Window)
+{
+    setWindowTitle(kTitle);
+    resize(920, 660);
+    if (owner)
+        move(owner->frameGeometry().topLeft() + QPoint(60, 50));
+
+    tabs_ = new QTabWidget(this);
+    for (int v = 0; v < kPlotViewCount; ++v) {
+        canvases_[v] = new TPlotCanvas(tabs_);
+        const auto view = static_cast<TPlotView>(v);
+        canvases_[v]->HoverText = [this, view](TSampleRef sample) {
+            return data_ ? data_->SampleText(view, view == TPlotView::Profile && DerivativeBox->isChecked(), sample)
+                         : std::string();
+        };
+        tabs_->addTab(canvases_[v], kTabNames[v]);
+    }
+
+    DerivativeBox = new QCheckBox("Показать dn/dx", this);
+    ResetZoomButton = NewButton("Исходный масштаб", "Показать весь график (или двойной щелчок по графику)", this);
+    PngButton = NewButton("PNG…", "Сохранить график как изображение PNG", this);
+    SvgButton = NewButton("SVG…", "Сохранить график как рисунок SVG", this);
+    CsvButton = NewButton("CSV…", "Сохранить точки графика как таблицу CSV", this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(DerivativeBox);
+    buttons->addStretch(1);
+    buttons->addWidget(ResetZoomButton);
+    buttons->addSpacing(12);
+    buttons->addWidget(PngButton);
+    buttons->addWidget(SvgButton);
+    buttons->addWidget(CsvButton);
+
+    // The status line: what the views could not draw, and how far the
+    // computation has come.
+    auto* statusLine = new QWidget(this);
+    status_ = new QLabel(statusLine);
+    status_->setWordWrap(true);
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    progress_ = new QProgressBar(statusLine);
+    progress_->setRange(0, 100);
+    progress_->setMaximumWidth(180);
+    progress_->hide();
+    auto* statusLayout = new QHBoxLayout(statusLine);
+    statusLayout->setContentsMargins(0, 0, 0, 0);
+    statusLayout->addWidget(status_, 1);
+    statusLayout->addWidget(progress_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs_, 1);
+    layout->addLayout(buttons);
+    layout->addWidget(statusLine);
+
+    QObject::connect(tabs_, &QTabWidget::currentChanged, this, [this] { UpdateButtons(); });
+    QObject::connect(DerivativeBox, &QCheckBox::toggled, this, [this] {
+        ShowContent(TPlotView::Profile, true);
+        ShowStatus();
+    });
+    QObject::connect(ResetZoomButton, &QPushButton::clicked, this, [this] { Canvas(CurrentView())->ResetZoom(); });
+    QObject::connect(PngButton, &QPushButton::clicked, this, [this] { AskAndExport(TExportFormat::Png); });
+    QObject::connect(SvgButton, &QPushButton::clicked, this, [this] { AskAndExport(TExportFormat::Svg); });
+    QObject::connect(CsvButton, &QPushButton::clicked, this, [this] { AskAndExport(TExportFormat::Csv); });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    QObject::connect(escape, &QShortcut::activated, this, &QWidget::close);
+    UpdateButtons();
+}
+
+TPlotWindow::~TPlotWindow() { StopComputation(); }
+
+TPlotCanvas* TPlotWindow::Canvas(TPlotView view) const { return canvases_[static_cast<int>(view)]; }
+
+TPlotView TPlotWindow::CurrentView() const { return static_cast<TPlotView>(tabs_->currentIndex()); }
+
+void TPlotWindow::ShowView(TPlotView view) { tabs_->setCurrentIndex(static_cast<int>(view)); }
+
+QString TPlotWindow::StatusText() const { return status_->text(); }
+
+void TPlotWindow::StopComputation()
+{
+    // Results already on their way are dropped by their generation.
+    ++generation_;
+    if (!computation_)
+        return;
+    const bool wasComputing = computing_;
+    computation_->Cancel();
+    const TPlotComputation::TEnd end = computation_->End();
+    computation_.reset();
+    computing_ = false;
+    progress_->hide();
+    if (wasComputing && OnComputationEnd)
+        OnComputationEnd(end);
+}
+
+void TPlotWindow::Refresh(const TEntryTexts& texts)
+{
+    StopComputation();
+    data_.reset();
+    inputText_.clear();
+    failureText_.clear();
+    setWindowTitle(kTitle);
+    try {
+        data_ = std::make_unique<TPlotData>(PlotRequest(texts));
+    } catch (const Exception& failure) {
+        inputText_ = FailureDisplayText(failure.Message());
+    }
+    if (data_) {
+        const TProblemParams& p = data_->Request().Params;
+        setWindowTitle(Q(std::string(kTitle) + " — D = " + NumberText(p.D) + ", членов ряда " +
+                         std::to_string(p.TermCount) + ", x = " + NumberText(p.X) + ", t = " + NumberText(p.T)));
+        if (data_->Request().BeyondHalfPi)
+            inputText_ = kRangeWarning;
+    }
+    for (int v = 0; v < kPlotViewCount; ++v)
+        ShowContent(static_cast<TPlotView>(v), false);
+
+    if (data_) {
+        const std::uint64_t generation = generation_;
+        TPlotComputation::TReceiver receiver;
+        // Each call is handed to the window's thread, where a result of an
+        // earlier request is dropped.
+        receiver.Batch = [this, generation](TPlotBatch batch) {
+            QMetaObject::invokeMethod(
+                this, [this, generation, batch = std::move(batch)] {
+                    if (generation == generation_)
+                        TakeBatch(batch);
+                },
+                Qt::QueuedConnection);
+        };
+        receiver.Progress = [this, generation](double done) {
+            QMetaObject::invokeMethod(
+                this, [this, generation, done] {
+                    if (generation == generation_)
+                        progress_->setValue(static_cast<int>(done * 100));
+                },
+                Qt::QueuedConnection);
+        };
+        receiver.Ended = [this, generation](TPlotComputation::TEnd end, std::string message) {
+            QMetaObject::invokeMethod(
+                this, [this, generation, end, message = std::move(message)] {
+                    if (generation == generation_)
+                        ComputationEnded(end, message);
+                },
+                Qt::QueuedConnection);
+        };
+        computing_ = true;
+        progress_->setValue(0);
+        progress_->show();
+        computation_ = std::make_unique<TPlotComputation>(data_->Request(), std::move(receiver));
+    }
+    ShowStatus();
+    UpdateButtons();
+}
+
+void TPlotWindow::TakeBatch(const TPlotBatch& batch)
+{
+    data_->Add(batch);
+    switch (batch.Series) {
+    case TPlotSeries::Profile:
+    case TPlotSeries::SteadyState: ShowContent(TPlotView::Profile, true); break;
+    case TPlotSeries::Evolution: ShowContent(TPlotView::Evolution, true); break;
+    case TPlotSeries::Convergence: ShowContent(TPlotView::Convergence, true); break;
+    }
+    ShowStatus();
+    UpdateButtons();
+}
+
+void TPlotWindow::ComputationEnded(TPlotComputation::TEnd end, const std::string& message)
+{
+    computing_ = false;
+    progress_->hide();
+    if (end == TPlotComputation::TEnd::Failed)
+        failureText_ = FailureDisplayText(message);
+    ShowStatus();
+    UpdateButtons();
+    if (OnComputationEnd)
+        OnComputationEnd(end);
+    if (end == TPlotComputation::TEnd::Done && OnComplete)
+        OnComplete();
+}
+
+void TPlotWindow::ShowContent(TPlotView view, bool keepZoom)
+{
+    TPlotCanvas* canvas = Canvas(view);
+    if (!data_) {
+        TPlotContent empty;
+        empty.EmptyText = inputText_;
+        canvas->SetContent(std::move(empty), false);
+        return;
+    }
+    canvas->SetContent(data_->Content(view, view == TPlotView::Profile && DerivativeBox->isChecked()), keepZoom);
+}
+
+void TPlotWindow::ShowStatus()
+{
+    std::string text = inputText_;
+    auto add = [&text](const std::string& part) {
+        if (!part.empty())
+            text += (text.empty() ? "" : " ") + part;
+    };
+    if (data_)
+        for (int v = 0; v < kPlotViewCount; ++v)
+            add(data_->Remarks(static_cast<TPlotView>(v), DerivativeBox->isChecked()));
+    add(failureText_);
+    if (text.empty())
+        text = computing_ ? "Вычисление…" : "Готово.";
+    status_->setText(Q(text));
+}
+
+void TPlotWindow::UpdateButtons()
+{
+    const TPlotView view = CurrentView();
+    DerivativeBox->setEnabled(view == TPlotView::Profile);
+    PngButton->setEnabled(data_ != nullptr);
+    SvgButton->setEnabled(data_ != nullptr);
+    // A table holds all the points or none.
+    CsvButton->setEnabled(data_ && data_->Complete(view));
+}
+
+bool TPlotWindow::Export(TPlotView view, TExportFormat format, const QString& path)
+{
+    try {
+        // Every view at the size of the one shown: the others may not be laid out.
+        ExportPlot(*Canvas(view), Canvas(CurrentView())->size(), format, data_ ? data_->Csv(view) : std::string(),
+                   path);
+        return true;
+    } catch (const std::exception& failure) {
+        ShowErrorBox(failure);
+        return false;
+    }
+}
+
+void TPlotWindow::AskAndExport(TExportFormat format)
+{
+    const TPlotView view = CurrentView();
+    if (lastFolder_.isEmpty())
+        lastFolder_ = QDir::homePath();
+    const QString suggested =
+        QDir(lastFolder_).filePath(QString(kFileNames[static_cast<int>(view)]) + "." + ExportSuffix(format));
+    QString path;
+    {
+        TControlWordGuard controlWord;
+        path = QFileDialog::getSaveFileName(this, "Сохранить график", suggested,
+                                            kFilters[static_cast<int>(format)]);
+    }
+    if (path.isEmpty())
+        return;
+    lastFolder_ = QFileInfo(path).absolutePath();
+    Export(view, format, path);
+}
+
+void TPlotWindow::closeEvent(QCloseEvent* event)
+{
+    StopComputation();
+    ShowStatus();
+    QWidget::closeEvent(event);
+}
+
+}  // namespace rdcalc

@@ -1,0 +1,89 @@
+#pragma once
+// TPlotWindow: the plots of the solution for the inputs of the main
+// window, in a window of their own beside it: the profile n(x, t) over
+// 0 <= x <= pi/2, the evolution n(x, t) in time at the entered x, and the
+// convergence of the residual with the term count. The points are
+// computed off the window's thread, a coarse curve first; a new request,
+// closing the window or its end cancels the running computation. Each
+// view can be written to PNG, SVG and CSV files.
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "command/fields.h"
+#include "plotcomputation.h"
+#include "plotdata.h"
+#include "plotexport.h"
+
+class QCheckBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+
+namespace rdcalc {
+
+class TPlotCanvas;
+
+class TPlotWindow : public QWidget {
+public:
+    explicit TPlotWindow(QWidget* owner = nullptr);
+    ~TPlotWindow() override;
+
+    // Reads the entry texts as the compute command does and draws the
+    // views for them; a text that is not a number, or an x beyond pi/2, is
+    // said in the status line in the command's words.
+    void Refresh(const TEntryTexts& texts);
+
+    TPlotCanvas* Canvas(TPlotView view) const;
+    TPlotView CurrentView() const;
+    void ShowView(TPlotView view);
+    // The points so far; none when the texts could not be read.
+    const TPlotData* Data() const { return data_.get(); }
+    QString StatusText() const;
+    bool Computing() const { return computation_ != nullptr && computing_; }
+
+    // Writes the view to the file; a failure shows in the error box.
+    // Returns whether the file was written.
+    bool Export(TPlotView view, TExportFormat format, const QString& path);
+
+    QCheckBox* DerivativeBox;
+    QPushButton* ResetZoomButton;
+    QPushButton* PngButton;
+    QPushButton* SvgButton;
+    QPushButton* CsvButton;
+
+    // Runs on the window's thread when a computation has ended, with how.
+    std::function<void(TPlotComputation::TEnd)> OnComputationEnd;
+    // Runs on the window's thread once every view is drawn from all its points.
+    std::function<void()> OnComplete;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void StopComputation();
+    void TakeBatch(const TPlotBatch& batch);
+    void ComputationEnded(TPlotComputation::TEnd end, const std::string& message);
+    void ShowContent(TPlotView view, bool keepZoom);
+    void ShowStatus();
+    void UpdateButtons();
+    void AskAndExport(TExportFormat format);
+
+    QTabWidget* tabs_;
+    TPlotCanvas* canvases_[kPlotViewCount];
+    QLabel* status_;
+    QProgressBar* progress_;
+
+    std::unique_ptr<TPlotData> data_;
+    std::unique_ptr<TPlotComputation> computation_;
+    bool computing_ = false;
+    std::uint64_t generation_ = 0;  // of the request whose results are taken
+    std::string inputText_;         // what the reading of the texts said
+    std::string failureText_;       // a computation's own failure
+    QString lastFolder_;
+};
+
+}  // namespace rdcalc

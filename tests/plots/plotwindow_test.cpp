@@ -1,0 +1,542 @@
+// The plot window on real widgets: its points are the evaluators' to the
+// bit, its status line says what the compute command would (without a
+// box), a new request and closing the window cancel the computation, a
+// coarse curve comes first, the point under the mouse shows the result
+// fields' texts, the rubber band zooms, and the files it writes hold the
+// view (the CSV the rows of the command's points, as rdcalc-cli writes
+// them) or nothing at all.
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+#include <cmath>
+#include <unistd.h>
+
+#include "command/evaluation.h"
+#include "command/pointrow.h"
+#include "command/resulttexts.h"
+#include "command/spacing.h"
+#include "commandrun.h"
+#include "foundation/failuretext.h"
+#include "foundation/numericenvironment.h"
+#include "modalboxes.h"
+#include "numbertext/decimalseparator.h"
+#include "numbertext/numbertext.h"
+#include "pointbits.h"
+#include "qtestmain.h"
+#include "ui/plots/plotcanvas.h"
+#include "ui/plots/plotwindow.h"
+#include "watchdog.h"
+
+using namespace rdcalc;
+using namespace rdcalc::test;
+
+Q_DECLARE_METATYPE(rdcalc::TEntryTexts)
+Q_DECLARE_METATYPE(rdcalc::TPlotView)
+Q_DECLARE_METATYPE(rdcalc::TExportFormat)
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// However loaded the machine, the default inputs take far less.
+constexpr int kComputeBound = 300000;  // ms
+
+const TEntryTexts kDefault = {"1", "100000", "1", "1"};
+const TEntryTexts kLongRun = {"1", "2147483647", "1", "1"};
+
+const TPlotSeries kAllSeries[] = {TPlotSeries::Profile, TPlotSeries::SteadyState, TPlotSeries::Evolution,
+                                  TPlotSeries::Convergence};
+
+// Each point of the series evaluated on its own, as the compute command does.
+std::vector<TPoint> SeparatePoints(const TPlotRequest& request, TPlotSeries series)
+{
+    std::vector<TPoint> points;
+    for (int j = 0; j < request.GridSize(series); ++j)
+        points.push_back(EvaluatePoint(request.PointParams(series, j)));
+    return points;
+}
+
+// The view's points as the evaluators give them, in rdcalc-cli's rows.
+std::string ExpectedCsv(const TPlotRequest& request, TPlotView view)
+{
+    std::vector<TPoint> points;
+    switch (view) {
+    case TPlotView::Profile: {
+        points = EvaluateSweep(request.Params, TSweepVariable::X, request.ProfileX);
+        TProblemParams steady = request.Params;
+        steady.T = kSteadyStateT;
+        for (const TPoint& point : EvaluateSweep(steady, TSweepVariable::X, request.SteadyStateX))
+            points.push_back(point);
+        break;
+    }
+    case TPlotView::Evolution: points = EvaluateSweep(request.Params, TSweepVariable::T, request.EvolutionT); break;
+    case TPlotView::Convergence: points = EvaluateConvergence(request.Params, request.TermCounts); break;
+    }
+    std::string csv = CsvHeader();
+    for (const TPoint& point : points)
+        csv += CsvRow(RowCells(point, TNumberForm::Shortest));
+    return csv;
+}
+
+// Lets the window lay itself out after a change of its texts or tabs.
+void Settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+QStringList FilesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+}  // namespace
+
+class TPlotWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TPlotWindow> window_;
+    std::vector<TPlotComputation::TEnd> ends_;
+
+    bool Computed()
+    {
+        return QTest::qWaitFor([this] { return !window_->Computing(); }, kComputeBound);
+    }
+
+    bool Draw(const TEntryTexts& texts)
+    {
+        window_->Refresh(texts);
+        return Computed();
+    }
+
+private slots:
+    void init()
+    {
+        SetDecimalSeparator(U',');
+        ApplyNumericEnvironment();
+        ends_.clear();
+        window_ = std::make_unique<TPlotWindow>();
+        window_->OnComputationEnd = [this](TPlotComputation::TEnd end) { ends_.push_back(end); };
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+    void cleanup() { window_.reset(); }
+
+    void titleAndGrids()
+    {
+        QVERIFY(window_->windowTitle().startsWith("Графики"));
+        QVERIFY(Draw(kDefault));
+        QCOMPARE(window_->windowTitle(), QString("Графики — D = 1, членов ряда 100000, x = 1, t = 1"));
+        const TPlotRequest& request = window_->Data()->Request();
+        // The points rdcalc-cli's sweeps and convergence take.
+        QCOMPARE(request.ProfileX, EvenlySpaced(0, 1.5707963267948966, 257));
+        QCOMPARE(request.SteadyStateX, EvenlySpaced(0, 1.5707963267948966, 65));
+        for (std::size_t k = 0; k < request.SteadyStateX.size(); ++k)
+            QCOMPARE(request.SteadyStateX[k], request.ProfileX[4 * k]);
+        QCOMPARE(request.EvolutionT, EvenlySpaced(0, 2.5, 257));  // 5 / (D + 1)
+        QCOMPARE(request.TermCounts, LogSpacedTermCounts(100000, 257));
+        QCOMPARE(request.TermCounts.front(), 1);
+        QCOMPARE(request.TermCounts.back(), 100000);
+        QVERIFY(request.HasSteadyState);
+    }
+
+    // Every point of every view, and every value drawn, has the bits of
+    // the point evaluated on its own; the views are complete and no run
+    // was cancelled.
+    void pointsAreTheEvaluatorsBits_data()
+    {
+        QTest::addColumn<TEntryTexts>("texts");
+        QTest::newRow("default") << kDefault;
+        QTest::newRow("x = 0: no relative residual") << TEntryTexts{"1", "30000", "0", "0,5"};
+        QTest::newRow("D = -0,5: overflow past t = 0") << TEntryTexts{"-0,5", "30000", "1", "1"};
+        QTest::newRow("D = -1: a rate of 0") << TEntryTexts{"-1", "100", "1", "1"};
+        QTest::newRow("no terms: dn/dt is zero") << TEntryTexts{"1", "0", "1", "1"};
+        QTest::newRow("x beyond pi/2") << TEntryTexts{"0,5", "30000", "2", "0,25"};
+        QTest::newRow("huge D") << TEntryTexts{"1e300", "1000", "0,75", "1e-300"};
+    }
+
+    void pointsAreTheEvaluatorsBits()
+    {
+        QFETCH(TEntryTexts, texts);
+        QVERIFY(Draw(texts));
+        QCOMPARE(ends_, std::vector{TPlotComputation::TEnd::Done});
+        const TPlotData& data = *window_->Data();
+        for (const TPlotView view : {TPlotView::Profile, TPlotView::Evolution, TPlotView::Convergence})
+            QVERIFY(data.Complete(view));
+
+        for (const TPlotSeries series : kAllSeries) {
+            const std::vector<TPoint> expected = SeparatePoints(data.Request(), series);
+            const std::vector<std::optional<TPoint>>& plotted = data.Points(series);
+            QCOMPARE(plotted.size(), expected.size());
+            for (std::size_t j = 0; j < expected.size(); ++j)
+                QCOMPARE(QString::fromStdString(PointBits(*plotted[j])),
+                         QString::fromStdString(PointBits(expected[j])));
+        }
+
+        // The values drawn: n of the profile, of the steady state and of the
+        // evolution, dn/dx, and the residuals' magnitudes.
+        window_->DerivativeBox->setChecked(true);
+        const std::vector<TPlotCurve>& profile = window_->Canvas(TPlotView::Profile)->Content().Curves;
+        const auto& profilePoints = data.Points(TPlotSeries::Profile);
+        const auto& steadyPoints = data.Points(TPlotSeries::SteadyState);
+        QCOMPARE(profile.size(), steadyPoints.empty() ? 3u : 4u);
+        const std::vector<QPointF>& n = profile[0].Samples;
+        const std::vector<QPointF>& nx = profile.back().Samples;
+        for (std::size_t j = 0; j < profilePoints.size(); ++j) {
+            const TPoint& p = *profilePoints[j];
+            QCOMPARE(Bits(n[j].x()), Bits(p.Params.X));
+            QCOMPARE(Bits(n[j].y()), Bits(p.Sums ? p.Sums->N : NAN));
+            QCOMPARE(Bits(nx[j].y()), Bits(p.Sums ? p.Sums->Nx : NAN));
+        }
+        for (std::size_t k = 0; k < steadyPoints.size(); ++k) {
+            const TPoint& s = *steadyPoints[k];
+            QCOMPARE(Bits(profile[2].Samples[k].x()), Bits(s.Params.X));
+            QCOMPARE(Bits(profile[2].Samples[k].y()), Bits(s.Sums ? s.Sums->N : NAN));
+        }
+        const std::vector<QPointF>& evolution = window_->Canvas(TPlotView::Evolution)->Content().Curves[0].Samples;
+        for (std::size_t j = 0; j < evolution.size(); ++j) {
+            const TPoint& p = *data.Points(TPlotSeries::Evolution)[j];
+            QCOMPARE(Bits(evolution[j].x()), Bits(p.Params.T));
+            QCOMPARE(Bits(evolution[j].y()), Bits(p.Sums ? p.Sums->N : NAN));
+        }
+        const std::vector<TPlotCurve>& convergence = window_->Canvas(TPlotView::Convergence)->Content().Curves;
+        for (std::size_t k = 0; k < convergence[0].Samples.size(); ++k) {
+            const TPoint& p = *data.Points(TPlotSeries::Convergence)[k];
+            QCOMPARE(convergence[0].Samples[k].x(), double(p.Params.TermCount));
+            QCOMPARE(Bits(convergence[0].Samples[k].y()),
+                     Bits(p.Check ? static_cast<double>(std::fabs(p.Check->Residual)) : NAN));
+            QCOMPARE(Bits(convergence[1].Samples[k].y()),
+                     Bits(p.RelativeResidual ? static_cast<double>(std::fabs(*p.RelativeResidual)) : NAN));
+        }
+    }
+
+    // The status line says what the command's box would say of the texts,
+    // and no box shows; then what the views could not draw, and why.
+    void statusLine_data()
+    {
+        QTest::addColumn<TEntryTexts>("texts");
+        QTest::addColumn<QString>("status");
+        auto commandSays = [](const TEntryTexts& texts) {
+            return QString::fromStdString(FailureDisplayText(RunCommand(texts).failureMessage));
+        };
+        for (const TEntryTexts& texts : {TEntryTexts{"1", "100000", "", ""}, TEntryTexts{"1", "1,5", "1", "1"},
+                                        TEntryTexts{"1", "100000", "2", "x"}, TEntryTexts{"1e400", "100000", "1", "1"}})
+            QTest::newRow(("not read: " + texts[0] + "|" + texts[1] + "|" + texts[2] + "|" + texts[3]).c_str())
+                << texts << commandSays(texts);
+        QTest::newRow("default") << kDefault << "Готово.";
+        QTest::newRow("x beyond pi/2") << TEntryTexts{"1", "1000", "2", "1"} << "Введите координату x<Pi/2";
+        QTest::newRow("x = 0") << TEntryTexts{"1", "1000", "0", "1"}
+                               << "Сходимость: относительная погрешность вычисляется только при x > 0.";
+        QTest::newRow("D < 0, no fault") << TEntryTexts{"-0,001", "10", "1", "1"}
+                                         << "Профиль: при D < 0 установившегося состояния нет, члены ряда растут "
+                                            "со временем.";
+        QTest::newRow("no terms")
+            << TEntryTexts{"1", "0", "1", "1"}
+            << "Сходимость: число членов ряда меньше 1, логарифмическую шкалу не построить. "
+               "Сходимость, |относительная погрешность|: нет значения в 1 из 1 точек: Floating point division "
+               "by zero.";
+    }
+
+    void statusLine()
+    {
+        QFETCH(TEntryTexts, texts);
+        QFETCH(QString, status);
+        TModalBoxes boxes;
+        QVERIFY(Draw(texts));
+        QCOMPARE(window_->StatusText(), status);
+        QVERIFY(boxes.Shown().empty());
+        QVERIFY(window_->windowTitle().startsWith("Графики"));
+    }
+
+    void faultsLeaveGapsAndAreNamed()
+    {
+        QVERIFY(Draw({"-0,5", "30000", "1", "1"}));
+        const QString status = window_->StatusText();
+        QVERIFY2(status.contains("Профиль, n(x, t), t = 1: нет значения в 257 из 257 точек: Floating point overflow."),
+                 qPrintable(status));
+        QVERIFY2(status.contains("Эволюция, n(x, t), x = 1: нет значения в 256 из 257 точек: Floating point "
+                                 "overflow."),
+                 qPrintable(status));
+        // At t = 0 nothing has grown yet: the one value between the gaps.
+        const std::vector<QPointF>& evolution = window_->Canvas(TPlotView::Evolution)->Content().Curves[0].Samples;
+        QVERIFY(std::isfinite(evolution[0].y()));
+        QVERIFY(std::all_of(evolution.begin() + 1, evolution.end(), [](QPointF s) { return std::isnan(s.y()); }));
+    }
+
+    // The coarse points of each view come before the rest.
+    void coarseCurveFirst()
+    {
+        window_->Refresh({"1", "300000", "1", "1"});
+        TPlotCanvas* profile = window_->Canvas(TPlotView::Profile);
+        QVERIFY(QTest::qWaitFor([&] { return !profile->Content().Curves[0].Samples.empty(); }, kComputeBound));
+        const std::vector<QPointF> coarse = profile->Content().Curves[0].Samples;
+        QCOMPARE(coarse.size(), std::size_t(17));
+        QCOMPARE(coarse.front().x(), 0.0);
+        QCOMPARE(coarse.back().x(), 1.5707963267948966);
+        QVERIFY(window_->Computing());
+        QVERIFY(Computed());
+        QCOMPARE(profile->Content().Curves[0].Samples.size(), std::size_t(257));
+        QCOMPARE(profile->Content().Curves[0].Samples[16], coarse[1]);
+    }
+
+    void closingCancels()
+    {
+        window_->Refresh(kLongRun);
+        QVERIFY(window_->Computing());
+        QCOMPARE(window_->StatusText(), QString("Вычисление…"));
+        {
+            TWatchdog bound(std::chrono::milliseconds(kComputeBound), "closing the plot window");
+            QVERIFY(window_->close());
+        }
+        QCOMPARE(ends_, std::vector{TPlotComputation::TEnd::Cancelled});
+        QVERIFY(!window_->Computing());
+        QVERIFY(window_->StatusText() != "Вычисление…");
+    }
+
+    void newRequestCancelsTheRunningOne()
+    {
+        window_->Refresh(kLongRun);
+        {
+            TWatchdog bound(std::chrono::milliseconds(kComputeBound), "a new request");
+            window_->Refresh(kDefault);
+        }
+        QCOMPARE(ends_, std::vector{TPlotComputation::TEnd::Cancelled});
+        QVERIFY(Computed());
+        QCOMPARE(ends_, (std::vector{TPlotComputation::TEnd::Cancelled, TPlotComputation::TEnd::Done}));
+        QCOMPARE(window_->Data()->Request().Params.TermCount, 100000);
+        // Nothing of the cancelled run was taken.
+        const TPoint& first = *window_->Data()->Points(TPlotSeries::Profile)[1];
+        QCOMPARE(QString::fromStdString(PointBits(first)),
+                 QString::fromStdString(PointBits(EvaluatePoint(window_->Data()->Request().PointParams(
+                     TPlotSeries::Profile, 1)))));
+    }
+
+    // The point under the mouse: its inputs and the texts of the result
+    // fields for it, with the current separator.
+    void hoverShowsTheResultTexts_data()
+    {
+        QTest::addColumn<TPlotView>("view");
+        QTest::addColumn<int>("sample");
+        QTest::addColumn<QChar>("separator");
+        QTest::newRow("profile, comma") << TPlotView::Profile << 100 << QChar(',');
+        QTest::newRow("evolution, full stop") << TPlotView::Evolution << 40 << QChar('.');
+        QTest::newRow("convergence") << TPlotView::Convergence << 150 << QChar(',');
+    }
+
+    void hoverShowsTheResultTexts()
+    {
+        QFETCH(TPlotView, view);
+        QFETCH(int, sample);
+        QFETCH(QChar, separator);
+        SetDecimalSeparator(separator.unicode());
+        QVERIFY(Draw(kDefault));
+        window_->ShowView(view);
+        Settle();
+        TPlotCanvas* canvas = window_->Canvas(view);
+        const TSampleRef ref{0, sample};
+        const std::optional<QPointF> at = canvas->PositionOf(ref);
+        QVERIFY(at.has_value());
+        QTest::mouseMove(canvas, at->toPoint());
+        QTRY_VERIFY(canvas->Hovered().has_value());
+        QCOMPARE(*canvas->Hovered(), ref);
+
+        const TPlotSeries series = view == TPlotView::Profile     ? TPlotSeries::Profile
+                                   : view == TPlotView::Evolution ? TPlotSeries::Evolution
+                                                                  : TPlotSeries::Convergence;
+        const TPoint point = EvaluatePoint(window_->Data()->Request().PointParams(series, sample));
+        const std::array labels = {"n(x, t) = ", "dn/dt = ", "dn/dx = ", "d2n/dx2 = ",
+                                   "D*d2n/dx2-n+2*sin(x)*cos(3*x) = ", "", ""};
+        QStringList lines;
+        if (view == TPlotView::Convergence)
+            lines << QString("членов ряда: %1").arg(point.Params.TermCount);
+        lines << QString::fromStdString("x = " + NumberText(point.Params.X))
+              << QString::fromStdString("t = " + NumberText(point.Params.T));
+        for (const TResultField field : kResultFields)
+            lines << QString::fromStdString(labels[static_cast<int>(field)] + *ResultText(point, field));
+        QTRY_COMPARE(QToolTip::text(), lines.join('\n'));
+        QVERIFY(QToolTip::text().contains(separator));
+    }
+
+    // A rubber band zooms into its rectangle; a double-click and the
+    // button show the whole plot again; a new request starts unzoomed.
+    void zoomAndReset()
+    {
+        QVERIFY(Draw(kDefault));
+        window_->ShowView(TPlotView::Profile);
+        Settle();
+        TPlotCanvas* canvas = window_->Canvas(TPlotView::Profile);
+        const QPointF a = *canvas->PositionOf({0, 32}), b = *canvas->PositionOf({0, 96});
+        const TAxisRange whole = canvas->XRange();
+        QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(int(a.x()), int(a.y()) - 30));
+        QTest::mouseMove(canvas, QPoint(int(b.x()), int(b.y()) + 30));
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(int(b.x()), int(b.y()) + 30));
+        QVERIFY(canvas->Zoomed());
+        const TAxisRange zoomed = canvas->XRange();
+        const double x32 = window_->Data()->Request().ProfileX[32], x96 = window_->Data()->Request().ProfileX[96];
+        QVERIFY2(std::fabs(zoomed.From - x32) < 0.01 && std::fabs(zoomed.To - x96) < 0.01,
+                 qPrintable(QString("%1 %2").arg(zoomed.From).arg(zoomed.To)));
+        // The points inside are there to hover, those outside are not drawn.
+        QVERIFY(canvas->PositionOf({0, 64}).has_value());
+        QVERIFY(!canvas->PositionOf({0, 200}).has_value());
+
+        QTest::mouseDClick(canvas, Qt::LeftButton, {}, canvas->rect().center());
+        QVERIFY(!canvas->Zoomed());
+        QCOMPARE(canvas->XRange().From, whole.From);
+        QCOMPARE(canvas->XRange().To, whole.To);
+
+        canvas->ZoomTo(a.toPoint(), b.toPoint());
+        QTest::mouseClick(window_->ResetZoomButton, Qt::LeftButton);
+        QVERIFY(!canvas->Zoomed());
+        canvas->ZoomTo(a.toPoint(), b.toPoint());
+        QVERIFY(Draw({"1", "1000", "1", "1"}));
+        QVERIFY(!canvas->Zoomed());
+    }
+
+    // Each view to each format: the file is complete, opens as what it
+    // is, replaces a file that was there, and leaves nothing else behind;
+    // the CSV holds the rows of the command's points.
+    void exportRoundTrip_data()
+    {
+        QTest::addColumn<TPlotView>("view");
+        QTest::addColumn<TExportFormat>("format");
+        for (const TPlotView view : {TPlotView::Profile, TPlotView::Evolution, TPlotView::Convergence})
+            for (const TExportFormat format : {TExportFormat::Png, TExportFormat::Svg, TExportFormat::Csv})
+                QTest::newRow(qPrintable(QString("view %1 %2").arg(int(view)).arg(ExportSuffix(format))))
+                    << view << format;
+    }
+
+    void exportRoundTrip()
+    {
+        QFETCH(TPlotView, view);
+        QFETCH(TExportFormat, format);
+        QVERIFY(Draw({"1", "30000", "1", "1"}));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QString("plot.") + ExportSuffix(format));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        old.close();
+        TModalBoxes boxes;
+        QVERIFY(window_->Export(view, format, path));
+        QVERIFY(boxes.Shown().empty());
+        QCOMPARE(FilesIn(folder.path()), QStringList({QString("plot.") + ExportSuffix(format)}));
+
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        switch (format) {
+        case TExportFormat::Png: {
+            QImage image;
+            QVERIFY(image.loadFromData(bytes, "PNG"));
+            // As large as the view on the screen, twice over.
+            QCOMPARE(image.size(), window_->Canvas(window_->CurrentView())->size() * 2);
+            break;
+        }
+        case TExportFormat::Svg: {
+            QSvgRenderer svg(bytes);
+            QVERIFY(svg.isValid());
+            QCOMPARE(svg.viewBox(), QRect(QPoint(0, 0), window_->Canvas(window_->CurrentView())->size()));
+            break;
+        }
+        case TExportFormat::Csv:
+            QCOMPARE(bytes.toStdString(), ExpectedCsv(window_->Data()->Request(), view));
+            break;
+        }
+    }
+
+    // The CSV files hold what rdcalc-cli writes for the same points.
+    void csvIsWhatRdcalcCliWrites_data()
+    {
+        QTest::addColumn<TPlotView>("view");
+        QTest::addColumn<QList<QStringList>>("runs");  // rdcalc-cli's arguments; their rows in turn
+        const QStringList csv = {"--separator=,", "--format=csv"};
+        QTest::newRow("profile") << TPlotView::Profile
+                                 << QList<QStringList>{
+                                        csv + QStringList{"--sweep=x:0:1,5707963267948966:257", "--", "1",
+                                                          "30000", "-", "0,5"},
+                                        csv + QStringList{"--sweep=x:0:1,5707963267948966:65", "--", "1",
+                                                          "30000", "-", "1,7976931348623157e308"}};
+        QTest::newRow("evolution") << TPlotView::Evolution
+                                   << QList<QStringList>{csv + QStringList{"--sweep=t:0:2,5:257", "--", "1",
+                                                                           "30000", "0,75", "-"}};
+        QTest::newRow("convergence") << TPlotView::Convergence
+                                     << QList<QStringList>{csv + QStringList{"--convergence=257", "--", "1",
+                                                                             "30000", "0,75", "0,5"}};
+    }
+
+    void csvIsWhatRdcalcCliWrites()
+    {
+        QFETCH(TPlotView, view);
+        QFETCH(QList<QStringList>, runs);
+        QVERIFY(Draw({"1", "30000", "0,75", "0,5"}));
+        QTemporaryDir folder;
+        const QString path = folder.filePath("plot.csv");
+        QVERIFY(window_->Export(view, TExportFormat::Csv, path));
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+
+        QByteArray expected;
+        for (const QStringList& arguments : runs) {
+            QProcess cli;
+            cli.start(RDCALC_CLI, arguments);
+            QVERIFY(cli.waitForFinished(kComputeBound));
+            QByteArray rows = cli.readAllStandardOutput();
+            if (!expected.isEmpty())
+                rows = rows.mid(rows.indexOf('\n') + 1);  // one header
+            expected += rows;
+        }
+        QCOMPARE(written.readAll(), expected);
+    }
+
+    // A folder that cannot take the file: the error box says which file
+    // and why, and nothing is left there.
+    void exportFailure_data()
+    {
+        QTest::addColumn<QString>("folder");  // under the temporary folder
+        QTest::newRow("no such folder") << "missing";
+        QTest::newRow("a file, not a folder") << "file";
+        QTest::newRow("read-only folder") << "readonly";
+    }
+
+    void exportFailure()
+    {
+        QFETCH(QString, folder);
+        QTemporaryDir base;
+        QFile file(base.filePath("file"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(QDir(base.path()).mkdir("readonly"));
+        QVERIFY(QFile::setPermissions(base.filePath("readonly"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        if (folder == "readonly" && geteuid() == 0)
+            QSKIP("root may write anywhere");
+
+        QVERIFY(Draw(kDefault));
+        const QStringList before = FilesIn(base.path());
+        const QString path = base.filePath(folder + "/plot.csv");
+        TModalBoxes boxes;
+        QVERIFY(!window_->Export(TPlotView::Convergence, TExportFormat::Csv, path));
+        QCOMPARE(boxes.Shown().size(), std::size_t(1));
+        const TShownBox& box = boxes.Shown()[0];
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        // The box breaks its lines after blanks.
+        const QString text = QString(box.text).remove('\n');
+        QVERIFY2(text.startsWith("Не удалось записать файл «" + path + "»: ") && text.endsWith('.') &&
+                     text.size() > path.size() + 30,
+                 qPrintable(text));
+        QCOMPARE(FilesIn(base.path()), before);
+        if (folder == "readonly")
+            QVERIFY(FilesIn(base.filePath("readonly")).isEmpty());
+        QFile::setPermissions(base.filePath("readonly"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                             QFileDevice::ExeOwner);
+    }
+};
+
+RDCALC_QTEST_MAIN(TPlotWindowTest)
+#include "plotwindow_test.moc"
