@@ -43,8 +43,11 @@ for shared, separate, what in [("BM_ProfileSweep", "BM_ProfileSeparately", "prof
               f"{many[shared] / many[separate]:.3f}")
 print()
 
-out = subprocess.run(["/usr/bin/python3", os.path.join(here, "numpy_series.py"), str(numpy_terms)],
-                     check=True, capture_output=True, text=True).stdout.split()
+numpy = subprocess.run(["/usr/bin/python3", os.path.join(here, "numpy_series.py"), str(numpy_terms)],
+                       capture_output=True, text=True)
+if numpy.returncode != 0:
+    sys.exit("the NumPy run failed (is python3-numpy installed?):\n" + numpy.stderr)
+out = numpy.stdout.split()
 numpy_ns = float(out[0]) * 1e9 / numpy_terms
 fast_ns = times[("BM_SumSeriesParallel", 10_000_000)] * 1e6 / 10_000_000
 print(f"NumPy longdouble, {numpy_terms} terms: {numpy_ns:.0f} ns/term; "

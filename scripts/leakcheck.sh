@@ -71,6 +71,14 @@ check "rdcalc-cli: overflow" 1 "Floating point overflow." \
     "$cli" --separator=, -- 1 100000 1 -1
 check "rdcalc-cli: invalid operation" 1 "Invalid floating point operation." \
     "$cli" --separator=, -- 1,00161 2 0,67185096069044015 1000000
+check "rdcalc-cli: sweep over t with faulting points" 1 "rdcalc-cli: 1 of 12 rows failed" \
+    "$cli" --separator=. --sweep=t:-1:10:12 -- 1 20000 1 -
+check "rdcalc-cli: convergence past an overflow" 1 "rdcalc-cli: 3 of 8 rows failed" \
+    "$cli" --separator=. --format=json --convergence=8 -- 1 40 1 -1
+check "rdcalc-cli: batch of every kind of line" 1 "rdcalc-cli: 4 of 6 rows failed" \
+    sh -c "printf '1\\t30000\\t1\\t1\\n-1\\t5\\t1\\t1\\nx\\n1\\t0\\t1\\t1\\n1\\t10\\t2\\t1\\n1e400\\t1\\t1\\t1\\n' | '$cli' --separator=. --batch"
+check "rdcalc-cli: a full disk" 1 "rdcalc-cli: cannot write to standard output: No space left on device" \
+    sh -c "'$cli' --separator=. --sweep=x:0:1:50 -- 1 30000 - 1 >/dev/full"
 
 for test in "$build"/bin/toolkit_*_test "$build"/bin/window_*_test "$build"/bin/plots_*_test; do
     check "$(basename "$test")" 0 "*" "$test" -silent
