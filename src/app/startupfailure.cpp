@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include "foundation/failures.h"
+#include "foundation/failuretext.h"
 #include "toolkit/controlwordguard.h"
 
 namespace rdcalc {
@@ -13,7 +14,7 @@ std::string StartupFailureText(const std::exception& failure, std::string_view m
                                unsigned long address)
 {
     const auto* own = dynamic_cast<const Exception*>(&failure);
-    std::string message = own ? own->Message() : failure.what();
+    std::string message = FailureMessage(failure);
     if (message.empty() || message.back() != '.')
         message += '.';
     char where[32];

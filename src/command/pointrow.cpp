@@ -25,17 +25,6 @@ TCell Number(Real value, TNumberForm form)
 
 TCell Text(std::string text) { return {TCell::TKind::Text, std::move(text)}; }
 
-std::string FailureMessage(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const Exception& e) {
-        return FailureDisplayText(e.Message());
-    } catch (const std::exception& e) {
-        return FailureDisplayText(e.what());
-    }
-}
-
 // RFC 4180: a cell with a comma, a quote or a line break is quoted, its
 // quotes doubled.
 std::string CsvCell(const TCell& cell)
@@ -109,7 +98,7 @@ TRowCells RowCells(const TPoint& point, TNumberForm form)
     if (WarnsOfRange(point))
         cells[11] = Text(kRangeWarning);
     if (point.Failure)
-        cells[12] = Text(FailureMessage(point.Failure));
+        cells[12] = Text(FailureDisplayText(point.Failure));
     return cells;
 }
 

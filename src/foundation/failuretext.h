@@ -1,10 +1,33 @@
 #pragma once
 // How a failure's message is shown to the user.
 
+#include <exception>
 #include <string>
 #include <string_view>
 
+#include "failures.h"
+
 namespace rdcalc {
+
+// A failure's message: that of the system's own failure classes, or what
+// any other exception says.
+inline std::string FailureMessage(const std::exception& failure)
+{
+    if (const auto* own = dynamic_cast<const Exception*>(&failure))
+        return own->Message();
+    return failure.what();
+}
+
+inline std::string FailureMessage(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return FailureMessage(e);
+    } catch (...) {
+        return "Unknown failure";
+    }
+}
 
 // The message with a full stop appended when its last character comes after
 // "." in the character table (a letter, a digit, ':' or '?'); a message that
@@ -16,6 +39,11 @@ inline std::string FailureDisplayText(std::string_view message)
     if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
         text += '.';
     return text;
+}
+
+inline std::string FailureDisplayText(const std::exception_ptr& failure)
+{
+    return FailureDisplayText(FailureMessage(failure));
 }
 
 }  // namespace rdcalc

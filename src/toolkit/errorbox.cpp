@@ -64,10 +64,7 @@ void ShowErrorBox(std::string_view message)
 
 void ShowErrorBox(const std::exception& failure)
 {
-    if (const auto* own = dynamic_cast<const Exception*>(&failure))
-        ShowErrorBox(own->Message());
-    else
-        ShowErrorBox(failure.what());
+    ShowErrorBox(FailureMessage(failure));
 }
 
 }  // namespace rdcalc

@@ -4,6 +4,7 @@
 
 #include "command/evaluation.h"
 #include "foundation/failures.h"
+#include "foundation/failuretext.h"
 #include "foundation/numericenvironment.h"
 
 namespace rdcalc {
@@ -66,7 +67,7 @@ void TPlotComputation::Run()
         end = TEnd::Cancelled;
     } catch (const std::exception& failure) {
         end = TEnd::Failed;
-        message = failure.what();
+        message = FailureMessage(failure);
     } catch (...) {
         end = TEnd::Failed;
         message = "Unknown failure";

@@ -37,17 +37,6 @@ std::string FieldLabel(TResultField field)
     return "";
 }
 
-std::string FailureText(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const Exception& e) {
-        return FailureDisplayText(e.Message());
-    } catch (const std::exception& e) {
-        return FailureDisplayText(e.what());
-    }
-}
-
 // An extended value as drawn: beyond the doubles it is infinite, which is
 // not drawn, and it is rounded to double without raising the unit's
 // overflow flag on the window's thread.
@@ -254,7 +243,7 @@ std::string TPlotData::SampleText(TPlotView view, bool withDerivative, TSampleRe
         if (const std::optional<std::string> value = ResultText(*point, field))
             text += "\n" + FieldLabel(field) + *value;
     if (point->Failure)
-        text += "\n" + FailureText(point->Failure);
+        text += "\n" + FailureDisplayText(point->Failure);
     return text;
 }
 
@@ -301,7 +290,7 @@ std::string TPlotData::Remarks(TPlotView view, bool withDerivative) const
         }
         if (missing > 0)
             add(viewName + ", " + content.Curves[c].Name + ": нет значения в " + std::to_string(missing) +
-                " из " + std::to_string(computed) + " точек: " + FailureText(first));
+                " из " + std::to_string(computed) + " точек: " + FailureDisplayText(first));
     }
     return remarks;
 }
