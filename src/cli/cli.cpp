@@ -87,29 +87,21 @@ TSeriesRunOptions RunOptions(TTerminalProgress* progress, std::int64_t termCount
 }
 
 // The points of a sweep, a chunk at a time so that the memory taken does
-// not grow with their count. The inputs but the swept one are read in
-// order; the swept variable's text "-" is not read.
+// not grow with their count.
 void WriteSweep(const TCliOptions& options, TRowWriter& rows, TTerminalProgress* progress)
 {
     constexpr int kChunk = 4096;
     const TSweepVariable variable = options.sweep.variable == 'x' ? TSweepVariable::X : TSweepVariable::T;
     const double from = ReadReal(options.sweep.from), to = ReadReal(options.sweep.to);
     const int count = options.sweep.count;
+    // The swept variable's "-" stands for each point's own value: it is
+    // read as a number that can be read, in its place in the order.
+    TEntryTexts texts = options.texts;
+    texts[variable == TSweepVariable::X ? 2 : 3] = std::string(1, '0');
     TReading reading;
     std::exception_ptr failure;
     try {
-        reading.Params.D = ReadReal(options.texts[0]);
-        reading.Read = 1;
-        reading.Params.TermCount = ReadInteger(options.texts[1]);
-        reading.Read = 2;
-        if (variable == TSweepVariable::T) {
-            reading.Params.X = ReadReal(options.texts[2]);
-            reading.Read = 3;
-        } else {
-            reading.Read = 3;  // x is each point's own
-            reading.Params.T = ReadReal(options.texts[3]);
-        }
-        reading.Read = 4;
+        ReadProblem(texts, reading);
     } catch (...) {
         failure = std::current_exception();
     }

@@ -137,11 +137,16 @@ std::vector<TPlotData::TCurveSource> TPlotData::Sources(TPlotView view, bool wit
     return {};
 }
 
+std::string SharedInputsText(const TProblemParams& params)
+{
+    return "D = " + NumberText(params.D) + ", членов ряда " + std::to_string(params.TermCount);
+}
+
 TPlotContent TPlotData::Content(TPlotView view, bool withDerivative) const
 {
     const TProblemParams& p = request_.Params;
     const std::string t = NumberText(p.T), x = NumberText(p.X);
-    const std::string inputs = "D = " + NumberText(p.D) + ", членов ряда " + std::to_string(p.TermCount);
+    const std::string inputs = SharedInputsText(p);
     TPlotContent content;
     switch (view) {
     case TPlotView::Profile:

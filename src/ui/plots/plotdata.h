@@ -15,6 +15,10 @@
 
 namespace rdcalc {
 
+// The inputs shared by the three views, as titles name them:
+// "D = 1, членов ряда 100000".
+std::string SharedInputsText(const TProblemParams& params);
+
 class TPlotData {
 public:
     explicit TPlotData(TPlotRequest request);

@@ -147,8 +147,8 @@ void TPlotWindow::Refresh(const TEntryTexts& texts)
     }
     if (data_) {
         const TProblemParams& p = data_->Request().Params;
-        setWindowTitle(Q(std::string(kTitle) + " — D = " + NumberText(p.D) + ", членов ряда " +
-                         std::to_string(p.TermCount) + ", x = " + NumberText(p.X) + ", t = " + NumberText(p.T)));
+        setWindowTitle(Q(std::string(kTitle) + " — " + SharedInputsText(p) + ", x = " + NumberText(p.X) +
+                         ", t = " + NumberText(p.T)));
         if (data_->Request().BeyondHalfPi)
             inputText_ = kRangeWarning;
     }
