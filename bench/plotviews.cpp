@@ -82,7 +82,7 @@ int main(int argc, char** argv)
             coarse.push_back(coarseAt);
         }
     }
-    std::printf("median of %zu runs: coarse %.1f ms, full %.1f ms; fastest full %.1f ms\n", full.size(),
-                Median(coarse), Median(full), *std::min_element(full.begin(), full.end()));
+    std::printf("median of %zu runs: coarse %.1f ms, full %.1f ms; fastest full %.1f ms\n", full.size(), Median(coarse),
+                Median(full), *std::min_element(full.begin(), full.end()));
     return 0;
 }

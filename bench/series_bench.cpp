@@ -34,12 +34,18 @@ rdcalc::TSeriesSums SumSeriesParallelDefault(const rdcalc::TProblemParams& param
 
 BENCHMARK(BM_Series<rdcalc::SumSeries>)
     ->Name("BM_SumSeries")
-    ->Arg(100000)->Arg(10000000)->Arg(100000000)
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->Arg(100000)
+    ->Arg(10000000)
+    ->Arg(100000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_Series<SumSeriesParallelDefault>)
     ->Name("BM_SumSeriesParallel")
-    ->Arg(100000)->Arg(10000000)->Arg(100000000)
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->Arg(100000)
+    ->Arg(10000000)
+    ->Arg(100000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The checks of the stand-ins that a process runs once, before its first
 // run in blocks.

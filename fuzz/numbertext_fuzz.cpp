@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const long double exponent = std::floor(std::log10(std::fabs(static_cast<long double>(value))));
         const long double halfUnit = 0.5L * std::pow(10.0L, exponent - 14) * (1 + 1e-12L);
         const long double error = std::fabs(static_cast<long double>(back) - value);
-        fuzz::Require(error <= halfUnit + std::fabs(back) * 0x1p-53L, "the text reads back within half a unit of the 15th digit");
+        fuzz::Require(error <= halfUnit + std::fabs(back) * 0x1p-53L,
+                      "the text reads back within half a unit of the 15th digit");
     }
     fuzz::RequireFreshUnit(controlWord);
     return 0;

@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Require(ReadInteger(std::to_string(value)) == value, "the decimal text reads back to the same value");
     } catch (const EConvertError& e) {
         fuzz::Require(!(plain && inRange), "a plain decimal text in range reads");
-        fuzz::Require(e.Message() == "'" + text + "' is not a valid integer value", "the message quotes the whole text");
+        fuzz::Require(e.Message() == "'" + text + "' is not a valid integer value",
+                      "the message quotes the whole text");
     }
     fuzz::RequireFreshUnit(controlWord);
     return 0;

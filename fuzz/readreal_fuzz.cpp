@@ -41,9 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const double value = ReadReal(text);
         const double again = ReadReal(CanonicalText(value, separator));
-        fuzz::Require(std::memcmp(&value, &again, sizeof value) == 0, "the canonical text reads back to the same double");
+        fuzz::Require(std::memcmp(&value, &again, sizeof value) == 0,
+                      "the canonical text reads back to the same double");
     } catch (const EConvertError& e) {
-        fuzz::Require(e.Message() == "'" + text + "' is not a valid floating point value", "the message quotes the whole text");
+        fuzz::Require(e.Message() == "'" + text + "' is not a valid floating point value",
+                      "the message quotes the whole text");
     } catch (const EOverflow&) {
     }
     fuzz::RequireFreshUnit(controlWord);

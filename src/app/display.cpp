@@ -59,6 +59,9 @@ std::optional<std::string> MissingDisplay()
 
 TDisplayFailureExit::TDisplayFailureExit() : previous_(qInstallMessageHandler(ExitOnFatal)) {}
 
-TDisplayFailureExit::~TDisplayFailureExit() { qInstallMessageHandler(previous_); }
+TDisplayFailureExit::~TDisplayFailureExit()
+{
+    qInstallMessageHandler(previous_);
+}
 
 }  // namespace rdcalc

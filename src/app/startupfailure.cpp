@@ -10,8 +10,7 @@
 
 namespace rdcalc {
 
-std::string StartupFailureText(const std::exception& failure, std::string_view module,
-                               unsigned long address)
+std::string StartupFailureText(const std::exception& failure, std::string_view module, unsigned long address)
 {
     const auto* own = dynamic_cast<const Exception*>(&failure);
     std::string message = FailureMessage(failure);
@@ -19,8 +18,8 @@ std::string StartupFailureText(const std::exception& failure, std::string_view m
         message += '.';
     char where[32];
     std::snprintf(where, sizeof where, "%08lX", address & 0xFFFFFFFFUL);
-    return std::string("Exception ") + (own ? own->ClassName() : "Exception") + " in module " +
-           std::string(module) + " at " + where + ".\n" + message + "\n";
+    return std::string("Exception ") + (own ? own->ClassName() : "Exception") + " in module " + std::string(module) +
+           " at " + where + ".\n" + message + "\n";
 }
 
 void ShowStartupFailure(const std::exception& failure)
@@ -34,14 +33,13 @@ void ShowStartupFailure(const std::exception& failure)
     if (dladdr(here, &info) != 0 && info.dli_fname != nullptr) {
         module = info.dli_fname;
         module = module.substr(module.find_last_of('/') + 1);
-        address = static_cast<unsigned long>(reinterpret_cast<const char*>(here) -
-                                              static_cast<const char*>(info.dli_fbase));
+        address =
+            static_cast<unsigned long>(reinterpret_cast<const char*>(here) - static_cast<const char*>(info.dli_fbase));
     }
 
     TControlWordGuard controlWord;
     QMessageBox box(QMessageBox::Critical, "Application Error",
-                    QString::fromStdString(StartupFailureText(failure, module, address)),
-                    QMessageBox::Ok);
+                    QString::fromStdString(StartupFailureText(failure, module, address)), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -153,32 +153,24 @@ void RunBatch(std::istream& in, TRowWriter& rows)
 }
 
 // Rows of csv or json: one point, a sweep, a convergence or a batch.
-int RunRows(const TCliOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
-            bool errIsTerminal)
+int RunRows(const TCliOptions& options, std::istream& in, std::ostream& out, std::ostream& err, bool errIsTerminal)
 {
     TRowWriter rows(out, options.format, options.numbers);
     TTerminalProgress terminal(err);
     TTerminalProgress* progress = errIsTerminal ? &terminal : nullptr;
     switch (options.mode) {
-    case TMode::Point:
-        rows.Write(EvaluateEntryTexts(options.texts, RunOptions(progress, 0)));
-        break;
-    case TMode::Sweep:
-        WriteSweep(options, rows, progress);
-        break;
+    case TMode::Point: rows.Write(EvaluateEntryTexts(options.texts, RunOptions(progress, 0))); break;
+    case TMode::Sweep: WriteSweep(options, rows, progress); break;
     case TMode::Convergence:
         for (const TPoint& point : EvaluateConvergenceTexts(options, progress))
             rows.Write(point);
         break;
-    case TMode::Batch:
-        RunBatch(in, rows);
-        break;
+    case TMode::Batch: RunBatch(in, rows); break;
     }
     terminal.Wipe();
     if (rows.FailedRows() == 0)
         return kExitOk;
-    err << kName << rows.FailedRows() << " of " << rows.Rows() << (rows.Rows() == 1 ? " row" : " rows")
-        << " failed\n";
+    err << kName << rows.FailedRows() << " of " << rows.Rows() << (rows.Rows() == 1 ? " row" : " rows") << " failed\n";
     return kExitFailure;
 }
 

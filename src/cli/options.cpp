@@ -81,8 +81,8 @@ const option kOptions[] = {
 // A separator must not be able to stand inside a number text.
 bool CanSeparate(char32_t c)
 {
-    return !(c < 0x20 || c == 0x7F || (c >= U'0' && c <= U'9') || c == U'+' || c == U'-' || c == U'e' ||
-             c == U'E' || c == U' ');
+    return !(c < 0x20 || c == 0x7F || (c >= U'0' && c <= U'9') || c == U'+' || c == U'-' || c == U'e' || c == U'E' ||
+             c == U' ');
 }
 
 std::optional<int> PositiveInteger(std::string_view text)
@@ -164,9 +164,7 @@ std::variant<TCliOptions, TUsageError> ParseOptions(const std::vector<std::strin
             else
                 return TUsageError{"--format: '" + std::string(optarg) + "' is none of text, csv and json"};
             break;
-        case kExact:
-            options.numbers = TNumberForm::Hex;
-            break;
+        case kExact: options.numbers = TNumberForm::Hex; break;
         case kSeparator: {
             const auto c = numbertext::DecodeSingleUtf8(optarg);
             if (!c || !CanSeparate(*c))
@@ -204,16 +202,10 @@ std::variant<TCliOptions, TUsageError> ParseOptions(const std::vector<std::strin
                 return TUsageError{"only one of --sweep, --convergence and --batch may be given"};
             options.mode = TMode::Batch;
             break;
-        case kHelpOption:
-            options.help = true;
-            break;
-        case kVersion:
-            options.version = true;
-            break;
-        case ':':
-            return TUsageError{"option '" + OptionText(argv) + "' needs a value"};
-        default:
-            return TUsageError{"unknown option '" + OptionText(argv) + "'"};
+        case kHelpOption: options.help = true; break;
+        case kVersion: options.version = true; break;
+        case ':': return TUsageError{"option '" + OptionText(argv) + "' needs a value"};
+        default: return TUsageError{"unknown option '" + OptionText(argv) + "'"};
         }
     }
     if (options.help || options.version)

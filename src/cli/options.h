@@ -16,7 +16,7 @@ enum class TFormat { Text, Csv, Json };
 enum class TMode { Point, Sweep, Convergence, Batch };
 
 struct TSweepOption {
-    char variable = 'x';  // 'x' or 't'
+    char variable = 'x';   // 'x' or 't'
     std::string from, to;  // number texts, read with the decimal separator
     int count = 0;
 };

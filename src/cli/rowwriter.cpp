@@ -11,7 +11,10 @@ TRowWriter::TRowWriter(std::ostream& out, TFormat format, TNumberForm numbers)
 {
 }
 
-bool TRowWriter::Good() const { return static_cast<bool>(out_); }
+bool TRowWriter::Good() const
+{
+    return static_cast<bool>(out_);
+}
 
 void TRowWriter::Write(const TPoint& point)
 {

@@ -37,8 +37,8 @@ TPoint EvaluateEntryTexts(const TEntryTexts& texts, const TSeriesRunOptions& opt
     return EvaluatePoint(reading.Params, options);
 }
 
-std::vector<TPoint> EvaluateSweep(const TProblemParams& params, TSweepVariable variable,
-                                  std::span<const double> values, const TSeriesRunOptions& options)
+std::vector<TPoint> EvaluateSweep(const TProblemParams& params, TSweepVariable variable, std::span<const double> values,
+                                  const TSeriesRunOptions& options)
 {
     TSeriesRunOptions run = options;
     run.StandIns = ProcessorStandIns();

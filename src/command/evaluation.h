@@ -30,8 +30,8 @@ TPoint PointOfFailedReading(const TReading& reading, std::exception_ptr failure)
 TPoint EvaluateEntryTexts(const TEntryTexts& texts, const TSeriesRunOptions& options = {});
 
 // The points params with x (or t) replaced by each of the values.
-std::vector<TPoint> EvaluateSweep(const TProblemParams& params, TSweepVariable variable,
-                                  std::span<const double> values, const TSeriesRunOptions& options = {});
+std::vector<TPoint> EvaluateSweep(const TProblemParams& params, TSweepVariable variable, std::span<const double> values,
+                                  const TSeriesRunOptions& options = {});
 
 // The point params at each of the term counts (increasing).
 std::vector<TPoint> EvaluateConvergence(const TProblemParams& params, std::span<const std::int32_t> termCounts,

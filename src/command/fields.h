@@ -16,10 +16,13 @@ constexpr int kResultFieldCount = 7;
 
 constexpr std::array<TEntryField, kEntryFieldCount> kEntryFields = {TEntryField::D, TEntryField::TermCount,
                                                                     TEntryField::X, TEntryField::T};
-constexpr std::array<TResultField, kResultFieldCount> kResultFields = {
-    TResultField::N,   TResultField::Nt,       TResultField::Nx,
-    TResultField::Nxx, TResultField::Rhs,      TResultField::Residual,
-    TResultField::RelativeResidual};
+constexpr std::array<TResultField, kResultFieldCount> kResultFields = {TResultField::N,
+                                                                       TResultField::Nt,
+                                                                       TResultField::Nx,
+                                                                       TResultField::Nxx,
+                                                                       TResultField::Rhs,
+                                                                       TResultField::Residual,
+                                                                       TResultField::RelativeResidual};
 
 using TEntryTexts = std::array<std::string, kEntryFieldCount>;
 using TResultTexts = std::array<std::string, kResultFieldCount>;

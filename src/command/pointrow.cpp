@@ -11,7 +11,8 @@
 namespace rdcalc {
 
 const std::array<const char*, kRowColumnCount> kRowColumns = {
-    "d", "terms", "x", "t", "n", "dn_dt", "dn_dx", "d2n_dx2", "rhs", "residual", "relative_residual", "warning", "error"};
+    "d",       "terms", "x", "t", "n", "dn_dt", "dn_dx", "d2n_dx2", "rhs", "residual", "relative_residual",
+    "warning", "error"};
 
 namespace {
 
@@ -23,7 +24,10 @@ TCell Number(Real value, TNumberForm form)
     return {TCell::TKind::Number, ShortestText(value)};
 }
 
-TCell Text(std::string text) { return {TCell::TKind::Text, std::move(text)}; }
+TCell Text(std::string text)
+{
+    return {TCell::TKind::Text, std::move(text)};
+}
 
 // RFC 4180: a cell with a comma, a quote or a line break is quoted, its
 // quotes doubled.

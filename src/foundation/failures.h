@@ -23,8 +23,9 @@ private:
 // reported it, the system's own record of the fault.
 class EExternal : public Exception {
 public:
-    EExternal(std::string message, unsigned short statusWord)
-        : Exception(std::move(message)), statusWord_(statusWord) {}
+    EExternal(std::string message, unsigned short statusWord) : Exception(std::move(message)), statusWord_(statusWord)
+    {
+    }
     unsigned short StatusWord() const noexcept { return statusWord_; }
     const char* ClassName() const noexcept override { return "EExternal"; }
 
@@ -40,29 +41,25 @@ public:
 
 class EInvalidOp : public EMathError {
 public:
-    explicit EInvalidOp(unsigned short statusWord = 0)
-        : EMathError("Invalid floating point operation", statusWord) {}
+    explicit EInvalidOp(unsigned short statusWord = 0) : EMathError("Invalid floating point operation", statusWord) {}
     const char* ClassName() const noexcept override { return "EInvalidOp"; }
 };
 
 class EZeroDivide : public EMathError {
 public:
-    explicit EZeroDivide(unsigned short statusWord = 0)
-        : EMathError("Floating point division by zero", statusWord) {}
+    explicit EZeroDivide(unsigned short statusWord = 0) : EMathError("Floating point division by zero", statusWord) {}
     const char* ClassName() const noexcept override { return "EZeroDivide"; }
 };
 
 class EOverflow : public EMathError {
 public:
-    explicit EOverflow(unsigned short statusWord = 0)
-        : EMathError("Floating point overflow", statusWord) {}
+    explicit EOverflow(unsigned short statusWord = 0) : EMathError("Floating point overflow", statusWord) {}
     const char* ClassName() const noexcept override { return "EOverflow"; }
 };
 
 class EUnderflow : public EMathError {
 public:
-    explicit EUnderflow(unsigned short statusWord = 0)
-        : EMathError("Floating point underflow", statusWord) {}
+    explicit EUnderflow(unsigned short statusWord = 0) : EMathError("Floating point underflow", statusWord) {}
     const char* ClassName() const noexcept override { return "EUnderflow"; }
 };
 

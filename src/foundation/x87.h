@@ -36,16 +36,17 @@ inline long double Cos(long double v)
 inline void SinCos(long double v, long double& sine, long double& cosine)
 {
     unsigned short sw;
-    __asm__("fsincos\n\t"
-            "fnstsw %2\n\t"
-            "testw $0x400, %2\n\t"
-            "jz 1f\n\t"
-            "fstp %%st(0)\n\t"
-            "fldz\n\t"
-            "fldz\n"
-            "1:"
-            : "=t"(cosine), "=u"(sine), "=a"(sw)
-            : "0"(v));
+    __asm__(
+        "fsincos\n\t"
+        "fnstsw %2\n\t"
+        "testw $0x400, %2\n\t"
+        "jz 1f\n\t"
+        "fstp %%st(0)\n\t"
+        "fldz\n\t"
+        "fldz\n"
+        "1:"
+        : "=t"(cosine), "=u"(sine), "=a"(sw)
+        : "0"(v));
 }
 
 // FSINCOS for |v| < 2^63 only, where the unit always computes both: no

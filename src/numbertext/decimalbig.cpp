@@ -11,9 +11,8 @@ namespace {
 constexpr int kTwoStep = 33;
 constexpr int kFiveStep = 14;
 constexpr std::uint64_t kPowerOfFive[kFiveStep + 1] = {
-    1ULL,          5ULL,          25ULL,          125ULL,         625ULL,
-    3125ULL,       15625ULL,      78125ULL,       390625ULL,      1953125ULL,
-    9765625ULL,    48828125ULL,   244140625ULL,   1220703125ULL,  6103515625ULL};
+    1ULL,      5ULL,       25ULL,      125ULL,      625ULL,       3125ULL,       15625ULL,     78125ULL,
+    390625ULL, 1953125ULL, 9765625ULL, 48828125ULL, 244140625ULL, 1220703125ULL, 6103515625ULL};
 
 int DecimalLength(std::uint32_t v)
 {

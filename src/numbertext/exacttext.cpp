@@ -32,9 +32,21 @@ std::string PrintedInCLocale(const char* format, Real value)
 
 }  // namespace
 
-std::string ShortestText(double value) { return Shortest(value); }
-std::string ShortestText(long double value) { return Shortest(value); }
-std::string HexText(double value) { return PrintedInCLocale("%a", value); }
-std::string HexText(long double value) { return PrintedInCLocale("%La", value); }
+std::string ShortestText(double value)
+{
+    return Shortest(value);
+}
+std::string ShortestText(long double value)
+{
+    return Shortest(value);
+}
+std::string HexText(double value)
+{
+    return PrintedInCLocale("%a", value);
+}
+std::string HexText(long double value)
+{
+    return PrintedInCLocale("%La", value);
+}
 
 }  // namespace rdcalc

@@ -17,7 +17,7 @@ constexpr int kSignificantDigits = 15;
 // so the unit's status flags stay as they are.
 struct TExtendedBits {
     bool negative;
-    int biasedExponent;        // 15 bits
+    int biasedExponent;         // 15 bits
     std::uint64_t significand;  // explicit integer bit
 };
 

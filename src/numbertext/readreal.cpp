@@ -22,14 +22,12 @@ double ReadReal(std::string_view text)
     if (parts) {
         const numbertext::TRealValue real = numbertext::RealValue(*parts);
         switch (real.range) {
-        case numbertext::TRealRange::Double:
-            return real.value;
+        case numbertext::TRealRange::Double: return real.value;
         case numbertext::TRealRange::BeyondDouble:
             // The fault of storing the value as a double: the unit is
             // reset and EOverflow leaves.
             RaiseFault(kStoreOverflow);
-        case numbertext::TRealRange::BeyondExtended:
-            break;
+        case numbertext::TRealRange::BeyondExtended: break;
         }
     }
     throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");

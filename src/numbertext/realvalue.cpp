@@ -88,8 +88,8 @@ TRealValue RealValue(const TRealParts& parts)
 
     // The mantissa's digits as one integer, the separator left out.
     const auto mantissaLength = static_cast<std::int64_t>(m.size() - leadingZeros);
-    if (mantissaLength > kExtendedLimitDigits
-        || (mantissaLength == kExtendedLimitDigits && ReachesExtendedLimit(m, leadingZeros, m.size() - leadingZeros)))
+    if (mantissaLength > kExtendedLimitDigits ||
+        (mantissaLength == kExtendedLimitDigits && ReachesExtendedLimit(m, leadingZeros, m.size() - leadingZeros)))
         return {TRealRange::BeyondExtended, 0.0};
 
     // The value: the significant digits, with `digitsBeforePoint` of them
@@ -97,8 +97,8 @@ TRealValue RealValue(const TRealParts& parts)
     const std::size_t significant = m.size() - leadingZeros - TrailingZeros(m);
     const std::int64_t digitsBeforePoint =
         mantissaLength - static_cast<std::int64_t>(parts.fractionDigits.size()) + parts.exponent;
-    if (digitsBeforePoint > kExtendedLimitDigits
-        || (digitsBeforePoint == kExtendedLimitDigits && ReachesExtendedLimit(m, leadingZeros, significant)))
+    if (digitsBeforePoint > kExtendedLimitDigits ||
+        (digitsBeforePoint == kExtendedLimitDigits && ReachesExtendedLimit(m, leadingZeros, significant)))
         return {TRealRange::BeyondExtended, 0.0};
     if (digitsBeforePoint > kDoubleDigits)
         return {TRealRange::BeyondDouble, 0.0};
@@ -116,8 +116,8 @@ TRealValue RealValue(const TRealParts& parts)
     if (significant > kept)
         text[digits++] = '1';
     text[digits] = 'e';
-    const auto end = std::to_chars(text + digits + 1, text + sizeof text,
-                                   digitsBeforePoint - static_cast<std::int64_t>(digits)).ptr;
+    const auto end =
+        std::to_chars(text + digits + 1, text + sizeof text, digitsBeforePoint - static_cast<std::int64_t>(digits)).ptr;
 
     double value = 0.0;
     const auto result = std::from_chars(text, end, value);

@@ -134,8 +134,7 @@ void FastBlockProductsAtX(const TTermForX* terms, std::int64_t count, long doubl
     ForProductsAtX(terms, count, X, standIns, [out](std::int64_t k, const TTermProducts& q) { out[k] = q; });
 }
 
-void FastBlockAddAtX(const TTermForX* terms, std::int64_t count, long double X, TStandIns standIns,
-                     TPartialSums& sums)
+void FastBlockAddAtX(const TTermForX* terms, std::int64_t count, long double X, TStandIns standIns, TPartialSums& sums)
 {
     // The sums in a local while they grow: through the reference they would
     // be stored and reloaded around every term.

@@ -31,8 +31,7 @@ void FastBlockProductsAtX(const TTermForX* terms, std::int64_t count, long doubl
                           TTermProducts* out);
 
 // The same products added to the sums of the point at x, term after term.
-void FastBlockAddAtX(const TTermForX* terms, std::int64_t count, long double X, TStandIns standIns,
-                     TPartialSums& sums);
+void FastBlockAddAtX(const TTermForX* terms, std::int64_t count, long double X, TStandIns standIns, TPartialSums& sums);
 
 // What points that differ only in t share of the terms first..last.
 void FastBlockTermsForT(std::int64_t first, std::int64_t last, long double D, long double X, TStandIns standIns,

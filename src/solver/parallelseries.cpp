@@ -21,7 +21,7 @@ namespace {
 // state == 2b: free for block b; state == 2b + 1: block b is ready.
 struct TBlockSlot {
     std::atomic<std::int64_t> state;
-    unsigned short statusWord = 0;  // the fault flags of the block's products
+    unsigned short statusWord = 0;              // the fault flags of the block's products
     std::unique_ptr<TTermProducts[]> products;  // left unset until written
 };
 
@@ -234,10 +234,13 @@ std::vector<TPointOutcome> SumSeriesAtTermCounts(const TProblemParams& params, s
     TPartialSums sums;
     std::size_t reachedCount = 0;
     try {
-        AddTermsInOrder(run, options, checkpoints, [&](std::size_t k, const TPartialSums& at) {
-            reachedCount = k + 1;
-            outcomes[k] = OutcomeOf([&] { return FinishSums(params, at); });
-        }, sums);
+        AddTermsInOrder(
+            run, options, checkpoints,
+            [&](std::size_t k, const TPartialSums& at) {
+                reachedCount = k + 1;
+                outcomes[k] = OutcomeOf([&] { return FinishSums(params, at); });
+            },
+            sums);
     } catch (const EAbort&) {
         throw;
     } catch (...) {

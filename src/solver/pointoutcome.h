@@ -10,8 +10,8 @@
 namespace rdcalc {
 
 struct TPointOutcome {
-    TSeriesSums Sums;             // when there is no failure
-    std::exception_ptr Failure;   // the failure SumSeries would end with
+    TSeriesSums Sums;            // when there is no failure
+    std::exception_ptr Failure;  // the failure SumSeries would end with
 };
 
 // The outcome of an evaluation that either returns the sums or throws. A

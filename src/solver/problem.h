@@ -7,10 +7,10 @@ namespace rdcalc {
 
 // The four inputs of one evaluation.
 struct TProblemParams {
-    double D = 0;              // coefficient of the second derivative
+    double D = 0;                // coefficient of the second derivative
     std::int32_t TermCount = 0;  // series terms to sum; zero or less: none
-    double X = 0;              // coordinate x
-    double T = 0;              // time t
+    double X = 0;                // coordinate x
+    double T = 0;                // time t
 };
 
 // n(x, t) and its derivatives, as doubles.

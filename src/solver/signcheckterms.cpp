@@ -6,6 +6,7 @@ namespace {
 
 // In increasing order; made by the scan of SignCheckTerms.AreTheTermsClosestToTheLimits
 // (tests/solver/signcheck_test.cpp), which writes the table anew when it differs.
+// clang-format off
 constexpr std::int32_t kTerms[] = {
     1365017949, 1365046538, 1365106668, 1365135257, 1365163846, 1365166798, 1365195387, 1365223976,
     1365252565, 1365255517, 1365281154, 1365284106, 1365309743, 1365312695, 1365315647, 1365341284,
@@ -392,6 +393,7 @@ constexpr std::int32_t kTerms[] = {
     2142920426, 2143183631, 2143475425, 2143738630, 2144001835, 2144265040, 2144556834, 2144820039,
     2145083244, 2145346449, 2145638243, 2145901448, 2146164653, 2146719652, 2146982857, 2147246062
 };
+// clang-format on
 
 }  // namespace
 

@@ -8,9 +8,9 @@ namespace rdcalc {
 
 // How cos(i pi), the cosine in the coefficient's first factor, is taken.
 enum class TCosPi {
-    Cosine,              // FCOS of the rounded i*pi
-    Sign,                // (-1)^i, for terms up to kSignedFactorLastTerm
-    SignNearMultiple,    // (-1)^i where i*pi lies close to its multiple of pi, FCOS elsewhere
+    Cosine,            // FCOS of the rounded i*pi
+    Sign,              // (-1)^i, for terms up to kSignedFactorLastTerm
+    SignNearMultiple,  // (-1)^i where i*pi lies close to its multiple of pi, FCOS elsewhere
 };
 
 struct TSteps {

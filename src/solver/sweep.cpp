@@ -16,8 +16,7 @@ namespace {
 struct TAcrossX {
     using TShared = TTermForX;
 
-    static void Shared(std::int64_t first, std::int64_t last, const TProblemParams& p, TStandIns standIns,
-                       TShared* out)
+    static void Shared(std::int64_t first, std::int64_t last, const TProblemParams& p, TStandIns standIns, TShared* out)
     {
         FastBlockTermsForX(first, last, p.D, p.T, standIns, out);
     }
@@ -44,8 +43,7 @@ struct TAcrossX {
 struct TAcrossT {
     using TShared = TTermForT;
 
-    static void Shared(std::int64_t first, std::int64_t last, const TProblemParams& p, TStandIns standIns,
-                       TShared* out)
+    static void Shared(std::int64_t first, std::int64_t last, const TProblemParams& p, TStandIns standIns, TShared* out)
     {
         FastBlockTermsForT(first, last, p.D, p.X, standIns, out);
     }

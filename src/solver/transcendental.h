@@ -7,7 +7,10 @@
 namespace rdcalc {
 
 // FSIN; +0 from |v| >= 2^63 on, where the unit reports the argument out of range.
-inline long double Sine(long double v) { return x87::Sin(v); }
+inline long double Sine(long double v)
+{
+    return x87::Sin(v);
+}
 
 // FCOS, with the same rule. InRange: |v| < 2^63 is known, so the range
 // status is not read and the instruction need not finish before the next

@@ -6,8 +6,7 @@
 namespace rdcalc {
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv),
-      title_(ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()))
+    : QApplication(argc, argv), title_(ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()))
 {
 }
 

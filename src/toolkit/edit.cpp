@@ -20,7 +20,10 @@ constexpr char32_t kEnter = 13;
 constexpr char32_t kEscape = 27;
 constexpr char32_t kDelete = 127;
 
-QString CharacterText(char32_t key) { return QString::fromUcs4(&key, 1); }
+QString CharacterText(char32_t key)
+{
+    return QString::fromUcs4(&key, 1);
+}
 
 // Whether the shortcut's key makes a character, which OnKeyPress gets.
 bool MakesCharacter(const QKeySequence& shortcut)
@@ -43,7 +46,10 @@ TEdit::TEdit(QWidget* owner) : QLineEdit(owner)
     });
 }
 
-std::string TEdit::Text() const { return text().toStdString(); }
+std::string TEdit::Text() const
+{
+    return text().toStdString();
+}
 
 void TEdit::SetText(const std::string& text)
 {
@@ -76,23 +82,17 @@ void TEdit::SetFontColor(const QColor& text)
 std::optional<char32_t> TEdit::KeyCharacter(const QKeyEvent& event)
 {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
-    const bool control = (modifiers & Qt::ControlModifier) &&
-                         !(modifiers & (Qt::AltModifier | Qt::MetaModifier));
+    const bool control = (modifiers & Qt::ControlModifier) && !(modifiers & (Qt::AltModifier | Qt::MetaModifier));
     const int key = event.key();
     switch (key) {
-    case Qt::Key_Backspace:
-        return control ? kDelete : kBackspace;
+    case Qt::Key_Backspace: return control ? kDelete : kBackspace;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return control ? kLineFeed : kEnter;
-    case Qt::Key_Escape:
-        return kEscape;
+    case Qt::Key_Enter: return control ? kLineFeed : kEnter;
+    case Qt::Key_Escape: return kEscape;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-    case Qt::Key_Delete:
-        return std::nullopt;
-    default:
-        break;
+    case Qt::Key_Delete: return std::nullopt;
+    default: break;
     }
     // Ctrl with a letter is the letter's control code, whatever text the
     // platform attached to the event.
@@ -108,8 +108,7 @@ std::optional<char32_t> TEdit::KeyCharacter(const QKeyEvent& event)
 
 QString TEdit::FirstLine(const QString& text)
 {
-    const auto lineBreak =
-        std::find_if(text.begin(), text.end(), [](QChar c) { return c == u'\r' || c == u'\n'; });
+    const auto lineBreak = std::find_if(text.begin(), text.end(), [](QChar c) { return c == u'\r' || c == u'\n'; });
     return lineBreak == text.end() ? text : text.left(lineBreak - text.begin());
 }
 
@@ -125,8 +124,7 @@ QMenu* TEdit::ContextMenu()
         // The shortcut follows the action's name after a tab.
         const QString text = action->text();
         const qsizetype tab = text.indexOf(u'\t');
-        if (tab >= 0 && OnKeyPress &&
-            MakesCharacter(QKeySequence(text.mid(tab + 1), QKeySequence::NativeText)))
+        if (tab >= 0 && OnKeyPress && MakesCharacter(QKeySequence(text.mid(tab + 1), QKeySequence::NativeText)))
             action->setText(text.left(tab));
     }
     return menu;
@@ -142,8 +140,8 @@ bool TEdit::FilterCharacter(char32_t& key)
 void TEdit::TypeCharacter(char32_t key)
 {
     if (key >= 1 && key <= 26 && key != kBackspace && key != kEnter) {
-        QKeyEvent control(QEvent::KeyPress, Qt::Key_A + static_cast<int>(key) - 1,
-                          Qt::ControlModifier, CharacterText(key));
+        QKeyEvent control(QEvent::KeyPress, Qt::Key_A + static_cast<int>(key) - 1, Qt::ControlModifier,
+                          CharacterText(key));
         PassOn(&control);
         return;
     }
@@ -223,8 +221,7 @@ void TEdit::inputMethodEvent(QInputMethodEvent* event)
 void TEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    const bool byKeyboard = event->reason() == Qt::TabFocusReason ||
-                            event->reason() == Qt::BacktabFocusReason;
+    const bool byKeyboard = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
     if (AutoSelect && byKeyboard)
         selectAll();
 }
@@ -239,8 +236,7 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event)
 void TEdit::mouseReleaseEvent(QMouseEvent* event)
 {
     // The middle button pastes the selection where the system has one.
-    if (event->button() == Qt::MiddleButton && !isReadOnly() &&
-        QGuiApplication::clipboard()->supportsSelection()) {
+    if (event->button() == Qt::MiddleButton && !isReadOnly() && QGuiApplication::clipboard()->supportsSelection()) {
         deselect();
         PasteFirstLine(QClipboard::Selection);
         event->accept();
@@ -260,8 +256,8 @@ void TEdit::dropEvent(QDropEvent* event)
     // The field drops the same text, cut at its first line break.
     QMimeData firstLine;
     firstLine.setText(line);
-    QDropEvent cut(event->position(), event->possibleActions(), &firstLine, event->buttons(),
-                   event->modifiers(), event->type());
+    QDropEvent cut(event->position(), event->possibleActions(), &firstLine, event->buttons(), event->modifiers(),
+                   event->type());
     cut.setDropAction(event->dropAction());
     QLineEdit::dropEvent(&cut);
     event->setDropAction(cut.dropAction());

@@ -15,7 +15,10 @@ namespace rdcalc {
 
 namespace {
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The lines of the text in the room, up to one more than it has.
 QStringList LinesInRoom(const QString& text, const QFontMetricsF& metrics, TTextRoom room)
@@ -38,9 +41,11 @@ std::string ErrorBoxText(std::string_view message, const QFontMetricsF& metrics,
     // The full stop follows the whole message, not what is left of it.
     const std::string stop = FailureDisplayText(message).substr(message.size());
     const QString shownStop = QString::fromStdString(stop);
-    return ShortenToFit(message, [&](std::string_view text) {
-               return LinesInRoom(FromUtf8(text) + shownStop, metrics, room).size() <= room.Lines;
-           }) + stop;
+    return ShortenToFit(message,
+                        [&](std::string_view text) {
+                            return LinesInRoom(FromUtf8(text) + shownStop, metrics, room).size() <= room.Lines;
+                        }) +
+           stop;
 }
 
 std::string ErrorBoxText(std::string_view message)

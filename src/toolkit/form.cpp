@@ -51,10 +51,8 @@ void TForm::ScaleControls(int multiplier, int divisor)
 {
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const QRect bounds = control->geometry();
-        control->setGeometry(MulDiv(bounds.left(), multiplier, divisor),
-                             MulDiv(bounds.top(), multiplier, divisor),
-                             MulDiv(bounds.width(), multiplier, divisor),
-                             MulDiv(bounds.height(), multiplier, divisor));
+        control->setGeometry(MulDiv(bounds.left(), multiplier, divisor), MulDiv(bounds.top(), multiplier, divisor),
+                             MulDiv(bounds.width(), multiplier, divisor), MulDiv(bounds.height(), multiplier, divisor));
     }
 }
 
@@ -73,9 +71,7 @@ bool TForm::event(QEvent* event)
     switch (event->type()) {
     case QEvent::Show:
     case QEvent::Move:
-    case QEvent::Resize:
-        FitOuterSize();
-        break;
+    case QEvent::Resize: FitOuterSize(); break;
     case QEvent::WindowActivate:
         if (!activated_) {
             activated_ = true;
@@ -83,8 +79,7 @@ bool TForm::event(QEvent* event)
                 RunHandler([this] { OnActivate(this); });
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return QWidget::event(event);
 }

@@ -36,10 +36,8 @@ bool IsInput(QEvent::Type type)
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
-    case QEvent::Close:
-        return true;
-    default:
-        return false;
+    case QEvent::Close: return true;
+    default: return false;
     }
 }
 
@@ -58,9 +56,15 @@ QWidget* TopLevelWidget(QObject* receiver)
 
 }  // namespace
 
-TInputBlock::TInputBlock() { QCoreApplication::instance()->installEventFilter(this); }
+TInputBlock::TInputBlock()
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
 
-TInputBlock::~TInputBlock() { QCoreApplication::instance()->removeEventFilter(this); }
+TInputBlock::~TInputBlock()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+}
 
 bool TInputBlock::LetsThrough(QObject* receiver) const
 {
@@ -109,12 +113,8 @@ bool TInputBlock::eventFilter(QObject* receiver, QEvent* event)
         break;
     case QEvent::DragEnter:
     case QEvent::DragMove:
-    case QEvent::Drop:
-        event->ignore();
-        break;
-    default:
-        event->accept();
-        break;
+    case QEvent::Drop: event->ignore(); break;
+    default: event->accept(); break;
     }
     return true;
 }

@@ -14,7 +14,10 @@
 
 namespace rdcalc {
 
-QFont MessageFont() { return QApplication::font("QMessageBox"); }
+QFont MessageFont()
+{
+    return QApplication::font("QMessageBox");
+}
 
 QScreen* BoxScreen()
 {
@@ -80,6 +83,9 @@ TMessageDialog::TMessageDialog(const QString& lines, const QString& message, QMe
     move(screen.center() - rect().center());
 }
 
-QString TMessageDialog::CopiedText() const { return windowTitle() + u'\n' + message_; }
+QString TMessageDialog::CopiedText() const
+{
+    return windowTitle() + u'\n' + message_;
+}
 
 }  // namespace rdcalc

@@ -25,8 +25,7 @@ class TMessageDialog : public QDialog {
 public:
     // The lines are the text as shown, broken by LF; an empty button
     // caption gives the system's own label of OK.
-    TMessageDialog(const QString& lines, const QString& message, QMessageBox::Icon icon,
-                   const QString& buttonCaption);
+    TMessageDialog(const QString& lines, const QString& message, QMessageBox::Icon icon, const QString& buttonCaption);
 
     QMessageBox::Icon Icon() const { return icon_; }
     // What Ctrl+C puts on the clipboard.

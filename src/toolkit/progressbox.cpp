@@ -20,7 +20,10 @@ namespace {
 constexpr int kBarSteps = 1000;
 constexpr int kBarWidth = 320;
 
-QString Arg(const std::string& text, const QString& value) { return QString::fromStdString(text).arg(value); }
+QString Arg(const std::string& text, const QString& value)
+{
+    return QString::fromStdString(text).arg(value);
+}
 
 // 0:05, 1:10, 1:02:03.
 QString DurationText(std::chrono::seconds duration)
@@ -44,10 +47,7 @@ QLabel* NewLabel(QDialog* box, const char* name)
 }  // namespace
 
 TProgressBox::TProgressBox(TProgressTexts texts, std::chrono::milliseconds delay, TClock clock)
-    : texts_(std::move(texts)),
-      clock_(std::move(clock)),
-      showAt_(clock_() + delay),
-      estimate_(showAt_ - delay)
+    : texts_(std::move(texts)), clock_(std::move(clock)), showAt_(clock_() + delay), estimate_(showAt_ - delay)
 {
 }
 
@@ -108,8 +108,8 @@ void TProgressBox::Show(std::int64_t total)
     // Room for the longest of each text from the start, so that the box
     // keeps its size as they change.
     done_ = NewLabel(&box, "done");
-    done_->setMinimumWidth(done_->fontMetrics().horizontalAdvance(
-        QString::fromStdString(texts_.Done).arg(total).arg(total)));
+    done_->setMinimumWidth(
+        done_->fontMetrics().horizontalAdvance(QString::fromStdString(texts_.Done).arg(total).arg(total)));
     elapsed_ = NewLabel(&box, "elapsed");
     remaining_ = NewLabel(&box, "remaining");
     remaining_->setMinimumHeight(remaining_->fontMetrics().height());

@@ -46,8 +46,7 @@ public:
     using TClock = std::function<std::chrono::steady_clock::time_point()>;
 
     // The clock gives the times of the delay and of the texts.
-    explicit TProgressBox(TProgressTexts texts,
-                          std::chrono::milliseconds delay = std::chrono::milliseconds(500),
+    explicit TProgressBox(TProgressTexts texts, std::chrono::milliseconds delay = std::chrono::milliseconds(500),
                           TClock clock = std::chrono::steady_clock::now);
     ~TProgressBox();
     TProgressBox(const TProgressBox&) = delete;

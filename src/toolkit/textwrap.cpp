@@ -6,7 +6,10 @@ namespace rdcalc {
 
 namespace {
 
-bool IsLineBreak(QChar c) { return c == u'\n' || c == u'\r'; }
+bool IsLineBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r';
+}
 
 qsizetype ParagraphEnd(const QString& text, qsizetype start)
 {
@@ -18,12 +21,9 @@ qsizetype ParagraphEnd(const QString& text, qsizetype start)
 // The end of the longest piece of text from start, up to end, that is no
 // wider than the width; never inside a surrogate pair. The pieces
 // measured are at most twice as long as a line, however long the text.
-qsizetype FittingEnd(const QString& text, qsizetype start, qsizetype end,
-                     const QFontMetricsF& metrics, qreal width)
+qsizetype FittingEnd(const QString& text, qsizetype start, qsizetype end, const QFontMetricsF& metrics, qreal width)
 {
-    const auto fits = [&](qsizetype length) {
-        return metrics.horizontalAdvance(text.mid(start, length)) <= width;
-    };
+    const auto fits = [&](qsizetype length) { return metrics.horizontalAdvance(text.mid(start, length)) <= width; };
     // A length that fits and a longer one that does not, by doubling from
     // a short piece, then halving between them.
     const qsizetype rest = end - start;
@@ -53,8 +53,8 @@ qsizetype CharacterEnd(const QString& text, qsizetype at)
 
 }  // namespace
 
-QStringList BreakLines(const QString& text, const QFontMetricsF& metrics, qreal width,
-                       TLongWords longWords, qsizetype mostLines)
+QStringList BreakLines(const QString& text, const QFontMetricsF& metrics, qreal width, TLongWords longWords,
+                       qsizetype mostLines)
 {
     QStringList lines;
     qsizetype start = 0;

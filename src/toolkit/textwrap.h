@@ -20,8 +20,8 @@ enum class TLongWords {
 // text again, less its line breaks. Given mostLines, the breaking stops
 // after one line more than that, which tells the caller that the text
 // takes more, without breaking the rest of a long text.
-QStringList BreakLines(const QString& text, const QFontMetricsF& metrics, qreal width,
-                       TLongWords longWords, qsizetype mostLines = -1);
+QStringList BreakLines(const QString& text, const QFontMetricsF& metrics, qreal width, TLongWords longWords,
+                       qsizetype mostLines = -1);
 
 // The text broken at blanks into lines joined by LF, each without the
 // blanks around it; a word wider than the width keeps a line of its own.

@@ -74,15 +74,19 @@ TEST(RdcalcCli, GivesTheTextsOfTheResultFields)
 {
     const Case cases[] = {
         {"x beyond pi/2 warns and computes on",
-         {"--separator=,", "1", "10", "2", "1"}, 0,
+         {"--separator=,", "1", "10", "2", "1"},
+         0,
          "1,00474506643884\n-0,302928684059252\n1,45227089971812\n1,57321498081222\n"
          "2,31463065630468\nпогрешность = 2,61755934036394\n"
          "относительная погрешность = -8,64084346615373\n",
          "Введите координату x<Pi/2\n"},
         {"x of zero leaves the relative residual empty",
-         {"--separator=,", "1", "100", "0", "1"}, 0,
-         "0\n0\n0,14720796751382\n0\n0\nпогрешность = 0\n\n", ""},
-        {"the full stop as separator, given as a separate argument", {"--separator", ".", "1", "100000", "1", "1.0"},
+         {"--separator=,", "1", "100", "0", "1"},
+         0,
+         "0\n0\n0,14720796751382\n0\n0\nпогрешность = 0\n\n",
+         ""},
+        {"the full stop as separator, given as a separate argument",
+         {"--separator", ".", "1", "100000", "1", "1.0"},
          0,
          "0.0846006615073976\n-0.280326057026155\n0.326948268298833\n1.47037452660431\n"
          "-0.280326057036694\nпогрешность = -1.05392710617741E-11\n"
@@ -95,18 +99,36 @@ TEST(RdcalcCli, GivesTheTextsOfTheResultFields)
 TEST(RdcalcCli, AFailurePrintsTheFieldsAsTheyStandAndItsMessage)
 {
     const Case cases[] = {
-        {"empty x", {"--separator=,", "1", "100000", "", "1"}, 1, kSevenEmptyLines,
+        {"empty x",
+         {"--separator=,", "1", "100000", "", "1"},
+         1,
+         kSevenEmptyLines,
          "'' is not a valid floating point value.\n"},
-        {"first bad field wins", {"--separator=,", "a", "b", "1", "1"}, 1, kSevenEmptyLines,
+        {"first bad field wins",
+         {"--separator=,", "a", "b", "1", "1"},
+         1,
+         kSevenEmptyLines,
          "'a' is not a valid floating point value.\n"},
-        {"bad term count", {"--separator=,", "1", " 5 ", "1", "1"}, 1, kSevenEmptyLines,
+        {"bad term count",
+         {"--separator=,", "1", " 5 ", "1", "1"},
+         1,
+         kSevenEmptyLines,
          "' 5 ' is not a valid integer value.\n"},
-        {"real beyond the double range", {"--separator=,", "1e400", "1", "1", "1"}, 1,
-         kSevenEmptyLines, "Floating point overflow.\n"},
-        {"zero rate", {"--separator=,", "--", "-1", "5", "1", "1"}, 1, kSevenEmptyLines,
+        {"real beyond the double range",
+         {"--separator=,", "1e400", "1", "1", "1"},
+         1,
+         kSevenEmptyLines,
+         "Floating point overflow.\n"},
+        {"zero rate",
+         {"--separator=,", "--", "-1", "5", "1", "1"},
+         1,
+         kSevenEmptyLines,
          "Floating point division by zero.\n"},
-        {"overflow in the fourteenth term", {"--separator=,", "--", "1", "14", "1", "-1"}, 1,
-         kSevenEmptyLines, "Floating point overflow.\n"},
+        {"overflow in the fourteenth term",
+         {"--separator=,", "--", "1", "14", "1", "-1"},
+         1,
+         kSevenEmptyLines,
+         "Floating point overflow.\n"},
     };
     ExpectRuns(cases);
 }
@@ -119,23 +141,33 @@ TEST(RdcalcCli, WrongUsageSaysWhatAndExitsWithTwo)
     } cases[] = {
         {{"1", "2", "3"}, "four texts D TERMS X T are needed, 3 given"},
         {{"1", "2", "3", "4", "5"}, "four texts D TERMS X T are needed, 5 given"},
-        {{"--separator=ab", "1", "2", "3", "4"}, "--separator: 'ab' is not one character that can separate the digits of a number"},
-        {{"--separator=", "1", "2", "3", "4"}, "--separator: '' is not one character that can separate the digits of a number"},
-        {{"--separator=1", "1", "2", "3", "4"}, "--separator: '1' is not one character that can separate the digits of a number"},
-        {{"--separator=e", "1", "2", "3", "4"}, "--separator: 'e' is not one character that can separate the digits of a number"},
-        {{"--separator=-", "1", "2", "3", "4"}, "--separator: '-' is not one character that can separate the digits of a number"},
-        {{"--separator= ", "1", "2", "3", "4"}, "--separator: ' ' is not one character that can separate the digits of a number"},
-        {{"--separator=\t", "1", "2", "3", "4"}, "--separator: '\t' is not one character that can separate the digits of a number"},
+        {{"--separator=ab", "1", "2", "3", "4"},
+         "--separator: 'ab' is not one character that can separate the digits of a number"},
+        {{"--separator=", "1", "2", "3", "4"},
+         "--separator: '' is not one character that can separate the digits of a number"},
+        {{"--separator=1", "1", "2", "3", "4"},
+         "--separator: '1' is not one character that can separate the digits of a number"},
+        {{"--separator=e", "1", "2", "3", "4"},
+         "--separator: 'e' is not one character that can separate the digits of a number"},
+        {{"--separator=-", "1", "2", "3", "4"},
+         "--separator: '-' is not one character that can separate the digits of a number"},
+        {{"--separator= ", "1", "2", "3", "4"},
+         "--separator: ' ' is not one character that can separate the digits of a number"},
+        {{"--separator=\t", "1", "2", "3", "4"},
+         "--separator: '\t' is not one character that can separate the digits of a number"},
         {{"-1", "2", "3", "4"}, "unknown option '-1'"},
         {{"--verbose", "1", "2", "3", "4"}, "unknown option '--verbose'"},
         {{"1", "2", "3", "4", "--format"}, "option '--format' needs a value"},
         {{"--format=xml", "1", "2", "3", "4"}, "--format: 'xml' is none of text, csv and json"},
         {{"--exact", "1", "2", "3", "4"}, "--exact applies to --format=csv and --format=json"},
         {{"--sweep=x:0:1:5", "--format=text", "1", "2", "-", "4"}, "--format=text shows one point only"},
-        {{"--sweep=x:0:1:1", "1", "2", "-", "4"}, "--sweep: 'x:0:1:1' is not VAR:FROM:TO:COUNT with VAR x or t and COUNT 2 or more"},
-        {{"--sweep=y:0:1:5", "1", "2", "3", "4"}, "--sweep: 'y:0:1:5' is not VAR:FROM:TO:COUNT with VAR x or t and COUNT 2 or more"},
+        {{"--sweep=x:0:1:1", "1", "2", "-", "4"},
+         "--sweep: 'x:0:1:1' is not VAR:FROM:TO:COUNT with VAR x or t and COUNT 2 or more"},
+        {{"--sweep=y:0:1:5", "1", "2", "3", "4"},
+         "--sweep: 'y:0:1:5' is not VAR:FROM:TO:COUNT with VAR x or t and COUNT 2 or more"},
         {{"--sweep=t:0:1:5", "1", "2", "3", "4"}, "the text of the swept variable t must be given as \"-\""},
-        {{"--sweep=x:0:1,5:5", "--separator=.", "1", "2", "-", "4"}, "--sweep: '1,5' is not a valid floating point value."},
+        {{"--sweep=x:0:1,5:5", "--separator=.", "1", "2", "-", "4"},
+         "--sweep: '1,5' is not a valid floating point value."},
         {{"--convergence=0", "1", "2", "3", "4"}, "--convergence: '0' is not a count from 1 to 1000000"},
         {{"--convergence=1000001", "1", "2", "3", "4"}, "--convergence: '1000001' is not a count from 1 to 1000000"},
         {{"--convergence=5", "--batch"}, "only one of --sweep, --convergence and --batch may be given"},
@@ -200,9 +232,21 @@ TEST(RdcalcCli, SweepRowsAreSeparateRuns)
         int count;
         int status;
     } cases[] = {
-        {{"--separator=.", "--format=csv", "--exact", "--sweep=x:0:1.5:33"}, {"1", "100000", "-", "1"}, 2, 0, 1.5, 33, 0},
+        {{"--separator=.", "--format=csv", "--exact", "--sweep=x:0:1.5:33"},
+         {"1", "100000", "-", "1"},
+         2,
+         0,
+         1.5,
+         33,
+         0},
         {{"--separator=.", "--format=csv", "--sweep=x:-0.5:2:11"}, {"1", "30", "-", "-1"}, 2, -0.5, 2, 11, 1},
-        {{"--separator=.", "--format=csv", "--exact", "--sweep=t:-1:400:12"}, {"1", "3000", "1", "-"}, 3, -1, 400, 12, 1},
+        {{"--separator=.", "--format=csv", "--exact", "--sweep=t:-1:400:12"},
+         {"1", "3000", "1", "-"},
+         3,
+         -1,
+         400,
+         12,
+         1},
         {{"--separator=,", "--format=csv", "--sweep=t:0:2,5:5"}, {"-1", "10", "1", "-"}, 3, 0, 2.5, 5, 1},
         {{"--separator=.", "--format=csv", "--sweep=x:0:1:3"}, {"1", "0", "-", "1"}, 2, 0, 1, 3, 1},
         {{"--separator=.", "--format=csv", "--sweep=x:0:1:3"}, {"1", "1e3", "-", "1"}, 2, 0, 1, 3, 1},
@@ -256,7 +300,8 @@ TEST(RdcalcCli, ConvergenceRowsAreSeparateRuns)
         ASSERT_GE(rows.size(), 2u);
         for (std::size_t j = 1; j < rows.size(); ++j) {
             std::vector<std::string> point = texts;
-            point[1] = rows[j].substr(rows[j].find(',') + 1, rows[j].find(',', rows[j].find(',') + 1) - rows[j].find(',') - 1);
+            point[1] =
+                rows[j].substr(rows[j].find(',') + 1, rows[j].find(',', rows[j].find(',') + 1) - rows[j].find(',') - 1);
             EXPECT_EQ(rows[j], SeparateRow({"--separator=.", "--format=csv", "--exact"}, point)) << texts[1];
         }
     }
@@ -268,10 +313,14 @@ TEST(RdcalcCli, ConvergenceRowsAreSeparateRuns)
 TEST(RdcalcCli, BatchRowsAreSeparateRunsInOrder)
 {
     const std::vector<std::string> lines = {
-        "1\t1000\t1\t1",         "1\t100\t2\t1",        "-1\t5\t1\t1",           "1\t14\t1\t-1",
-        "1e400\t10\t1\t1",       "1\t0\t1\t1",          "1\t0\t0\t1",            "1.00161\t2\t0.67185096069044015\t1000000",
-        "a\tb\tc\td",            "1\t 5 \t1\t1",        "0\t300\t0.5\t0.25",     "1\t100\t1\t1\r",
-        "1\t100\t1",             "",                    "1\t1\t1\t1\t1",         "2\t$FF\t0.1\t3",
+        "1\t1000\t1\t1",     "1\t100\t2\t1",
+        "-1\t5\t1\t1",       "1\t14\t1\t-1",
+        "1e400\t10\t1\t1",   "1\t0\t1\t1",
+        "1\t0\t0\t1",        "1.00161\t2\t0.67185096069044015\t1000000",
+        "a\tb\tc\td",        "1\t 5 \t1\t1",
+        "0\t300\t0.5\t0.25", "1\t100\t1\t1\r",
+        "1\t100\t1",         "",
+        "1\t1\t1\t1\t1",     "2\t$FF\t0.1\t3",
     };
     std::string input;
     for (int n = 0; n < 20; ++n)

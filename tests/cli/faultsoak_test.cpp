@@ -75,12 +75,12 @@ TEST(FaultSoak, EveryRunAfterAFaultIsAFreshRun)
         const char* failure;
     };
     const Faulty faulty[] = {
-        {{"-1", "100000", "1", "1"}, "EZeroDivide"},     // a zero rate
-        {{"1", "100000", "1", "-1"}, "EOverflow"},       // a growing decay
-        {{"-0,5", "100000", "1", "1"}, "EOverflow"},     // a negative rate
-        {{"1e400", "10", "1", "1"}, "EOverflow"},        // beyond the double range
-        {{"1", "0", "1", "1"}, "EZeroDivide"},           // dn/dt of zero
-        {{"1", "10", "1e5000", "1"}, "EConvertError"},   // beyond the extended range
+        {{"-1", "100000", "1", "1"}, "EZeroDivide"},    // a zero rate
+        {{"1", "100000", "1", "-1"}, "EOverflow"},      // a growing decay
+        {{"-0,5", "100000", "1", "1"}, "EOverflow"},    // a negative rate
+        {{"1e400", "10", "1", "1"}, "EOverflow"},       // beyond the double range
+        {{"1", "0", "1", "1"}, "EZeroDivide"},          // dn/dt of zero
+        {{"1", "10", "1e5000", "1"}, "EConvertError"},  // beyond the extended range
     };
     for (int run = 0; run < 3000; ++run) {
         const Faulty& f = faulty[run % std::size(faulty)];

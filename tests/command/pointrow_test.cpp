@@ -25,18 +25,24 @@ TEST_F(PointRowTest, CsvRowsByKindOfPoint)
         TEntryTexts texts;
         std::string row;
     } cases[] = {
-        {"the default example", {"1", "100000", "1", "1"},
+        {"the default example",
+         {"1", "100000", "1", "1"},
          "1,100000,1,1,0.08460066150739765,-0.28032605702615454,0.3269482682988325,1.4703745266043138,"
          "-0.28032605703669381141,-1.0539271061774102556e-11,3.759647309843474195e-11,,\n"},
-        {"a fault in the relative residual", {"1", "0", "1", "1"},
+        {"a fault in the relative residual",
+         {"1", "0", "1", "1"},
          "1,0,1,1,1,0,1,0,-2.6660999221336099468,-2.6660999221336099468,,,Floating point division by zero.\n"},
-        {"x beyond pi/2", {"1", "10", "2", "1"},
+        {"x beyond pi/2",
+         {"1", "10", "2", "1"},
          "1,10,2,1,1.0047450664388435,-0.302928684059252,1.4522708997181213,1.5732149808122167,"
          "2.3146306563046831599,2.6175593403639351557,-8.640843466153729882,Введите координату x<Pi/2,\n"},
         {"a fault in the series", {"-1", "5", "1", "1"}, "-1,5,1,1,,,,,,,,,Floating point division by zero.\n"},
-        {"x not read: the inputs before it only, and no warning", {"0,5", "7", "2,5x", "1"},
+        {"x not read: the inputs before it only, and no warning",
+         {"0,5", "7", "2,5x", "1"},
          "0.5,7,,,,,,,,,,,\"'2,5x' is not a valid floating point value.\"\n"},
-        {"a quote in the text", {"1\"", "7", "1", "1"}, ",,,,,,,,,,,,\"'1\"\"' is not a valid floating point value.\"\n"},
+        {"a quote in the text",
+         {"1\"", "7", "1", "1"},
+         ",,,,,,,,,,,,\"'1\"\"' is not a valid floating point value.\"\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CsvRow(RowCells(EvaluateEntryTexts(c.texts), TNumberForm::Shortest)), c.row) << c.name;
@@ -63,9 +69,10 @@ TEST_F(PointRowTest, JsonEscapesWhatTheTextsHold)
 {
     const TPoint point = EvaluateEntryTexts({"a\"b\\c\x01\xff\xd0\xb6", "1", "1", "1"});
     const std::string row = JsonRow(RowCells(point, TNumberForm::Shortest));
-    EXPECT_EQ(row, "{\"d\":null,\"terms\":null,\"x\":null,\"t\":null,\"n\":null,\"dn_dt\":null,\"dn_dx\":null,"
-                   "\"d2n_dx2\":null,\"rhs\":null,\"residual\":null,\"relative_residual\":null,\"warning\":null,"
-                   "\"error\":\"'a\\\"b\\\\c\\u0001\\ufffdж' is not a valid floating point value.\"}\n");
+    EXPECT_EQ(row,
+              "{\"d\":null,\"terms\":null,\"x\":null,\"t\":null,\"n\":null,\"dn_dt\":null,\"dn_dx\":null,"
+              "\"d2n_dx2\":null,\"rhs\":null,\"residual\":null,\"relative_residual\":null,\"warning\":null,"
+              "\"error\":\"'a\\\"b\\\\c\\u0001\\ufffdж' is not a valid floating point value.\"}\n");
 }
 
 }  // namespace

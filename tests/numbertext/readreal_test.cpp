@@ -84,8 +84,10 @@ TEST(ReadRealValue, NonAsciiSeparatorIsItsUtf8Bytes)
 {
     test::SeparatorScope arabic(U'\u066B');
     EXPECT_EQ(ReadReal("2\u066B5"), 2.5);
-    ExpectNotAReal("2\xD9");     // the separator's first byte alone
-    ExpectNotAReal("2\xD9" "5");
+    ExpectNotAReal("2\xD9");  // the separator's first byte alone
+    ExpectNotAReal(
+        "2\xD9"
+        "5");
     ExpectNotAReal("2,5");
 }
 
@@ -121,9 +123,9 @@ TEST(ReadRealForm, NotAReal)
 {
     test::SeparatorScope comma(U',');
     const char* const texts[] = {
-        "", "   ", "+", "-", "+-1", "- 5", "1.5", "1,2,3", "1 000", "e5", "1e 5",
-        "\t1", "1\t", "1,5x", "1e5,", "1ee1", "1e--1", "0x10", "$10", "INF", "-inf", "NAN",
-        "1e5000", "1e-5000", "1e49999", "1e4999",
+        "",    "   ",  "+",    "-",   "+-1",    "- 5",     "1.5",     "1,2,3",  "1 000",
+        "e5",  "1e 5", "\t1",  "1\t", "1,5x",   "1e5,",    "1ee1",    "1e--1",  "0x10",
+        "$10", "INF",  "-inf", "NAN", "1e5000", "1e-5000", "1e49999", "1e4999",
     };
     for (const char* text : texts)
         ExpectNotAReal(text);
@@ -149,7 +151,10 @@ TEST(ReadRealRange, DoubleOverflowRaisesEOverflowWithUnitReset)
 {
     test::SeparatorScope comma(U',');
     const char* const texts[] = {
-        "1e400", "-1e400", "1e309", "179769313486231580793728971405304e276",
+        "1e400",
+        "-1e400",
+        "1e309",
+        "179769313486231580793728971405304e276",
         // Just below the extended limit (2^65 - 1) x 2^16319.
         "1189731495357231765053511589829488667966e4893",
     };

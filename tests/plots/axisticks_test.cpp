@@ -30,12 +30,11 @@ TEST(AxisTicks, LinearStepsAreRoundAndZeroIsExact)
     EXPECT_EQ(Labels(LinearTicks({0, 1.5707963267948966}, 8)),
               (std::vector<std::string>{"0,0", "0,2", "0,4", "0,6", "0,8", "1,0", "1,2", "1,4"}));
     // 0 is reached by adding steps of 0.1 from -0.1: it reads 0, not 1E-17.
-    EXPECT_EQ(Labels(LinearTicks({-0.1, 0.35}, 12)),
-              (std::vector<std::string>{"-0,10", "-0,05", "0,00", "0,05", "0,10", "0,15", "0,20", "0,25",
-                                        "0,30", "0,35"}));
+    EXPECT_EQ(
+        Labels(LinearTicks({-0.1, 0.35}, 12)),
+        (std::vector<std::string>{"-0,10", "-0,05", "0,00", "0,05", "0,10", "0,15", "0,20", "0,25", "0,30", "0,35"}));
     EXPECT_EQ(Labels(LinearTicks({0, 2.5}, 6)), (std::vector<std::string>{"0,0", "0,5", "1,0", "1,5", "2,0", "2,5"}));
-    EXPECT_EQ(Labels(LinearTicks({-3e-7, 3e-7}, 4)),
-              (std::vector<std::string>{"-2E-7", "0", "2E-7"}));
+    EXPECT_EQ(Labels(LinearTicks({-3e-7, 3e-7}, 4)), (std::vector<std::string>{"-2E-7", "0", "2E-7"}));
 }
 
 TEST(AxisTicks, TextsFollowTheSeparatorAndTheNumberTextsThresholds)
@@ -45,9 +44,14 @@ TEST(AxisTicks, TextsFollowTheSeparatorAndTheNumberTextsThresholds)
         const char* text;
     };
     const Case cases[] = {
-        {0.2, 0.2, "0#2"},          {100000, 100000, "100000"}, {1e6, 1e6, "1E6"},
-        {0.0001, 0.0001, "0#0001"}, {1e-5, 1e-5, "1E-5"},       {2.5e-7, 5e-8, "2#5E-7"},
-        {-1.5e-10, 5e-11, "-1#5E-10"}, {9.9999e-6, 1e-6, "1E-5"},  // the rounding carries
+        {0.2, 0.2, "0#2"},
+        {100000, 100000, "100000"},
+        {1e6, 1e6, "1E6"},
+        {0.0001, 0.0001, "0#0001"},
+        {1e-5, 1e-5, "1E-5"},
+        {2.5e-7, 5e-8, "2#5E-7"},
+        {-1.5e-10, 5e-11, "-1#5E-10"},
+        {9.9999e-6, 1e-6, "1E-5"},  // the rounding carries
         {1.5e300, 5e299, "1#5E300"},
     };
     for (const char32_t separator : {U',', U'.'}) {

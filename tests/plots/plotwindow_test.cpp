@@ -227,8 +227,9 @@ private slots:
         auto commandSays = [](const TEntryTexts& texts) {
             return QString::fromStdString(FailureDisplayText(RunCommand(texts).failureMessage));
         };
-        for (const TEntryTexts& texts : {TEntryTexts{"1", "100000", "", ""}, TEntryTexts{"1", "1,5", "1", "1"},
-                                        TEntryTexts{"1", "100000", "2", "x"}, TEntryTexts{"1e400", "100000", "1", "1"}})
+        for (const TEntryTexts& texts :
+             {TEntryTexts{"1", "100000", "", ""}, TEntryTexts{"1", "1,5", "1", "1"},
+              TEntryTexts{"1", "100000", "2", "x"}, TEntryTexts{"1e400", "100000", "1", "1"}})
             QTest::newRow(("not read: " + texts[0] + "|" + texts[1] + "|" + texts[2] + "|" + texts[3]).c_str())
                 << texts << commandSays(texts);
         QTest::newRow("default") << kDefault << "Готово.";
@@ -315,8 +316,8 @@ private slots:
         // Nothing of the cancelled run was taken.
         const TPoint& first = *window_->Data()->Points(TPlotSeries::Profile)[1];
         QCOMPARE(QString::fromStdString(PointBits(first)),
-                 QString::fromStdString(PointBits(EvaluatePoint(window_->Data()->Request().PointParams(
-                     TPlotSeries::Profile, 1)))));
+                 QString::fromStdString(
+                     PointBits(EvaluatePoint(window_->Data()->Request().PointParams(TPlotSeries::Profile, 1)))));
     }
 
     // The point under the mouse: its inputs and the texts of the result
@@ -352,8 +353,8 @@ private slots:
                                    : view == TPlotView::Evolution ? TPlotSeries::Evolution
                                                                   : TPlotSeries::Convergence;
         const TPoint point = EvaluatePoint(window_->Data()->Request().PointParams(series, sample));
-        const std::array labels = {"n(x, t) = ", "dn/dt = ", "dn/dx = ", "d2n/dx2 = ",
-                                   "D*d2n/dx2-n+2*sin(x)*cos(3*x) = ", "", ""};
+        const std::array labels = {
+            "n(x, t) = ", "dn/dt = ", "dn/dx = ", "d2n/dx2 = ", "D*d2n/dx2-n+2*sin(x)*cos(3*x) = ", "", ""};
         QStringList lines;
         if (view == TPlotView::Convergence)
             lines << QString("членов ряда: %1").arg(point.Params.TermCount);
@@ -445,9 +446,7 @@ private slots:
             QCOMPARE(svg.viewBox(), QRect(QPoint(0, 0), window_->Canvas(window_->CurrentView())->size()));
             break;
         }
-        case TExportFormat::Csv:
-            QCOMPARE(bytes.toStdString(), ExpectedCsv(window_->Data()->Request(), view));
-            break;
+        case TExportFormat::Csv: QCOMPARE(bytes.toStdString(), ExpectedCsv(window_->Data()->Request(), view)); break;
         }
     }
 
@@ -458,17 +457,16 @@ private slots:
         QTest::addColumn<QList<QStringList>>("runs");  // rdcalc-cli's arguments; their rows in turn
         const QStringList csv = {"--separator=,", "--format=csv"};
         QTest::newRow("profile") << TPlotView::Profile
-                                 << QList<QStringList>{
-                                        csv + QStringList{"--sweep=x:0:1,5707963267948966:257", "--", "1",
-                                                          "30000", "-", "0,5"},
-                                        csv + QStringList{"--sweep=x:0:1,5707963267948966:65", "--", "1",
-                                                          "30000", "-", "1,7976931348623157e308"}};
+                                 << QList<QStringList>{csv + QStringList{"--sweep=x:0:1,5707963267948966:257", "--",
+                                                                         "1", "30000", "-", "0,5"},
+                                                       csv + QStringList{"--sweep=x:0:1,5707963267948966:65", "--", "1",
+                                                                         "30000", "-", "1,7976931348623157e308"}};
         QTest::newRow("evolution") << TPlotView::Evolution
-                                   << QList<QStringList>{csv + QStringList{"--sweep=t:0:2,5:257", "--", "1",
-                                                                           "30000", "0,75", "-"}};
+                                   << QList<QStringList>{
+                                          csv + QStringList{"--sweep=t:0:2,5:257", "--", "1", "30000", "0,75", "-"}};
         QTest::newRow("convergence") << TPlotView::Convergence
-                                     << QList<QStringList>{csv + QStringList{"--convergence=257", "--", "1",
-                                                                             "30000", "0,75", "0,5"}};
+                                     << QList<QStringList>{
+                                            csv + QStringList{"--convergence=257", "--", "1", "30000", "0,75", "0,5"}};
     }
 
     void csvIsWhatRdcalcCliWrites()
@@ -533,8 +531,8 @@ private slots:
         QCOMPARE(FilesIn(base.path()), before);
         if (folder == "readonly")
             QVERIFY(FilesIn(base.filePath("readonly")).isEmpty());
-        QFile::setPermissions(base.filePath("readonly"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                             QFileDevice::ExeOwner);
+        QFile::setPermissions(base.filePath("readonly"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 };
 

@@ -64,8 +64,8 @@ TEST_F(SumSeriesParallelTest, EqualsTheBaselineOnRandomInputs)
         const Outcome expected = Baseline(p);
         faults += !expected.failure.empty();
         ASSERT_EQ(Parallel(p, options), expected)
-            << "D=" << p.D << " terms=" << p.TermCount << " x=" << p.X << " t=" << p.T
-            << " threads=" << options.Threads << " block=" << options.BlockTerms;
+            << "D=" << p.D << " terms=" << p.TermCount << " x=" << p.X << " t=" << p.T << " threads=" << options.Threads
+            << " block=" << options.BlockTerms;
         EXPECT_EQ(x87::StackDepth(), 0u);
     }
     EXPECT_GT(faults, 100) << "the sample must exercise the faults";
@@ -113,8 +113,8 @@ TEST_F(SumSeriesParallelTest, ReportsProgressAndStopsWhenAsked)
 
 TEST_F(SumSeriesParallelTest, SmallTermCountsGiveTheBaselineToo)
 {
-    for (const TProblemParams& p : {TProblemParams{1, 0, 1, 1}, TProblemParams{1, 10, 1, 1},
-                                    TProblemParams{1, 100000, 1.570796326794896, 1}})
+    for (const TProblemParams& p :
+         {TProblemParams{1, 0, 1, 1}, TProblemParams{1, 10, 1, 1}, TProblemParams{1, 100000, 1.570796326794896, 1}})
         EXPECT_EQ(OutcomeBitsOf([&] { return SumSeriesParallel(p); }), Baseline(p));
 }
 
@@ -125,10 +125,10 @@ TEST(BlockTermProducts, GiveTheBitsOfTermProducts)
     // where the decay vanishes, up to and across the last term whose
     // cos(i pi) is taken by its sign, and at the top of the term range;
     // x = 4.6e15 takes h*x past 2^63 inside the block from term 1000.
-    const std::int64_t starts[] = {1,    2,    3,   50, 1000, kSignedFactorLastTerm - 299, kSignedFactorLastTerm - 150,
-                                   2147483647 - 300};
-    const TProblemParams inputs[] = {{1, 0, 1, 1}, {0.3, 0, 0.2, 0.05}, {1, 0, 1, 0}, {2, 0, 1.5, 1e6},
-                                     {1, 0, 4.6e15, 1}};
+    const std::int64_t starts[] = {
+        1, 2, 3, 50, 1000, kSignedFactorLastTerm - 299, kSignedFactorLastTerm - 150, 2147483647 - 300};
+    const TProblemParams inputs[] = {
+        {1, 0, 1, 1}, {0.3, 0, 0.2, 0.05}, {1, 0, 1, 0}, {2, 0, 1.5, 1e6}, {1, 0, 4.6e15, 1}};
     const TStandIns standIns[] = {{false, false}, {true, false}, {false, true}, {true, true}};
     TTermProducts block[300];
     for (const TProblemParams& p : inputs) {

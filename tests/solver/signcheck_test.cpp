@@ -67,9 +67,9 @@ private:
 // The three groups of the table over the terms first..last, by the
 // distance the block code computes.
 struct TGroups {
-    TBest furthestSignOnly{512};    // the terms that take the sign alone
-    TBest closestUnder{2048};       // past them, under the distance limit
-    TBest closestOver{512};         // and just over it
+    TBest furthestSignOnly{512};  // the terms that take the sign alone
+    TBest closestUnder{2048};     // past them, under the distance limit
+    TBest closestOver{512};       // and just over it
 
     void Scan(std::int64_t first, std::int64_t last)
     {

@@ -7,7 +7,10 @@
 
 namespace rdcalc::test {
 
-inline std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+inline std::uint64_t Bits(double v)
+{
+    return std::bit_cast<std::uint64_t>(v);
+}
 
 // The 80 significant bits of an extended value (sign, exponent, significand).
 struct ExtendedBits {

@@ -27,15 +27,24 @@ struct TShownBox {
     QString observed;  // what the observer saw while the box was up
 };
 
-inline void PressEscape(QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); }
-inline void PressEnter(QWidget* box) { QTest::keyClick(box, Qt::Key_Return); }
+inline void PressEscape(QWidget* box)
+{
+    QTest::keyClick(box, Qt::Key_Escape);
+}
+inline void PressEnter(QWidget* box)
+{
+    QTest::keyClick(box, Qt::Key_Return);
+}
 inline void ClickOk(QWidget* box)
 {
     for (QPushButton* button : box->findChildren<QPushButton*>())
         if (button->text().remove('&') == "OK")
             button->click();
 }
-inline void CloseWindow(QWidget* box) { box->close(); }
+inline void CloseWindow(QWidget* box)
+{
+    box->close();
+}
 // Cancels a progress box by its button; any other box is closed by Escape.
 inline void ClickCancel(QWidget* box)
 {
@@ -63,8 +72,7 @@ inline QWidget* ShownBox()
 
 class TModalBoxes {
 public:
-    explicit TModalBoxes(std::function<void(QWidget*)> close = PressEscape,
-                         std::function<QString()> observe = {})
+    explicit TModalBoxes(std::function<void(QWidget*)> close = PressEscape, std::function<QString()> observe = {})
         : close_(std::move(close)), observe_(std::move(observe))
     {
         timer_.setInterval(0);

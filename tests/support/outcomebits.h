@@ -19,8 +19,8 @@ struct OutcomeBits {
 
 inline std::ostream& operator<<(std::ostream& os, const OutcomeBits& o)
 {
-    return os << (o.failure.empty() ? "sums" : o.failure) << " " << std::hex << o.n << " " << o.nt << " " << o.nx
-              << " " << o.nxx << std::dec;
+    return os << (o.failure.empty() ? "sums" : o.failure) << " " << std::hex << o.n << " " << o.nt << " " << o.nx << " "
+              << o.nxx << std::dec;
 }
 
 inline OutcomeBits BitsOf(const TPointOutcome& outcome)

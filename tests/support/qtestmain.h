@@ -8,13 +8,13 @@
 #include "foundation/numericenvironment.h"
 #include "toolkit/application.h"
 
-#define RDCALC_QTEST_MAIN(TestClass)                                         \
-    int main(int argc, char** argv)                                          \
-    {                                                                        \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                  \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                         \
-        rdcalc::ApplyNumericEnvironment();                                   \
-        rdcalc::TApplication application(argc, argv);                        \
-        TestClass test;                                                      \
-        return QTest::qExec(&test, argc, argv);                              \
+#define RDCALC_QTEST_MAIN(TestClass)                        \
+    int main(int argc, char** argv)                         \
+    {                                                       \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) \
+            qputenv("QT_QPA_PLATFORM", "offscreen");        \
+        rdcalc::ApplyNumericEnvironment();                  \
+        rdcalc::TApplication application(argc, argv);       \
+        TestClass test;                                     \
+        return QTest::qExec(&test, argc, argv);             \
     }

@@ -7,10 +7,7 @@ namespace rdcalc::test {
 
 class SeparatorScope {
 public:
-    explicit SeparatorScope(char32_t separator) : saved_(DecimalSeparator())
-    {
-        SetDecimalSeparator(separator);
-    }
+    explicit SeparatorScope(char32_t separator) : saved_(DecimalSeparator()) { SetDecimalSeparator(separator); }
     ~SeparatorScope() { SetDecimalSeparator(saved_); }
     SeparatorScope(const SeparatorScope&) = delete;
     SeparatorScope& operator=(const SeparatorScope&) = delete;

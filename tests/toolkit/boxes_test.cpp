@@ -32,16 +32,26 @@ private slots:
     {
         QTest::addColumn<QString>("programFile");
         QTest::addColumn<QString>("title");
-        QTest::newRow("upper case") << "C:\\Calc\\SOLVER.EXE" << "Solver";
-        QTest::newRow("lower case") << "C:\\Calc\\solver.exe" << "solver";
-        QTest::newRow("two full stops") << "D:\\tools\\Calc.beta.exe" << "Calc";
-        QTest::newRow("my.calc") << "D:\\tools\\my.calc.exe" << "my";
-        QTest::newRow("Linux path") << "/usr/local/bin/rdcalc" << "rdcalc";
-        QTest::newRow("no full stop") << "/opt/Tools/RDCALC" << "Rdcalc";
-        QTest::newRow("no directory") << "Rd.Calc" << "Rd";
-        QTest::newRow("full stop in a directory") << "/home/a.b/Calc" << "Calc";
-        QTest::newRow("Cyrillic") << "/opt/РЕШАТЕЛЬ.bin" << "Решатель";
-        QTest::newRow("hidden file") << "/tmp/.rdcalc" << "";
+        QTest::newRow("upper case") << "C:\\Calc\\SOLVER.EXE"
+                                    << "Solver";
+        QTest::newRow("lower case") << "C:\\Calc\\solver.exe"
+                                    << "solver";
+        QTest::newRow("two full stops") << "D:\\tools\\Calc.beta.exe"
+                                        << "Calc";
+        QTest::newRow("my.calc") << "D:\\tools\\my.calc.exe"
+                                 << "my";
+        QTest::newRow("Linux path") << "/usr/local/bin/rdcalc"
+                                    << "rdcalc";
+        QTest::newRow("no full stop") << "/opt/Tools/RDCALC"
+                                      << "Rdcalc";
+        QTest::newRow("no directory") << "Rd.Calc"
+                                      << "Rd";
+        QTest::newRow("full stop in a directory") << "/home/a.b/Calc"
+                                                  << "Calc";
+        QTest::newRow("Cyrillic") << "/opt/РЕШАТЕЛЬ.bin"
+                                  << "Решатель";
+        QTest::newRow("hidden file") << "/tmp/.rdcalc"
+                                     << "";
     }
 
     void applicationTitle()
@@ -61,19 +71,32 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "Floating point division by zero" << "Floating point division by zero.";
-        QTest::newRow("digit") << "code 7" << "code 7.";
-        QTest::newRow("colon") << "see:" << "see:.";
-        QTest::newRow("question mark") << "why?" << "why?.";
-        QTest::newRow("Cyrillic letter") << "ошибка" << "ошибка.";
-        QTest::newRow("full stop") << "done." << "done.";
-        QTest::newRow("exclamation mark") << "stop!" << "stop!";
-        QTest::newRow("parenthesis") << "(x)" << "(x)";
-        QTest::newRow("comma") << "a," << "a,";
-        QTest::newRow("minus") << "a-" << "a-";
-        QTest::newRow("apostrophe") << "''" << "''";
-        QTest::newRow("blank") << "a " << "a ";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("letter") << "Floating point division by zero"
+                                << "Floating point division by zero.";
+        QTest::newRow("digit") << "code 7"
+                               << "code 7.";
+        QTest::newRow("colon") << "see:"
+                               << "see:.";
+        QTest::newRow("question mark") << "why?"
+                                       << "why?.";
+        QTest::newRow("Cyrillic letter") << "ошибка"
+                                         << "ошибка.";
+        QTest::newRow("full stop") << "done."
+                                   << "done.";
+        QTest::newRow("exclamation mark") << "stop!"
+                                          << "stop!";
+        QTest::newRow("parenthesis") << "(x)"
+                                     << "(x)";
+        QTest::newRow("comma") << "a,"
+                               << "a,";
+        QTest::newRow("minus") << "a-"
+                               << "a-";
+        QTest::newRow("apostrophe") << "''"
+                                    << "''";
+        QTest::newRow("blank") << "a "
+                               << "a ";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void errorBoxText()
@@ -205,11 +228,10 @@ private slots:
     {
         ApplyNumericEnvironment();
         const unsigned short environment = x87::ControlWord();
-        TModalBoxes boxes(
-            [](QWidget* box) {
-                x87::LoadControlWord(0x037F);
-                PressEscape(box);
-            });
+        TModalBoxes boxes([](QWidget* box) {
+            x87::LoadControlWord(0x037F);
+            PressEscape(box);
+        });
         ShowPlainMessage("one");
         QCOMPARE(x87::ControlWord(), environment);
         ShowErrorBox("two");
@@ -224,8 +246,8 @@ private slots:
         TModalBoxes boxes;
         QCoreApplication::postEvent(&failing, new QEvent(QEvent::User));
         QCoreApplication::postEvent(&failing, new QEvent(QEvent::User));
-        QTRY_COMPARE(boxes.Texts(), QStringList({"Floating point division by zero.",
-                                                 "Floating point division by zero."}));
+        QTRY_COMPARE(boxes.Texts(),
+                     QStringList({"Floating point division by zero.", "Floating point division by zero."}));
     }
 
     void settingChangeRunsItsHandler()

@@ -108,8 +108,7 @@ private slots:
             QVERIFY2(metrics.horizontalAdvance(line) <= 150, qPrintable(line));
             QVERIFY(!line.startsWith(' ') && !line.endsWith(' '));
         }
-        QCOMPARE(lines.join(' ').split(' ', Qt::SkipEmptyParts),
-                 caption.split(' ', Qt::SkipEmptyParts));
+        QCOMPARE(lines.join(' ').split(' ', Qt::SkipEmptyParts), caption.split(' ', Qt::SkipEmptyParts));
         QCOMPARE(label->size(), QSize(150, 200));
     }
 

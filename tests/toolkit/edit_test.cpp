@@ -166,20 +166,34 @@ private slots:
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<bool>("overSelection");  // of "bc" in "abcd"; else at the caret after "ab"
         QTest::addColumn<QString>("text");
-        QTest::newRow("LF") << "Shift+Insert" << "1,5\n" << false << "ab1,5cd";
-        QTest::newRow("CR") << "Shift+Insert" << "1,5\r" << false << "ab1,5cd";
-        QTest::newRow("CRLF") << "Shift+Insert" << "1,5\r\n" << false << "ab1,5cd";
-        QTest::newRow("several lines") << "Shift+Insert" << "1,5\r\n2,5\n3,5\r4" << false << "ab1,5cd";
-        QTest::newRow("no line break") << "Shift+Insert" << "1,5 2,5\t3" << false << "ab1,5 2,5\t3cd";
-        QTest::newRow("long, no line break") << "Shift+Insert" << QString(100000, '7') << false
-                                             << "ab" + QString(100000, '7') + "cd";
-        QTest::newRow("over a selection") << "Shift+Insert" << "1,5\n2" << true << "a1,5d";
-        QTest::newRow("line break first") << "Shift+Insert" << "\n1,5" << false << "abcd";
-        QTest::newRow("line break first, over a selection") << "Shift+Insert" << "\n1,5" << true << "ad";
-        QTest::newRow("menu") << "menu" << "1,5\r\n2" << false << "ab1,5cd";
-        QTest::newRow("Ctrl+V, no key handler") << "Ctrl+V" << "1,5\n2" << false << "ab1,5cd";
-        QTest::newRow("drop") << "drop" << "1,5\n2" << false << "ab1,5cd";
-        QTest::newRow("drop, no line break") << "drop" << "1,5" << false << "ab1,5cd";
+        QTest::newRow("LF") << "Shift+Insert"
+                            << "1,5\n"
+                            << false << "ab1,5cd";
+        QTest::newRow("CR") << "Shift+Insert"
+                            << "1,5\r" << false << "ab1,5cd";
+        QTest::newRow("CRLF") << "Shift+Insert"
+                              << "1,5\r\n"
+                              << false << "ab1,5cd";
+        QTest::newRow("several lines") << "Shift+Insert"
+                                       << "1,5\r\n2,5\n3,5\r4" << false << "ab1,5cd";
+        QTest::newRow("no line break") << "Shift+Insert"
+                                       << "1,5 2,5\t3" << false << "ab1,5 2,5\t3cd";
+        QTest::newRow("long, no line break")
+            << "Shift+Insert" << QString(100000, '7') << false << "ab" + QString(100000, '7') + "cd";
+        QTest::newRow("over a selection") << "Shift+Insert"
+                                          << "1,5\n2" << true << "a1,5d";
+        QTest::newRow("line break first") << "Shift+Insert"
+                                          << "\n1,5" << false << "abcd";
+        QTest::newRow("line break first, over a selection") << "Shift+Insert"
+                                                            << "\n1,5" << true << "ad";
+        QTest::newRow("menu") << "menu"
+                              << "1,5\r\n2" << false << "ab1,5cd";
+        QTest::newRow("Ctrl+V, no key handler") << "Ctrl+V"
+                                                << "1,5\n2" << false << "ab1,5cd";
+        QTest::newRow("drop") << "drop"
+                              << "1,5\n2" << false << "ab1,5cd";
+        QTest::newRow("drop, no line break") << "drop"
+                                             << "1,5" << false << "ab1,5cd";
     }
 
     void pasteKeepsTheFirstLine()

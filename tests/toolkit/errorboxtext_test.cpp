@@ -25,12 +25,16 @@ namespace {
 const QString kReal = "' is not a valid floating point value";
 const QString kInteger = "' is not a valid integer value";
 
-QString Repeated(const QString& piece, int times) { return piece.repeated(times); }
+QString Repeated(const QString& piece, int times)
+{
+    return piece.repeated(times);
+}
 
 // Fits a room of so many characters, as the code points of the text.
 TFitsRoom CharactersFit(int room)
 {
-    return [room](std::string_view text) { return QString::fromUtf8(text.data(), text.size()).toUcs4().size() <= room; };
+    return
+        [room](std::string_view text) { return QString::fromUtf8(text.data(), text.size()).toUcs4().size() <= room; };
 }
 
 QString Shorten(const QString& message, int room)
@@ -63,10 +67,10 @@ private slots:
 
         QTest::newRow("fits") << fortyOne << int(fortyOne.size()) << fortyOne;
         // One character less: 20 of the start, the ellipsis and 19 of the end.
-        QTest::newRow("one character over") << fortyOne << int(fortyOne.size()) - 1
-                                            << "'" + digits.left(20) + "…" + digits.mid(22, 19) + kReal;
-        QTest::newRow("a thousand digits") << "'" + digits + kReal << int(kReal.size()) + 41
-                                           << "'" + digits.left(20) + "…" + digits.right(19) + kReal;
+        QTest::newRow("one character over")
+            << fortyOne << int(fortyOne.size()) - 1 << "'" + digits.left(20) + "…" + digits.mid(22, 19) + kReal;
+        QTest::newRow("a thousand digits")
+            << "'" + digits + kReal << int(kReal.size()) + 41 << "'" + digits.left(20) + "…" + digits.right(19) + kReal;
         QTest::newRow("integer message") << "'" + digits + kInteger << int(kInteger.size()) + 41
                                          << "'" + digits.left(20) + "…" + digits.right(19) + kInteger;
         // Characters of two, three and four bytes count as one and stay whole.
@@ -118,14 +122,14 @@ private slots:
         const QString digits = Repeated("0123456789", 30);
         QTest::newRow("words") << words << TLongWords::Broken << 1;
         QTest::newRow("one long word") << digits << TLongWords::Broken << 1;
-        QTest::newRow("long word among words") << "a few words " + digits + " and more words"
-                                               << TLongWords::Broken << 1;
+        QTest::newRow("long word among words")
+            << "a few words " + digits + " and more words" << TLongWords::Broken << 1;
         QTest::newRow("runs of blanks") << Repeated("two  blanks   three ", 12) << TLongWords::Broken << 1;
         QTest::newRow("characters of two UTF-16 units") << Repeated("😀", 200) << TLongWords::Broken << 1;
         QTest::newRow("LF, CR, CRLF") << "one\ntwo\rthree\r\nfour" << TLongWords::Broken << 4;
         QTest::newRow("empty lines") << "\n\n" + digits << TLongWords::Broken << 3;
-        QTest::newRow("long word on a line of its own") << "a few words " + digits + " and more words"
-                                                       << TLongWords::OwnLine << 1;
+        QTest::newRow("long word on a line of its own")
+            << "a few words " + digits + " and more words" << TLongWords::OwnLine << 1;
     }
 
     void breakLines()
@@ -188,7 +192,9 @@ private slots:
         QFETCH(QString, rest);
         const TTextRoom room{300, 4};
         const auto message = [&](int characters) { return "'" + Repeated(quoted, 200).left(characters) + rest; };
-        const auto lines = [&](const QString& text) { return BreakLines(text, metrics_, room.Width, TLongWords::Broken).size(); };
+        const auto lines = [&](const QString& text) {
+            return BreakLines(text, metrics_, room.Width, TLongWords::Broken).size();
+        };
         int fitting = 1;
         while (lines(message(fitting + 1) + ".") <= room.Lines)
             ++fitting;

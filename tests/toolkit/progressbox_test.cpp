@@ -28,11 +28,14 @@ using namespace std::chrono_literals;
 
 TProgressTexts Texts()
 {
-    return {"Суммирование членов ряда", "Просуммировано членов: %1 из %2", "Прошло: %1",
-            "Осталось около: %1", "Отмена"};
+    return {"Суммирование членов ряда", "Просуммировано членов: %1 из %2", "Прошло: %1", "Осталось около: %1",
+            "Отмена"};
 }
 
-QString LabelText(QWidget* box, const char* name) { return box->findChild<QLabel*>(name)->text(); }
+QString LabelText(QWidget* box, const char* name)
+{
+    return box->findChild<QLabel*>(name)->text();
+}
 
 // Counts the events of a type that reach an object.
 class TEventCount : public QObject {
@@ -201,11 +204,11 @@ private slots:
         QTest::newRow("at the start") << atTheStart << noneDone << qint64(1000)
                                       << QStringList({"0 из 1000", "0:00", ""});
         const auto [early, earlyDone] = steady(2.75, 100);
-        QTest::newRow("steady, under three seconds") << early << earlyDone << qint64(1000)
-                                                    << QStringList({"275 из 1000", "0:02", ""});
+        QTest::newRow("steady, under three seconds")
+            << early << earlyDone << qint64(1000) << QStringList({"275 из 1000", "0:02", ""});
         const auto [three, threeDone] = steady(3, 100);
-        QTest::newRow("steady, three seconds") << three << threeDone << qint64(1000)
-                                              << QStringList({"300 из 1000", "0:03", "0:07"});
+        QTest::newRow("steady, three seconds")
+            << three << threeDone << qint64(1000) << QStringList({"300 из 1000", "0:03", "0:07"});
         // 700 left at 300 in 3.25 seconds: 7.58 seconds, rounded up.
         QTest::newRow("left rounded up") << (QList<double>(three) << 3.25) << (QList<qint64>(threeDone) << 300)
                                          << qint64(1000) << QStringList({"300 из 1000", "0:03", "0:08"});
@@ -217,15 +220,14 @@ private slots:
             slowing << time;
             slowingDone << static_cast<qint64>(250 + (time - 2.5) * 100 / 3);
         }
-        QTest::newRow("unsteady") << slowing << slowingDone << qint64(1000)
-                                  << QStringList({"333 из 1000", "0:05", ""});
+        QTest::newRow("unsteady") << slowing << slowingDone << qint64(1000) << QStringList({"333 из 1000", "0:05", ""});
         // Once steady, the estimate stays and follows the rate since the start.
         QList<double> steadyThenSlow = three;
         QList<qint64> steadyThenSlowDone = threeDone;
         steadyThenSlow << 4 << 5;
         steadyThenSlowDone << 310 << 320;
-        QTest::newRow("steady, then slower") << steadyThenSlow << steadyThenSlowDone << qint64(1000)
-                                             << QStringList({"320 из 1000", "0:05", "0:11"});
+        QTest::newRow("steady, then slower")
+            << steadyThenSlow << steadyThenSlowDone << qint64(1000) << QStringList({"320 из 1000", "0:05", "0:11"});
         const auto [minute, minuteDone] = steady(70, 1000000);
         QTest::newRow("minutes") << minute << minuteDone << qint64(2147483647)
                                  << QStringList({"70000000 из 2147483647", "1:10", "34:38"});

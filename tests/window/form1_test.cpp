@@ -26,9 +26,8 @@ namespace {
 
 TEdit* Field(TForm1& form, const QString& name)
 {
-    const std::array<TEdit*, 11> fields = {form.Edit1, form.Edit2, form.Edit3, form.Edit4,
-                                           form.Edit5, form.Edit6, form.Edit7, form.Edit8,
-                                           form.Edit9, form.Edit10, form.Edit11};
+    const std::array<TEdit*, 11> fields = {form.Edit1, form.Edit2, form.Edit3, form.Edit4,  form.Edit5, form.Edit6,
+                                           form.Edit7, form.Edit8, form.Edit9, form.Edit10, form.Edit11};
     return fields.at(name.mid(4).toInt() - 1);
 }
 
@@ -73,10 +72,9 @@ class TForm1Test : public QObject {
     // Tab and Shift+Tab go round the controls in the tab order.
     void VerifyTabCycle()
     {
-        const QList<QWidget*> order = {form_->Edit1, form_->Edit2,  form_->Edit3,  form_->Edit4,
-                                       form_->Button1, form_->Edit5, form_->Edit6, form_->Edit7,
-                                       form_->Edit8, form_->Edit9,  form_->Edit10, form_->Edit11,
-                                       form_->Button2, form_->Edit1};
+        const QList<QWidget*> order = {form_->Edit1,  form_->Edit2,  form_->Edit3,   form_->Edit4, form_->Button1,
+                                       form_->Edit5,  form_->Edit6,  form_->Edit7,   form_->Edit8, form_->Edit9,
+                                       form_->Edit10, form_->Edit11, form_->Button2, form_->Edit1};
         form_->Edit1->SetFocus();
         for (int i = 1; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -152,14 +150,14 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QRect, bounds);
         const std::map<QString, QWidget*> controls = {
-            {"Edit1", form_->Edit1}, {"Edit2", form_->Edit2}, {"Edit3", form_->Edit3},
-            {"Edit4", form_->Edit4}, {"Edit5", form_->Edit5}, {"Edit6", form_->Edit6},
-            {"Edit7", form_->Edit7}, {"Edit8", form_->Edit8}, {"Edit9", form_->Edit9},
-            {"Edit10", form_->Edit10}, {"Edit11", form_->Edit11}, {"Button1", form_->Button1},
-            {"Button2", form_->Button2}, {"Button3", form_->Button3}, {"Label1", form_->Label1}, {"Label2", form_->Label2},
-            {"Label3", form_->Label3}, {"Label4", form_->Label4}, {"Label5", form_->Label5},
-            {"Label6", form_->Label6}, {"Label7", form_->Label7}, {"Label8", form_->Label8},
-            {"Label9", form_->Label9}, {"Label10", form_->Label10}};
+            {"Edit1", form_->Edit1},     {"Edit2", form_->Edit2},     {"Edit3", form_->Edit3},
+            {"Edit4", form_->Edit4},     {"Edit5", form_->Edit5},     {"Edit6", form_->Edit6},
+            {"Edit7", form_->Edit7},     {"Edit8", form_->Edit8},     {"Edit9", form_->Edit9},
+            {"Edit10", form_->Edit10},   {"Edit11", form_->Edit11},   {"Button1", form_->Button1},
+            {"Button2", form_->Button2}, {"Button3", form_->Button3}, {"Label1", form_->Label1},
+            {"Label2", form_->Label2},   {"Label3", form_->Label3},   {"Label4", form_->Label4},
+            {"Label5", form_->Label5},   {"Label6", form_->Label6},   {"Label7", form_->Label7},
+            {"Label8", form_->Label8},   {"Label9", form_->Label9},   {"Label10", form_->Label10}};
         QWidget* widget = controls.at(control);
         if (bounds.width() == 0) {
             auto* label = static_cast<TLabel*>(widget);
@@ -169,10 +167,7 @@ private slots:
         QCOMPARE(widget->geometry(), bounds);
     }
 
-    void windowBounds()
-    {
-        QTRY_COMPARE(form_->frameGeometry(), QRect(-4, -4, 808, 578));
-    }
+    void windowBounds() { QTRY_COMPARE(form_->frameGeometry(), QRect(-4, -4, 808, 578)); }
 
     void problemStatementWrapsInItsBox()
     {
@@ -214,10 +209,10 @@ private slots:
     void f2OpensThePlots()
     {
         QFETCH(QString, control);
-        const std::map<QString, QWidget*> controls = {
-            {"Edit1", form_->Edit1}, {"Edit2", form_->Edit2}, {"Edit3", form_->Edit3}, {"Edit4", form_->Edit4},
-            {"Edit5", form_->Edit5}, {"Edit11", form_->Edit11}, {"Button1", form_->Button1},
-            {"Button2", form_->Button2}};
+        const std::map<QString, QWidget*> controls = {{"Edit1", form_->Edit1},     {"Edit2", form_->Edit2},
+                                                      {"Edit3", form_->Edit3},     {"Edit4", form_->Edit4},
+                                                      {"Edit5", form_->Edit5},     {"Edit11", form_->Edit11},
+                                                      {"Button1", form_->Button1}, {"Button2", form_->Button2}};
         QWidget* focused = controls.at(control);
         form_->Edit3->SetText("1");
         form_->Edit4->SetText("1");
@@ -304,18 +299,39 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("label");  // empty: none
         QTest::addColumn<QString>("name");
-        QTest::newRow("Edit1") << "Edit1" << "Label2" << "Коэффициент D";
-        QTest::newRow("Edit2") << "Edit2" << "Label3" << "Количество суммируемых членов ряда";
-        QTest::newRow("Edit3") << "Edit3" << "Label4" << "Координата x, от 0 до Pi/2";
-        QTest::newRow("Edit4") << "Edit4" << "Label5" << "Время t";
-        QTest::newRow("Edit5") << "Edit5" << "Label6" << "Искомая функция n(x, t)";
-        QTest::newRow("Edit6") << "Edit6" << "Label7" << "Производная по времени dn/dt";
-        QTest::newRow("Edit7") << "Edit7" << "Label9" << "Производная по координате dn/dx";
-        QTest::newRow("Edit8") << "Edit8" << "Label10" << "Вторая производная по координате d2n/dx2";
-        QTest::newRow("Edit9") << "Edit9" << "Label8"
+        QTest::newRow("Edit1") << "Edit1"
+                               << "Label2"
+                               << "Коэффициент D";
+        QTest::newRow("Edit2") << "Edit2"
+                               << "Label3"
+                               << "Количество суммируемых членов ряда";
+        QTest::newRow("Edit3") << "Edit3"
+                               << "Label4"
+                               << "Координата x, от 0 до Pi/2";
+        QTest::newRow("Edit4") << "Edit4"
+                               << "Label5"
+                               << "Время t";
+        QTest::newRow("Edit5") << "Edit5"
+                               << "Label6"
+                               << "Искомая функция n(x, t)";
+        QTest::newRow("Edit6") << "Edit6"
+                               << "Label7"
+                               << "Производная по времени dn/dt";
+        QTest::newRow("Edit7") << "Edit7"
+                               << "Label9"
+                               << "Производная по координате dn/dx";
+        QTest::newRow("Edit8") << "Edit8"
+                               << "Label10"
+                               << "Вторая производная по координате d2n/dx2";
+        QTest::newRow("Edit9") << "Edit9"
+                               << "Label8"
                                << "Правая часть уравнения D*d2n/dx2-n+2*sin(x)*cos(3*x)";
-        QTest::newRow("Edit10") << "Edit10" << "" << "Погрешность";
-        QTest::newRow("Edit11") << "Edit11" << "" << "Относительная погрешность";
+        QTest::newRow("Edit10") << "Edit10"
+                                << ""
+                                << "Погрешность";
+        QTest::newRow("Edit11") << "Edit11"
+                                << ""
+                                << "Относительная погрешность";
     }
 
     void accessibleNames()
@@ -331,11 +347,16 @@ private slots:
         QObject* labelledBy = nullptr;
         for (const auto& [other, relation] : reader->relations(QAccessible::Label))
             labelledBy = other->object();
-        const std::map<QString, QObject*> labels = {
-            {"", nullptr}, {"Label2", form_->Label2}, {"Label3", form_->Label3},
-            {"Label4", form_->Label4}, {"Label5", form_->Label5}, {"Label6", form_->Label6},
-            {"Label7", form_->Label7}, {"Label8", form_->Label8}, {"Label9", form_->Label9},
-            {"Label10", form_->Label10}};
+        const std::map<QString, QObject*> labels = {{"", nullptr},
+                                                    {"Label2", form_->Label2},
+                                                    {"Label3", form_->Label3},
+                                                    {"Label4", form_->Label4},
+                                                    {"Label5", form_->Label5},
+                                                    {"Label6", form_->Label6},
+                                                    {"Label7", form_->Label7},
+                                                    {"Label8", form_->Label8},
+                                                    {"Label9", form_->Label9},
+                                                    {"Label10", form_->Label10}};
         QCOMPARE(labelledBy, labels.at(label));
     }
 
@@ -363,27 +384,41 @@ private slots:
         const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
         for (const QString field : {"Edit1", "Edit2", "Edit3", "Edit4"}) {
             const bool real = field != "Edit2";
-            auto row = [&](const char* name) {
-                return &(QTest::newRow(qPrintable(field + " " + name)) << field);
-            };
-            *row("digit") << Qt::Key_7 << none << "7" << "127";
-            *row("keypad digit") << Qt::Key_0 << Qt::KeyboardModifiers(Qt::KeypadModifier) << "0" << "120";
-            *row("Backspace") << Qt::Key_Backspace << none << "\b" << "1";
-            *row("Ctrl+H") << Qt::Key_H << ctrl << "h" << "1";
+            auto row = [&](const char* name) { return &(QTest::newRow(qPrintable(field + " " + name)) << field); };
+            *row("digit") << Qt::Key_7 << none << "7"
+                          << "127";
+            *row("keypad digit") << Qt::Key_0 << Qt::KeyboardModifiers(Qt::KeypadModifier) << "0"
+                                 << "120";
+            *row("Backspace") << Qt::Key_Backspace << none << "\b"
+                              << "1";
+            *row("Ctrl+H") << Qt::Key_H << ctrl << "h"
+                           << "1";
             *row("comma") << Qt::Key_Comma << none << "," << (real ? "12," : "12");
             *row("full stop") << Qt::Key_Period << none << "." << (real ? "12," : "12");
-            *row("minus") << Qt::Key_Minus << none << "-" << "12";
-            *row("plus") << Qt::Key_Plus << none << "+" << "12";
-            *row("e") << Qt::Key_E << none << "e" << "12";
-            *row("E") << Qt::Key_E << Qt::KeyboardModifiers(Qt::ShiftModifier) << "E" << "12";
-            *row("blank") << Qt::Key_Space << none << " " << "12";
-            *row("Cyrillic letter") << Qt::Key_unknown << none << "ж" << "12";
-            *row("Escape") << Qt::Key_Escape << none << "\x1b" << "12";
-            *row("Ctrl+C") << Qt::Key_C << ctrl << "c" << "12";
-            *row("Ctrl+V") << Qt::Key_V << ctrl << "v" << "12";
-            *row("Ctrl+X") << Qt::Key_X << ctrl << "x" << "12";
-            *row("Ctrl+Z") << Qt::Key_Z << ctrl << "z" << "12";
-            *row("Left") << Qt::Key_Left << none << "" << "12";
+            *row("minus") << Qt::Key_Minus << none << "-"
+                          << "12";
+            *row("plus") << Qt::Key_Plus << none << "+"
+                         << "12";
+            *row("e") << Qt::Key_E << none << "e"
+                      << "12";
+            *row("E") << Qt::Key_E << Qt::KeyboardModifiers(Qt::ShiftModifier) << "E"
+                      << "12";
+            *row("blank") << Qt::Key_Space << none << " "
+                          << "12";
+            *row("Cyrillic letter") << Qt::Key_unknown << none << "ж"
+                                    << "12";
+            *row("Escape") << Qt::Key_Escape << none << "\x1b"
+                           << "12";
+            *row("Ctrl+C") << Qt::Key_C << ctrl << "c"
+                           << "12";
+            *row("Ctrl+V") << Qt::Key_V << ctrl << "v"
+                           << "12";
+            *row("Ctrl+X") << Qt::Key_X << ctrl << "x"
+                           << "12";
+            *row("Ctrl+Z") << Qt::Key_Z << ctrl << "z"
+                           << "12";
+            *row("Left") << Qt::Key_Left << none << ""
+                         << "12";
         }
     }
 
@@ -399,8 +434,8 @@ private slots:
         edit->SetFocus();
         edit->end(false);
         QGuiApplication::clipboard()->setText("99");
-        for (TEdit* result : {form_->Edit5, form_->Edit6, form_->Edit7, form_->Edit8,
-                              form_->Edit9, form_->Edit10, form_->Edit11})
+        for (TEdit* result :
+             {form_->Edit5, form_->Edit6, form_->Edit7, form_->Edit8, form_->Edit9, form_->Edit10, form_->Edit11})
             result->SetText("r");
 
         Press(edit, key, modifiers, text);
@@ -430,16 +465,25 @@ private slots:
         for (const QChar separator : {QChar(','), QChar('.')}) {
             for (const QString field : {"Edit1", "Edit3", "Edit4"}) {
                 const QString prefix = QString("'%1' %2 ").arg(separator, field);
-                QTest::newRow(qPrintable(prefix + "1.5")) << separator << field << "1.5" << "1#5";
-                QTest::newRow(qPrintable(prefix + "1,5")) << separator << field << "1,5" << "1#5";
-                QTest::newRow(qPrintable(prefix + ".5")) << separator << field << ".5" << "#5";
-                QTest::newRow(qPrintable(prefix + "second one")) << separator << field << "1.5,2.3" << "1#523";
-                QTest::newRow(qPrintable(prefix + "again after deleting")) << separator << field << "1,\b.5" << "1#5";
+                QTest::newRow(qPrintable(prefix + "1.5")) << separator << field << "1.5"
+                                                          << "1#5";
+                QTest::newRow(qPrintable(prefix + "1,5")) << separator << field << "1,5"
+                                                          << "1#5";
+                QTest::newRow(qPrintable(prefix + ".5")) << separator << field << ".5"
+                                                         << "#5";
+                QTest::newRow(qPrintable(prefix + "second one")) << separator << field << "1.5,2.3"
+                                                                 << "1#523";
+                QTest::newRow(qPrintable(prefix + "again after deleting")) << separator << field << "1,\b.5"
+                                                                           << "1#5";
             }
         }
         // A separator that is neither key is typed by way of both.
-        QTest::newRow("'·' Edit3 1.5") << QChar(0xB7) << "Edit3" << "1.5" << "1#5";
-        QTest::newRow("'·' Edit3 1,5") << QChar(0xB7) << "Edit3" << "1,5" << "1#5";
+        QTest::newRow("'·' Edit3 1.5") << QChar(0xB7) << "Edit3"
+                                       << "1.5"
+                                       << "1#5";
+        QTest::newRow("'·' Edit3 1,5") << QChar(0xB7) << "Edit3"
+                                       << "1,5"
+                                       << "1#5";
     }
 
     void separatorRule()
@@ -479,9 +523,12 @@ private slots:
     {
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
-        QTest::newRow("D skips the term count") << "Edit1" << "Edit3";
-        QTest::newRow("term count to x") << "Edit2" << "Edit3";
-        QTest::newRow("x to t") << "Edit3" << "Edit4";
+        QTest::newRow("D skips the term count") << "Edit1"
+                                                << "Edit3";
+        QTest::newRow("term count to x") << "Edit2"
+                                         << "Edit3";
+        QTest::newRow("x to t") << "Edit3"
+                                << "Edit4";
     }
 
     void enterMovesTheFocus()
@@ -555,9 +602,7 @@ private slots:
     void rangeWarning()
     {
         QFETCH(bool, byButton);
-        TModalBoxes boxes(PressEscape, [this] {
-            return form_->Edit3->text() + "|" + ResultTexts(*form_).join("|");
-        });
+        TModalBoxes boxes(PressEscape, [this] { return form_->Edit3->text() + "|" + ResultTexts(*form_).join("|"); });
         form_->Edit3->SetText("2");
         form_->Edit4->SetText("1");
         form_->Edit5->SetText("old");
@@ -572,8 +617,7 @@ private slots:
         QCOMPARE(ResultTexts(*form_), CommandResults("1", "100000", "2", "1"));
         QVERIFY(!form_->Edit11->text().isEmpty());
         QCOMPARE(form_->Edit3->text(), QString());
-        QTRY_COMPARE(QApplication::focusWidget(), byButton ? static_cast<QWidget*>(form_->Button1)
-                                                           : form_->Edit4);
+        QTRY_COMPARE(QApplication::focusWidget(), byButton ? static_cast<QWidget*>(form_->Button1) : form_->Edit4);
 
         // Computing again without a new x fails at the empty x field.
         form_->Edit4->SetFocus();

@@ -76,8 +76,8 @@ private slots:
         TModalBoxes boxes;
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
         const qint64 reporting = clock.elapsed();
-        qInfo("pasting %lld ms, reporting %lld ms, the field holds %lld characters", pasting,
-              reporting, static_cast<long long>(form_->Edit3->text().size()));
+        qInfo("pasting %lld ms, reporting %lld ms, the field holds %lld characters", pasting, reporting,
+              static_cast<long long>(form_->Edit3->text().size()));
 
         QCOMPARE(form_->Edit3->text(), pasted);
         QCOMPARE(boxes.Shown().size(), std::size_t(1));
@@ -99,19 +99,20 @@ private slots:
     {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("ending");         // of the message, or empty
+        QTest::addColumn<QString>("ending");          // of the message, or empty
         QTest::addColumn<QStringList>("equivalent");  // entries giving the same results
         const QStringList none;
         QTest::newRow("term count of 5000 digits") << 2 << QString(5000, '1') << kInteger << none;
-        QTest::newRow("term count of 5000 digits, 4999 of them zeros")
-            << 2 << QString(4999, '0') + "7" << "" << QStringList{"1", "7", "1", "1"};
+        QTest::newRow("term count of 5000 digits, 4999 of them zeros") << 2 << QString(4999, '0') + "7"
+                                                                       << "" << QStringList{"1", "7", "1", "1"};
         QTest::newRow("exponent of 5000 digits") << 3 << "1e" + QString(5000, '9') << kReal << none;
-        QTest::newRow("exponent of 5000 digits, 4999 of them zeros")
-            << 3 << "1e-" + QString(4999, '0') + "1" << "" << QStringList{"1", "100000", "0,1", "1"};
+        QTest::newRow("exponent of 5000 digits, 4999 of them zeros") << 3 << "1e-" + QString(4999, '0') + "1"
+                                                                     << "" << QStringList{"1", "100000", "0,1", "1"};
         QTest::newRow("negative exponent of 5000 digits") << 4 << "1e-" + QString(5000, '9') << kReal << none;
         QTest::newRow("mantissa of 10000 digits") << 1 << "1" + QString(9999, '0') << kReal << none;
         QTest::newRow("mantissa of 10000 digits, a fraction that rounds to 0")
-            << 1 << "0," + QString(9998, '0') + "1" << "" << QStringList{"0", "100000", "1", "1"};
+            << 1 << "0," + QString(9998, '0') + "1"
+            << "" << QStringList{"0", "100000", "1", "1"};
     }
 
     void longNumbers()

@@ -29,8 +29,8 @@ const QString kLongRun = "2147483647";
 // Everything the user can change of the window, as one text.
 QString WindowTexts(const TForm1& form)
 {
-    return QStringList({form.Edit1->text(), form.Edit2->text(), form.Edit3->text(),
-                        form.Edit4->text()}).join('|') + "||" + ResultTexts(form).join('|');
+    return QStringList({form.Edit1->text(), form.Edit2->text(), form.Edit3->text(), form.Edit4->text()}).join('|') +
+           "||" + ResultTexts(form).join('|');
 }
 
 // What the user could do to the window during a run, by way of the window
@@ -138,11 +138,9 @@ private slots:
             << std::function<void(QWidget*)>(ClickCancel) << false << "1" << progressOnly;
         QTest::newRow("Escape, started by the button")
             << std::function<void(QWidget*)>(PressEscape) << true << "1" << progressOnly;
-        QTest::newRow("close button")
-            << std::function<void(QWidget*)>(CloseWindow) << false << "1" << progressOnly;
-        QTest::newRow("after the range warning")
-            << std::function<void(QWidget*)>(PressEscape) << false << "2"
-            << QStringList({"Введите координату x<Pi/2", progressOnly[0]});
+        QTest::newRow("close button") << std::function<void(QWidget*)>(CloseWindow) << false << "1" << progressOnly;
+        QTest::newRow("after the range warning") << std::function<void(QWidget*)>(PressEscape) << false << "2"
+                                                 << QStringList({"Введите координату x<Pi/2", progressOnly[0]});
     }
 
     void cancelEndsTheRunSilently()
@@ -176,8 +174,7 @@ private slots:
             QCOMPARE(WindowTexts(*form_), before);
         QCOMPARE(progress.observed, WindowTexts(*form_));  // nothing written after the box showed
         QCOMPARE(x87::ControlWord(), environment);
-        QTRY_COMPARE(QApplication::focusWidget(),
-                     byButton ? static_cast<QWidget*>(form_->Button1) : form_->Edit4);
+        QTRY_COMPARE(QApplication::focusWidget(), byButton ? static_cast<QWidget*>(form_->Button1) : form_->Edit4);
         QVERIFY(form_->isVisible());
 
         // The program goes on: a short run gives the usual texts, no box.

@@ -153,19 +153,23 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("secondLine");
-        QTest::newRow("ends in a letter") << "Out of range" << "Out of range.";
-        QTest::newRow("ends in a full stop") << "Out of range." << "Out of range.";
-        QTest::newRow("ends in a question mark") << "why?" << "why?.";
-        QTest::newRow("ends in an exclamation mark") << "stop!" << "stop!.";
-        QTest::newRow("empty") << "" << ".";
+        QTest::newRow("ends in a letter") << "Out of range"
+                                          << "Out of range.";
+        QTest::newRow("ends in a full stop") << "Out of range."
+                                             << "Out of range.";
+        QTest::newRow("ends in a question mark") << "why?"
+                                                 << "why?.";
+        QTest::newRow("ends in an exclamation mark") << "stop!"
+                                                     << "stop!.";
+        QTest::newRow("empty") << ""
+                               << ".";
     }
 
     void startupFailureText()
     {
         QFETCH(QString, message);
         QFETCH(QString, secondLine);
-        const std::string text =
-            StartupFailureText(EConvertError(message.toStdString()), "rdcalc", 0x1A2Bu);
+        const std::string text = StartupFailureText(EConvertError(message.toStdString()), "rdcalc", 0x1A2Bu);
         QCOMPARE(QString::fromStdString(text),
                  "Exception EConvertError in module rdcalc at 00001A2B.\n" + secondLine + "\n");
     }
@@ -176,14 +180,30 @@ private slots:
         QTest::addColumn<QString>("display");
         QTest::addColumn<QString>("wayland");
         QTest::addColumn<bool>("missing");
-        QTest::newRow("nothing set") << "" << "" << "" << true;
-        QTest::newRow("X display") << "" << ":0" << "" << false;
-        QTest::newRow("Wayland display") << "" << "" << "wayland-0" << false;
-        QTest::newRow("xcb without X display") << "xcb" << "" << "wayland-0" << true;
-        QTest::newRow("wayland without Wayland display") << "wayland" << ":0" << "" << true;
-        QTest::newRow("fallback list") << "wayland;xcb" << ":0" << "" << false;
-        QTest::newRow("offscreen") << "offscreen" << "" << "" << false;
-        QTest::newRow("platform with options") << "xcb:nograb" << ":1" << "" << false;
+        QTest::newRow("nothing set") << ""
+                                     << ""
+                                     << "" << true;
+        QTest::newRow("X display") << ""
+                                   << ":0"
+                                   << "" << false;
+        QTest::newRow("Wayland display") << ""
+                                         << ""
+                                         << "wayland-0" << false;
+        QTest::newRow("xcb without X display") << "xcb"
+                                               << ""
+                                               << "wayland-0" << true;
+        QTest::newRow("wayland without Wayland display") << "wayland"
+                                                         << ":0"
+                                                         << "" << true;
+        QTest::newRow("fallback list") << "wayland;xcb"
+                                       << ":0"
+                                       << "" << false;
+        QTest::newRow("offscreen") << "offscreen"
+                                   << ""
+                                   << "" << false;
+        QTest::newRow("platform with options") << "xcb:nograb"
+                                               << ":1"
+                                               << "" << false;
     }
 
     void missingDisplay()
@@ -208,8 +228,10 @@ private slots:
     {
         QTest::addColumn<QString>("platform");
         QTest::addColumn<QString>("display");
-        QTest::newRow("no display set") << "" << "";
-        QTest::newRow("X display that is not there") << "xcb" << ":917";
+        QTest::newRow("no display set") << ""
+                                        << "";
+        QTest::newRow("X display that is not there") << "xcb"
+                                                     << ":917";
     }
 
     void noDisplayEndsWithOne()

@@ -77,9 +77,8 @@ private slots:
     {
         const std::unique_ptr<TForm1> form = ShownForm1();
         form->Edit3->SetText("1,5");
-        QCOMPARE(ContextMenuTexts(form->Edit3),
-                 QStringList({"Отменить действие", "Повторить действие", "Вырезать", "Копировать",
-                              "Вставить", "Удалить", "Выделить всё"}));
+        QCOMPARE(ContextMenuTexts(form->Edit3), QStringList({"Отменить действие", "Повторить действие", "Вырезать",
+                                                             "Копировать", "Вставить", "Удалить", "Выделить всё"}));
         QCOMPARE(ContextMenuTexts(form->Edit5), QStringList({"Копировать", "Выделить всё"}));
     }
 
@@ -102,8 +101,7 @@ private slots:
         QCOMPARE(boxes.Shown()[0].buttons, QStringList({"OK"}));
         for (const TShownBox& box : boxes.Shown())
             QCOMPARE(box.title, QString::fromStdString(TApplication::Title()));
-        QCOMPARE(boxes.Texts(),
-                 QStringList({"Введите координату x<Pi/2", "Floating point division by zero."}));
+        QCOMPARE(boxes.Texts(), QStringList({"Введите координату x<Pi/2", "Floating point division by zero."}));
     }
 };
 

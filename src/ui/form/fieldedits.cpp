@@ -25,8 +25,14 @@ std::array<std::string, N> TextsOf(const std::array<TEdit*, N>& edits)
 
 }  // namespace
 
-TEntryTexts EntryFieldTexts(const TForm1& form) { return TextsOf(EntryEdits(form)); }
+TEntryTexts EntryFieldTexts(const TForm1& form)
+{
+    return TextsOf(EntryEdits(form));
+}
 
-TResultTexts ResultFieldTexts(const TForm1& form) { return TextsOf(ResultEdits(form)); }
+TResultTexts ResultFieldTexts(const TForm1& form)
+{
+    return TextsOf(ResultEdits(form));
+}
 
 }  // namespace rdcalc

@@ -73,11 +73,11 @@ void DescribeForScreenReaders(TForm1& form)
         if (label)
             label->setBuddy(field);
     }
-    form.Button1->setAccessibleDescription(QString::fromUtf8(
-        "Вычисляет n(x, t), её производные, правую часть уравнения и погрешность"));
+    form.Button1->setAccessibleDescription(
+        QString::fromUtf8("Вычисляет n(x, t), её производные, правую часть уравнения и погрешность"));
     form.Button2->setAccessibleDescription(QString::fromUtf8("Вписывает в поле x значение Pi/2"));
-    form.Button3->setAccessibleDescription(QString::fromUtf8(
-        "Открывает окно с графиками решения: профиль, эволюция во времени и сходимость (F2)"));
+    form.Button3->setAccessibleDescription(
+        QString::fromUtf8("Открывает окно с графиками решения: профиль, эволюция во времени и сходимость (F2)"));
 }
 
 }  // namespace
@@ -89,8 +89,7 @@ TForm1::TForm1(QWidget* owner) : TForm(owner)
 
     // The font height follows the screen's density.
     QFont windowFont("Times New Roman");
-    windowFont.setPixelSize(static_cast<int>(
-        std::lround(kFontHeight * logicalDpiY() / double(kDesignPixelsPerInch))));
+    windowFont.setPixelSize(static_cast<int>(std::lround(kFontHeight * logicalDpiY() / double(kDesignPixelsPerInch))));
     setFont(windowFont);
 
     Label1 = NewLabel(this, 48, 0,
@@ -130,8 +129,7 @@ TForm1::TForm1(QWidget* owner) : TForm(owner)
     Button3 = NewButton(this, 8, 510, 121, 29, "Графики…");
     Button3->setFocusPolicy(Qt::NoFocus);
 
-    SetTabOrder({Edit1, Edit2, Edit3, Edit4, Button1, Edit5, Edit6, Edit7, Edit8, Edit9,
-                 Edit10, Edit11, Button2});
+    SetTabOrder({Edit1, Edit2, Edit3, Edit4, Button1, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Button2});
     DescribeForScreenReaders(*this);
 
     // A font whose text is not 23 pixels high scales the whole layout with it.

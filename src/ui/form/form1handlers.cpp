@@ -13,9 +13,15 @@ namespace rdcalc {
 
 const char kHalfPiText[] = "1,570796326794896";
 
-void TForm1::Button1Click(TObject*) { CalculateSolution(); }
+void TForm1::Button1Click(TObject*)
+{
+    CalculateSolution();
+}
 
-void TForm1::Button2Click(TObject*) { Edit3->SetText(kHalfPiText); }
+void TForm1::Button2Click(TObject*)
+{
+    Edit3->SetText(kHalfPiText);
+}
 
 void TForm1::Edit1KeyPress(TObject*, char32_t& Key)
 {
@@ -45,14 +51,32 @@ void TForm1::Edit4KeyPress(TObject*, char32_t& Key)
         CalculateSolution();  // the focus stays here
 }
 
-void TForm1::Edit1Change(TObject*) { ClearResults(); }
-void TForm1::Edit2Change(TObject*) { ClearResults(); }
-void TForm1::Edit3Change(TObject*) { ClearResults(); }
-void TForm1::Edit4Change(TObject*) { ClearResults(); }
+void TForm1::Edit1Change(TObject*)
+{
+    ClearResults();
+}
+void TForm1::Edit2Change(TObject*)
+{
+    ClearResults();
+}
+void TForm1::Edit3Change(TObject*)
+{
+    ClearResults();
+}
+void TForm1::Edit4Change(TObject*)
+{
+    ClearResults();
+}
 
-void TForm1::FormActivate(TObject*) { Edit3->SetFocus(); }
+void TForm1::FormActivate(TObject*)
+{
+    Edit3->SetFocus();
+}
 
-void TForm1::Button3Click(TObject*) { ShowPlots(); }
+void TForm1::Button3Click(TObject*)
+{
+    ShowPlots();
+}
 
 void TForm1::ClearResults()
 {

@@ -10,20 +10,20 @@ namespace {
 
 TProgressTexts ProgressTexts()
 {
-    return {"Суммирование членов ряда", "Просуммировано членов: %1 из %2", "Прошло: %1",
-            "Осталось около: %1", "Отмена"};
+    return {"Суммирование членов ряда", "Просуммировано членов: %1 из %2", "Прошло: %1", "Осталось около: %1",
+            "Отмена"};
 }
 
 }  // namespace
 
-TFormFields::TFormFields(TForm1& form)
-    : TFieldTexts(EntryFieldTexts(form), ResultFieldTexts(form)), form_(form)
-{
-}
+TFormFields::TFormFields(TForm1& form) : TFieldTexts(EntryFieldTexts(form), ResultFieldTexts(form)), form_(form) {}
 
 TFormFields::~TFormFields() = default;
 
-void TFormFields::ShowRangeWarning(const std::string& text) { ShowPlainMessage(text); }
+void TFormFields::ShowRangeWarning(const std::string& text)
+{
+    ShowPlainMessage(text);
+}
 
 bool TFormFields::ReportProgress(std::int64_t termsDone, std::int64_t termCount)
 {
@@ -32,8 +32,14 @@ bool TFormFields::ReportProgress(std::int64_t termsDone, std::int64_t termCount)
     return progress_->Step(termsDone, termCount);
 }
 
-void TFormFields::EntryChanged(TEntryField field) { EntryEdit(form_, field)->SetText(Entry(field)); }
+void TFormFields::EntryChanged(TEntryField field)
+{
+    EntryEdit(form_, field)->SetText(Entry(field));
+}
 
-void TFormFields::ResultChanged(TResultField field) { ResultEdit(form_, field)->SetText(Result(field)); }
+void TFormFields::ResultChanged(TResultField field)
+{
+    ResultEdit(form_, field)->SetText(Result(field));
+}
 
 }  // namespace rdcalc

@@ -30,7 +30,10 @@ std::string Fixed(double value, int decimals)
     return std::string(text, end);
 }
 
-int DecimalExponent(double value) { return static_cast<int>(std::floor(std::log10(std::fabs(value)))); }
+int DecimalExponent(double value)
+{
+    return static_cast<int>(std::floor(std::log10(std::fabs(value))));
+}
 
 // A round step of 1, 2 or 5 times a power of ten, at least raw.
 double RoundStep(double raw)

@@ -14,9 +14,9 @@ namespace {
 constexpr qreal kMargin = 12;
 constexpr qreal kTickLength = 5;
 constexpr qreal kLegendLine = 28;
-constexpr qreal kHoverReach = 8;      // pixels from a sample that still hover it
-constexpr int kSmallestZoom = 6;      // pixels of a rubber band that zoom
-constexpr qreal kFarOutside = 1e6;    // pixels; farther points are drawn there
+constexpr qreal kHoverReach = 8;    // pixels from a sample that still hover it
+constexpr int kSmallestZoom = 6;    // pixels of a rubber band that zoom
+constexpr qreal kFarOutside = 1e6;  // pixels; farther points are drawn there
 
 const QColor kGridColor(0xd4, 0xd4, 0xd4);
 const QColor kMinorGridColor(0xee, 0xee, 0xee);
@@ -24,7 +24,10 @@ const QColor kFrameColor(0x60, 0x60, 0x60);
 const QColor kTextColor(0x20, 0x20, 0x20);
 const QColor kMarkColor(0x80, 0x80, 0x80);
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
 bool HasValue(QPointF sample, bool logX, bool logY)
 {
@@ -127,8 +130,14 @@ TPlotCanvas::TRanges TPlotCanvas::ShownRanges() const
     return {x, yLow > yHigh ? none : FittedRange(yLow, yHigh, content_.LogY)};
 }
 
-TAxisRange TPlotCanvas::XRange() const { return ShownRanges().X; }
-TAxisRange TPlotCanvas::YRange() const { return ShownRanges().Y; }
+TAxisRange TPlotCanvas::XRange() const
+{
+    return ShownRanges().X;
+}
+TAxisRange TPlotCanvas::YRange() const
+{
+    return ShownRanges().Y;
+}
 
 TPlotCanvas::TLayout TPlotCanvas::LayoutIn(const QRectF& area, const QFontMetricsF& metrics) const
 {
@@ -178,7 +187,8 @@ TPlotCanvas::TLayout TPlotCanvas::LayoutIn(const QRectF& area, const QFontMetric
 
     // The plot's height sets the y ticks, whose texts set its left edge,
     // whose width sets the x ticks.
-    const qreal bottom = area.bottom() - kMargin - line /* x title */ - line * 0.5 - line /* x texts */ - kTickLength - 4;
+    const qreal bottom =
+        area.bottom() - kMargin - line /* x title */ - line * 0.5 - line /* x texts */ - kTickLength - 4;
     const qreal height = std::max<qreal>(bottom - top, 10);
     layout.YTicks = AxisTicks(layout.Y, layout.LogY, std::max(2, static_cast<int>(height / (line * 2.2))));
     qreal labelWidth = 0;
@@ -226,8 +236,8 @@ void TPlotCanvas::Paint(QPainter& painter, const QRectF& area) const
         bold.setBold(true);
         painter.setFont(bold);
         painter.setPen(kTextColor);
-        painter.drawText(QRectF(area.left(), area.top() + kMargin, area.width(), layout.TitleHeight),
-                         Qt::AlignCenter, Q(content_.Title));
+        painter.drawText(QRectF(area.left(), area.top() + kMargin, area.width(), layout.TitleHeight), Qt::AlignCenter,
+                         Q(content_.Title));
         painter.setFont(plain);
     }
 

@@ -14,7 +14,10 @@ TPlotComputation::TPlotComputation(TPlotRequest request, TReceiver receiver)
 {
 }
 
-TPlotComputation::~TPlotComputation() { Cancel(); }
+TPlotComputation::~TPlotComputation()
+{
+    Cancel();
+}
 
 void TPlotComputation::Cancel()
 {
@@ -108,9 +111,8 @@ void TPlotComputation::RunStage(const TStage& stage, double workBefore, double t
             values.push_back(stage.Series == TPlotSeries::Evolution ? p.T : p.X);
         }
         TProblemParams params = request_.PointParams(stage.Series, 0);
-        batch.Points = EvaluateSweep(params, stage.Series == TPlotSeries::Evolution ? TSweepVariable::T
-                                                                                     : TSweepVariable::X,
-                                     values, options);
+        batch.Points = EvaluateSweep(
+            params, stage.Series == TPlotSeries::Evolution ? TSweepVariable::T : TSweepVariable::X, values, options);
     }
     if (cancelled_)
         throw EAbort();

@@ -294,8 +294,8 @@ std::string TPlotData::Remarks(TPlotView view, bool withDerivative) const
             }
         }
         if (missing > 0)
-            add(viewName + ", " + content.Curves[c].Name + ": нет значения в " + std::to_string(missing) +
-                " из " + std::to_string(computed) + " точек: " + FailureDisplayText(first));
+            add(viewName + ", " + content.Curves[c].Name + ": нет значения в " + std::to_string(missing) + " из " +
+                std::to_string(computed) + " точек: " + FailureDisplayText(first));
     }
     return remarks;
 }

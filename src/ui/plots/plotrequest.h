@@ -34,8 +34,8 @@ constexpr int kCoarseIntervals = 16;
 constexpr double kSteadyStateT = 1.7976931348623157e308;  // the largest double
 
 struct TPlotRequest {
-    TProblemParams Params;  // as read from the entry texts
-    bool BeyondHalfPi = false;  // x lies beyond pi/2: the command's warning
+    TProblemParams Params;        // as read from the entry texts
+    bool BeyondHalfPi = false;    // x lies beyond pi/2: the command's warning
     bool HasSteadyState = false;  // D >= 0
     std::vector<double> ProfileX;
     std::vector<double> SteadyStateX;  // every kSteadyStateStride-th of ProfileX

@@ -29,7 +29,10 @@ const char* const kTabNames[kPlotViewCount] = {"Профиль n(x)", "Эвол�
 const char* const kFileNames[kPlotViewCount] = {"profile", "evolution", "convergence"};
 const char* const kFilters[] = {"Изображение PNG (*.png)", "Рисунок SVG (*.svg)", "Таблица CSV (*.csv)"};
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
 QPushButton* NewButton(const char* caption, const char* tip, QWidget* owner)
 {
@@ -107,15 +110,30 @@ TPlotWindow::TPlotWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     UpdateButtons();
 }
 
-TPlotWindow::~TPlotWindow() { StopComputation(); }
+TPlotWindow::~TPlotWindow()
+{
+    StopComputation();
+}
 
-TPlotCanvas* TPlotWindow::Canvas(TPlotView view) const { return canvases_[static_cast<int>(view)]; }
+TPlotCanvas* TPlotWindow::Canvas(TPlotView view) const
+{
+    return canvases_[static_cast<int>(view)];
+}
 
-TPlotView TPlotWindow::CurrentView() const { return static_cast<TPlotView>(tabs_->currentIndex()); }
+TPlotView TPlotWindow::CurrentView() const
+{
+    return static_cast<TPlotView>(tabs_->currentIndex());
+}
 
-void TPlotWindow::ShowView(TPlotView view) { tabs_->setCurrentIndex(static_cast<int>(view)); }
+void TPlotWindow::ShowView(TPlotView view)
+{
+    tabs_->setCurrentIndex(static_cast<int>(view));
+}
 
-QString TPlotWindow::StatusText() const { return status_->text(); }
+QString TPlotWindow::StatusText() const
+{
+    return status_->text();
+}
 
 void TPlotWindow::StopComputation()
 {
@@ -162,7 +180,8 @@ void TPlotWindow::Refresh(const TEntryTexts& texts)
         // earlier request is dropped.
         receiver.Batch = [this, generation](TPlotBatch batch) {
             QMetaObject::invokeMethod(
-                this, [this, generation, batch = std::move(batch)] {
+                this,
+                [this, generation, batch = std::move(batch)] {
                     if (generation == generation_)
                         TakeBatch(batch);
                 },
@@ -170,7 +189,8 @@ void TPlotWindow::Refresh(const TEntryTexts& texts)
         };
         receiver.Progress = [this, generation](double done) {
             QMetaObject::invokeMethod(
-                this, [this, generation, done] {
+                this,
+                [this, generation, done] {
                     if (generation == generation_)
                         progress_->setValue(static_cast<int>(done * 100));
                 },
@@ -178,7 +198,8 @@ void TPlotWindow::Refresh(const TEntryTexts& texts)
         };
         receiver.Ended = [this, generation](TPlotComputation::TEnd end, std::string message) {
             QMetaObject::invokeMethod(
-                this, [this, generation, end, message = std::move(message)] {
+                this,
+                [this, generation, end, message = std::move(message)] {
                     if (generation == generation_)
                         ComputationEnded(end, message);
                 },
@@ -281,8 +302,7 @@ void TPlotWindow::AskAndExport(TExportFormat format)
     QString path;
     {
         TControlWordGuard controlWord;
-        path = QFileDialog::getSaveFileName(this, "Сохранить график", suggested,
-                                            kFilters[static_cast<int>(format)]);
+        path = QFileDialog::getSaveFileName(this, "Сохранить график", suggested, kFilters[static_cast<int>(format)]);
     }
     if (path.isEmpty())
         return;
