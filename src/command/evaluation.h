@@ -10,6 +10,7 @@
 #include "fields.h"
 #include "point.h"
 #include "problemreading.h"
+#include "solver/convergence.h"
 #include "solver/parallelseries.h"
 #include "solver/sweep.h"
 

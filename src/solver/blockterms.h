@@ -8,15 +8,9 @@
 
 #include "partialsums.h"
 #include "seriesterm.h"
+#include "standins.h"
 
 namespace rdcalc {
-
-// Which of the checked stand-ins this processor has been found to agree on.
-struct TStandIns {
-    bool CombinedSinCos = false;  // FSINCOS for FSIN and FCOS
-    bool SignedFactor = false;    // the sign for FCOS(i pi)
-    bool operator==(const TStandIns&) const = default;
-};
 
 // The products of the terms first..last at one point.
 void FastBlockTermProducts(std::int64_t first, std::int64_t last, long double D, long double X, long double T,

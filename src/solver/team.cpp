@@ -1,6 +1,7 @@
 #include "team.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "foundation/numericenvironment.h"
 
@@ -42,13 +43,27 @@ void TTeam::Run(const std::function<void(int member)>& task)
         std::lock_guard lock(mutex_);
         task_ = &task;
         running_ = members_ - 1;
+        failure_ = nullptr;
         ++round_;
     }
     started_.notify_all();
-    task(0);
+    RunMember(0, task);
     std::unique_lock lock(mutex_);
     finished_.wait(lock, [this] { return running_ == 0; });
     task_ = nullptr;
+    if (failure_)
+        std::rethrow_exception(std::exchange(failure_, nullptr));
+}
+
+void TTeam::RunMember(int member, const std::function<void(int)>& task)
+{
+    try {
+        task(member);
+    } catch (...) {
+        std::lock_guard lock(mutex_);
+        if (!failure_)
+            failure_ = std::current_exception();
+    }
 }
 
 void TTeam::Work(int member)
@@ -65,7 +80,7 @@ void TTeam::Work(int member)
             seen = round_;
             task = task_;
         }
-        (*task)(member);
+        RunMember(member, *task);
         {
             std::lock_guard lock(mutex_);
             --running_;
