@@ -16,7 +16,8 @@
 namespace rdcalc {
 
 struct TSeriesRunOptions {
-    // Threads, the calling one among them; 0: one per processor.
+    // Threads, the calling one among them; 0: one for each processor this
+    // process may run on.
     int Threads = 0;
     std::int64_t BlockTerms = 4096;  // terms per block
     // Runs of up to this many term evaluations stay on the calling thread;

@@ -1,5 +1,9 @@
 #include "team.h"
 
+#include <sched.h>
+
+#include <cerrno>
+
 #include <algorithm>
 #include <utility>
 
@@ -7,11 +11,32 @@
 
 namespace rdcalc {
 
+namespace {
+
+// The processors the calling thread may run on, by its affinity mask (what
+// `taskset` sets); the processors of the machine where the mask cannot be
+// read. The mask is read with room for ever more processors while the
+// kernel's is larger.
+int ProcessorsAvailable()
+{
+    for (std::size_t processors = 1024; processors <= (1 << 20); processors *= 2) {
+        const std::size_t size = CPU_ALLOC_SIZE(processors);
+        std::vector<cpu_set_t> mask(size / sizeof(cpu_set_t) + 1);
+        if (sched_getaffinity(0, size, mask.data()) == 0)
+            return std::max(1, CPU_COUNT_S(size, mask.data()));
+        if (errno != EINVAL)
+            break;
+    }
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+}  // namespace
+
 int TeamSize(int requested)
 {
     if (requested > 0)
         return requested;
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return ProcessorsAvailable();
 }
 
 TShare ShareOf(std::int64_t count, int member, int members)

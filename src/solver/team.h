@@ -16,7 +16,8 @@ namespace rdcalc {
 
 class TTeam {
 public:
-    // members: the threads, the calling one among them; 0: one per processor.
+    // members: the threads, the calling one among them; 0: one for each
+    // processor this process may run on.
     explicit TTeam(int members);
     ~TTeam();
     TTeam(const TTeam&) = delete;
@@ -45,7 +46,8 @@ private:
     std::vector<std::thread> workers_;
 };
 
-// The threads of a team of the given size: 0 gives one per processor.
+// The threads of a team of the given size: 0 gives one for each processor
+// this process may run on (its affinity mask), at least one.
 int TeamSize(int requested);
 
 // The part [first, last) of count items that member m of n takes.

@@ -1,9 +1,12 @@
 // The team of threads every evaluator runs on: each member runs each task,
-// and a member's failure comes back to the caller once all have finished.
+// a member's failure comes back to the caller once all have finished, and
+// the default size follows the processors the calling thread may run on.
 
 #include "solver/team.h"
 
 #include <gtest/gtest.h>
+
+#include <sched.h>
 
 #include <atomic>
 #include <stdexcept>
@@ -49,6 +52,44 @@ TEST(Team, AMembersFailureIsThrownOnceEveryMemberHasFinished)
     std::atomic<int> ran{0};
     team.Run([&](int) { ++ran; });
     EXPECT_EQ(ran.load(), 3) << "the team goes on after a failure";
+}
+
+// The processors of the caller's mask, in order.
+std::vector<int> ProcessorsOfMask()
+{
+    cpu_set_t mask;
+    EXPECT_EQ(sched_getaffinity(0, sizeof mask, &mask), 0);
+    std::vector<int> processors;
+    for (int p = 0; p < CPU_SETSIZE; ++p)
+        if (CPU_ISSET(p, &mask))
+            processors.push_back(p);
+    return processors;
+}
+
+TEST(TeamSize, IsTheProcessorsTheThreadMayRunOnUnlessGiven)
+{
+    const std::vector<int> processors = ProcessorsOfMask();
+    ASSERT_FALSE(processors.empty());
+    EXPECT_EQ(TeamSize(0), static_cast<int>(processors.size()));
+    EXPECT_EQ(TeamSize(5), 5);
+
+    // A thread of our own, restricted as `taskset -c` restricts a process.
+    for (std::size_t allowed = 1; allowed <= std::min<std::size_t>(2, processors.size()); ++allowed) {
+        int size = 0, members = 0;
+        std::thread restricted([&] {
+            cpu_set_t mask;
+            CPU_ZERO(&mask);
+            for (std::size_t k = 0; k < allowed; ++k)
+                CPU_SET(processors[k], &mask);
+            if (sched_setaffinity(0, sizeof mask, &mask) != 0)
+                return;
+            size = TeamSize(0);
+            members = TTeam(0).Members();
+        });
+        restricted.join();
+        EXPECT_EQ(size, static_cast<int>(allowed));
+        EXPECT_EQ(members, static_cast<int>(allowed));
+    }
 }
 
 }  // namespace
