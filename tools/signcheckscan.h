@@ -13,7 +13,7 @@ namespace rdcalc::tools {
 // The terms where the rounded i*pi lies furthest from its multiple of pi
 // among those that take the sign alone, and, past them, closest under and
 // just over the distance up to which the sign is taken; in increasing
-// order. A scan of every term from 683565276 on, on two threads (about a
+// order. A scan of every term from 683565276 on, on two threads (under a
 // minute).
 std::vector<std::int32_t> ScanSignCheckTerms();
 

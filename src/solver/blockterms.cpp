@@ -164,4 +164,36 @@ void FastBlockAddAtT(const TTermForT* terms, std::int64_t count, long double T, 
     sums = at;
 }
 
+void FastBlockTermsForD(std::int64_t first, std::int64_t last, long double D, TStandIns standIns, TTermForD* out)
+{
+    WithFastSteps(standIns, last, false, [=]<TSteps S>() {
+        ForEachTerm(first, last,
+                    [=](std::int64_t i, const TTermReciprocals& r) { out[i - first] = TermForD<S>(i, D, r); });
+    });
+}
+
+void FastBlockFactorsAtT(const TTermForD* terms, std::int64_t count, long double T, TTermFactors* out)
+{
+    for (std::int64_t k = 0; k < count; ++k)
+        out[k] = FactorsAtT<kProven>(terms[k], T);
+}
+
+void FastBlockSinCos(std::int64_t first, std::int64_t last, long double X, TStandIns standIns, TTermSinCos* out)
+{
+    // No first factor is taken here: the term number does not matter.
+    WithFastSteps(standIns, 0, ArgumentsInRange(OddNumberOf(last), X), [=]<TSteps S>() {
+        for (std::int64_t i = first; i <= last; ++i)
+            out[i - first] = SinCosOf<S>(OddNumberOf(i), X);
+    });
+}
+
+void FastBlockAddProductsOf(const TTermFactors* factors, const TTermSinCos* sinCos, std::int64_t count,
+                            TPartialSums& sums)
+{
+    TPartialSums at = sums;
+    for (std::int64_t k = 0; k < count; ++k)
+        AddTerm(at, ProductsOf(factors[k], sinCos[k]));
+    sums = at;
+}
+
 }  // namespace rdcalc

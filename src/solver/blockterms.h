@@ -37,4 +37,18 @@ void FastBlockProductsAtT(const TTermForT* terms, std::int64_t count, long doubl
 // The same products added to the sums of the point at t, term after term.
 void FastBlockAddAtT(const TTermForT* terms, std::int64_t count, long double T, TPartialSums& sums);
 
+// What all points of one D share of the terms first..last.
+void FastBlockTermsForD(std::int64_t first, std::int64_t last, long double D, TStandIns standIns, TTermForD* out);
+
+// The factors of those terms at one t.
+void FastBlockFactorsAtT(const TTermForD* terms, std::int64_t count, long double T, TTermFactors* out);
+
+// The sine and cosine of h*x of the terms first..last at one x.
+void FastBlockSinCos(std::int64_t first, std::int64_t last, long double X, TStandIns standIns, TTermSinCos* out);
+
+// The products of factors and sines and cosines of the same terms added to
+// the sums of their point, term after term.
+void FastBlockAddProductsOf(const TTermFactors* factors, const TTermSinCos* sinCos, std::int64_t count,
+                            TPartialSums& sums);
+
 }  // namespace rdcalc

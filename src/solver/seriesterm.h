@@ -141,25 +141,45 @@ inline TTermProducts ProductsAtX(const TTermForX& term, long double X)
     return ProductsOf(term.p, SinCosOf<S>(term.h, X));
 }
 
+// What all points of one D share of term i: the coefficient, the rate and
+// their quotients.
+struct TTermForD {
+    TTermCoefficient t;
+    TTermQuotients q;
+};
+
+template <TSteps S>
+inline TTermForD TermForD(std::int64_t i, long double D, const TTermReciprocals& r)
+{
+    const TTermCoefficient t = CoefficientAndRate<S>(i, D, r);
+    return {t, QuotientsOf(t)};
+}
+
+// The factors at t: those of the decay at t.
+template <TSteps S>
+inline TTermFactors FactorsAtT(const TTermForD& term, long double T)
+{
+    return FactorsOf(term.t, term.q, Decay<S>(term.t.w, T));
+}
+
 // What points that differ only in t share of term i: the coefficient, the
 // rate, their quotients, and the sine and cosine.
 struct TTermForT {
-    TTermCoefficient t;
-    TTermQuotients q;
+    TTermForD d;
     TTermSinCos v;
 };
 
 template <TSteps S>
 inline TTermForT TermForT(std::int64_t i, long double D, long double X, const TTermReciprocals& r)
 {
-    const TTermCoefficient t = CoefficientAndRate<S>(i, D, r);
-    return {t, QuotientsOf(t), SinCosOf<S>(t.h, X)};
+    const TTermForD d = TermForD<S>(i, D, r);
+    return {d, SinCosOf<S>(d.t.h, X)};
 }
 
 template <TSteps S>
 inline TTermProducts ProductsAtT(const TTermForT& term, long double T)
 {
-    return ProductsOf(FactorsOf(term.t, term.q, Decay<S>(term.t.w, T)), term.v);
+    return ProductsOf(FactorsAtT<S>(term.d, T), term.v);
 }
 
 // Term i from its reciprocals, by the steps S.
