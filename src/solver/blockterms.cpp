@@ -59,11 +59,6 @@ bool ArgumentsInRange(long double lastH, long double X)
     return std::fabs(lastH * X) < 0x1p63L;
 }
 
-long double OddNumberOf(std::int64_t i)
-{
-    return static_cast<long double>(2 * i - 1);
-}
-
 // Calls each(i, reciprocals) for the terms first..last in order (give it
 // its inputs by value: through references the compiler reloads them after
 // every store of a result). Each
@@ -119,6 +114,18 @@ void FastBlockTermProducts(std::int64_t first, std::int64_t last, long double D,
     });
 }
 
+void FastBlockAddTerms(std::int64_t first, std::int64_t last, long double D, long double X, long double T,
+                       TStandIns standIns, TPartialSums& sums)
+{
+    TPartialSums at = sums;
+    WithFastSteps(standIns, last, ArgumentsInRange(OddNumberOf(last), X), [=, &at]<TSteps S>() {
+        ForEachTerm(first, last, [=, &at](std::int64_t i, const TTermReciprocals& r) {
+            AddTerm(at, TermProductsFrom<S>(i, D, X, T, r));
+        });
+    });
+    sums = at;
+}
+
 void FastBlockTermsForX(std::int64_t first, std::int64_t last, long double D, long double T, TStandIns standIns,
                         TTermForX* out)
 {
@@ -161,6 +168,23 @@ void FastBlockAddAtT(const TTermForT* terms, std::int64_t count, long double T, 
 {
     TPartialSums at = sums;
     ForProductsAtT(terms, count, T, [&at](std::int64_t, const TTermProducts& q) { AddTerm(at, q); });
+    sums = at;
+}
+
+void FastBlockTermsAtX(std::int64_t first, std::int64_t last, long double X, TStandIns standIns, TTermAtX* out)
+{
+    WithFastSteps(standIns, last, ArgumentsInRange(OddNumberOf(last), X), [=]<TSteps S>() {
+        ForEachTerm(first, last,
+                    [=](std::int64_t i, const TTermReciprocals& r) { out[i - first] = TermAtX<S>(i, X, r); });
+    });
+}
+
+void FastBlockAddTermsAtX(const TTermAtX* terms, std::int64_t first, std::int64_t last, long double D, long double T,
+                          TPartialSums& sums)
+{
+    TPartialSums at = sums;
+    for (std::int64_t i = first; i <= last; ++i)
+        AddTerm(at, ProductsOfTermAtX<kProven>(i, terms[i - first], D, T));
     sums = at;
 }
 

@@ -16,6 +16,10 @@ namespace rdcalc {
 void FastBlockTermProducts(std::int64_t first, std::int64_t last, long double D, long double X, long double T,
                            TStandIns standIns, TTermProducts* out);
 
+// The same products added to the sums as they are formed, term after term.
+void FastBlockAddTerms(std::int64_t first, std::int64_t last, long double D, long double X, long double T,
+                       TStandIns standIns, TPartialSums& sums);
+
 // What points that differ only in x share of the terms first..last.
 void FastBlockTermsForX(std::int64_t first, std::int64_t last, long double D, long double T, TStandIns standIns,
                         TTermForX* out);
@@ -36,6 +40,14 @@ void FastBlockProductsAtT(const TTermForT* terms, std::int64_t count, long doubl
 
 // The same products added to the sums of the point at t, term after term.
 void FastBlockAddAtT(const TTermForT* terms, std::int64_t count, long double T, TPartialSums& sums);
+
+// What the terms first..last are at one x before D and t come in.
+void FastBlockTermsAtX(std::int64_t first, std::int64_t last, long double X, TStandIns standIns, TTermAtX* out);
+
+// The terms first..last added to the sums of one point from what they are
+// at its x, term after term.
+void FastBlockAddTermsAtX(const TTermAtX* terms, std::int64_t first, std::int64_t last, long double D, long double T,
+                          TPartialSums& sums);
 
 // What all points of one D share of the terms first..last.
 void FastBlockTermsForD(std::int64_t first, std::int64_t last, long double D, TStandIns standIns, TTermForD* out);

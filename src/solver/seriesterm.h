@@ -50,17 +50,33 @@ struct TTermCoefficient {
     long double h, c, w;
 };
 
+inline long double OddNumberOf(std::int64_t i)
+{
+    return static_cast<long double>(2 * i - 1);
+}
+
+// The coefficient c = a*b, rounded to double.
+template <TSteps S>
+inline double Coefficient(std::int64_t i, const TTermReciprocals& r)
+{
+    const long double a = CoefficientFirstFactor<S>(i);
+    const long double b = CoefficientSecondFactor(OddNumberOf(i), r);
+    return static_cast<double>(a * b);
+}
+
+// The rate w = h*D*h + 1.
+inline long double Rate(long double h, long double D)
+{
+    long double w = h * D;
+    w = w * h;
+    return w + 1.0L;
+}
+
 template <TSteps S>
 inline TTermCoefficient CoefficientAndRate(std::int64_t i, long double D, const TTermReciprocals& r)
 {
-    const long double h = static_cast<long double>(2 * i - 1);
-    const long double a = CoefficientFirstFactor<S>(i);
-    const long double b = CoefficientSecondFactor(h, r);
-    const long double c = static_cast<double>(a * b);
-    long double w = h * D;
-    w = w * h;
-    w = w + 1.0L;
-    return {h, c, w};
+    const long double h = OddNumberOf(i);
+    return {h, Coefficient<S>(i, r), Rate(h, D)};
 }
 
 // The decay e = exp((-w) * t).
@@ -180,6 +196,28 @@ template <TSteps S>
 inline TTermProducts ProductsAtT(const TTermForT& term, long double T)
 {
     return ProductsOf(FactorsAtT<S>(term.d, T), term.v);
+}
+
+// What term i is at one x before D and t come in: its coefficient and the
+// sine and cosine of h*x.
+struct TTermAtX {
+    double c;
+    TTermSinCos v;
+};
+
+template <TSteps S>
+inline TTermAtX TermAtX(std::int64_t i, long double X, const TTermReciprocals& r)
+{
+    return {Coefficient<S>(i, r), SinCosOf<S>(OddNumberOf(i), X)};
+}
+
+// The products of term i at D and t from what it is at x.
+template <TSteps S>
+inline TTermProducts ProductsOfTermAtX(std::int64_t i, const TTermAtX& term, long double D, long double T)
+{
+    const long double h = OddNumberOf(i);
+    const TTermCoefficient t{h, term.c, Rate(h, D)};
+    return ProductsOf(FactorsOf(t, Decay<S>(t.w, T)), term.v);
 }
 
 // Term i from its reciprocals, by the steps S.

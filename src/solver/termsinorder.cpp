@@ -1,10 +1,6 @@
 #include "termsinorder.h"
 
-#include <algorithm>
-#include <atomic>
-#include <memory>
-#include <vector>
-
+#include "blockring.h"
 #include "blockterms.h"
 #include "foundation/numericenvironment.h"
 #include "team.h"
@@ -13,170 +9,133 @@ namespace rdcalc {
 
 namespace {
 
-// One block of products in the ring between the members that compute
-// blocks and the adder.
-// state == 2b: free for block b; state == 2b + 1: block b is ready.
-struct TBlockSlot {
-    std::atomic<std::int64_t> state;
-    unsigned short statusWord = 0;              // the fault flags of the block's products
-    std::unique_ptr<TTermProducts[]> products;  // left unset until written
-};
-
-// The blocks of one run: any member computes them, member 0 adds them.
-class TBlockRing {
-public:
-    TBlockRing(const TProblemParams& params, const TSeriesRunOptions& options, int members)
-        : params_(params),
-          blockTerms_(options.BlockTerms),
-          blockCount_((params.TermCount + options.BlockTerms - 1) / options.BlockTerms),
-          standIns_(options.StandIns),
-          slots_(static_cast<std::size_t>(members) * 3)
-    {
-        for (std::size_t s = 0; s < slots_.size(); ++s) {
-            slots_[s].state.store(2 * static_cast<std::int64_t>(s));
-            slots_[s].products.reset(new TTermProducts[static_cast<std::size_t>(blockTerms_)]);
-        }
-    }
-
-    std::int64_t BlockCount() const { return blockCount_; }
-    std::int64_t FirstTerm(std::int64_t block) const { return block * blockTerms_ + 1; }
-    std::int64_t LastTerm(std::int64_t block) const
-    {
-        return std::min<std::int64_t>(FirstTerm(block) + blockTerms_ - 1, params_.TermCount);
-    }
-
-    // The part of a member other than the adder: computes the blocks it
-    // claims until none is left or the run stops.
-    void Work()
-    {
-        for (;;) {
-            const std::int64_t b = next_.fetch_add(1);
-            if (b >= blockCount_ || stop_.load())
-                return;
-            TBlockSlot& slot = SlotOf(b);
-            if (!WaitFor(slot, 2 * b))
-                return;
-            ComputeInto(b, slot);
-        }
-    }
-
-    // Ends the run: no member waits for a slot any more.
-    void Stop()
-    {
-        stop_.store(true);
-        for (TBlockSlot& slot : slots_) {
-            slot.state.fetch_or(std::int64_t{1} << 62);  // no state a member waits for
-            slot.state.notify_all();
-        }
-    }
-
-    // Waits for block b, computing blocks whose slots are free meanwhile
-    // (b is the first block not yet added, so those are the blocks before
-    // b + the ring's size); the slot stays taken until Release.
-    TBlockSlot& Take(std::int64_t b)
-    {
-        TBlockSlot& slot = SlotOf(b);
-        const std::int64_t ready = 2 * b + 1;
-        for (std::int64_t seen = slot.state.load(); seen != ready; seen = slot.state.load()) {
-            std::int64_t c = next_.load();
-            if (c < blockCount_ && c < b + static_cast<std::int64_t>(slots_.size()) &&
-                next_.compare_exchange_strong(c, c + 1)) {
-                ComputeInto(c, SlotOf(c));
-                continue;
-            }
-            slot.state.wait(seen);
-        }
-        return slot;
-    }
-
-    void Release(std::int64_t b)
-    {
-        TBlockSlot& slot = SlotOf(b);
-        slot.state.store(2 * (b + static_cast<std::int64_t>(slots_.size())));
-        slot.state.notify_all();
-    }
-
-private:
-    TBlockSlot& SlotOf(std::int64_t b) { return slots_[static_cast<std::size_t>(b) % slots_.size()]; }
-
-    bool WaitFor(TBlockSlot& slot, std::int64_t wanted)
-    {
-        for (;;) {
-            const std::int64_t seen = slot.state.load();
-            if (seen == wanted)
-                return true;
-            if (stop_.load())
-                return false;
-            slot.state.wait(seen);
-        }
-    }
-
-    void ComputeInto(std::int64_t b, TBlockSlot& slot)
-    {
-        slot.statusWord = Compute(b, slot);
-        slot.state.store(2 * b + 1);
-        slot.state.notify_all();
-    }
-
-    unsigned short Compute(std::int64_t b, TBlockSlot& slot)
-    {
-        long double D = params_.D, X = params_.X, T = params_.T;
-        BeginFaultWatch(D, X, T);
-        // In pieces, so that a stopped run ends soon: nobody reads this
-        // block any more.
-        constexpr std::int64_t kPiece = 256;
-        const std::int64_t last = LastTerm(b);
-        TTermProducts* out = slot.products.get();
-        for (std::int64_t first = FirstTerm(b); first <= last && !stop_.load(std::memory_order_relaxed);
-             first += kPiece) {
-            const std::int64_t pieceLast = std::min(first + kPiece - 1, last);
-            FastBlockTermProducts(first, pieceLast, D, X, T, standIns_, out);
-            out += pieceLast - first + 1;
-        }
-        return StatusWordAfterStores();
-    }
-
-    const TProblemParams params_;
-    const std::int64_t blockTerms_;
-    const std::int64_t blockCount_;
-    const TStandIns standIns_;
-    std::vector<TBlockSlot> slots_;
-    std::atomic<std::int64_t> next_{0};
-    std::atomic<bool> stop_{false};
-};
-
-// Adds the terms first..last to the sums, from their products when the
-// block's products raised no fault, else one by one, which ends with the
-// failure of the first fault, as SumSeries does.
-void AddTerms(const TProblemParams& params, const TBlockSlot& slot, std::int64_t blockFirst, std::int64_t first,
-              std::int64_t last, TPartialSums& sums)
+// The terms first..last added to the sums as they are formed. The fault
+// flags are read once; where they show a fault, the terms are summed again
+// one by one from the sums as they stood.
+void AddTermsAsFormed(const TProblemParams& params, TStandIns standIns, std::int64_t first, std::int64_t last,
+                      TPartialSums& sums)
 {
-    if (HasTrappedFault(slot.statusWord))
+    const TPartialSums before = sums;
+    long double D = params.D, X = params.X, T = params.T;
+    BeginFaultWatch(D, X, T);
+    FastBlockAddTerms(first, last, D, X, T, standIns, sums);
+    if (!HasTrappedFault(StatusWordAfter(sums.N, sums.Nt, sums.Nx, sums.Nxx)))
+        return;
+    sums = before;
+    SumTerms(params, first, last, sums);
+}
+
+// Where many members form blocks, each block hands over its terms'
+// products, and the adder only adds them.
+struct TProductsHandOff {
+    using TItem = TTermProducts;
+
+    static void Form(std::int64_t first, std::int64_t last, long double D, long double X, long double T,
+                     TStandIns standIns, TItem* out)
+    {
+        FastBlockTermProducts(first, last, D, X, T, standIns, out);
+    }
+
+    static void Add(const TProblemParams&, TStandIns, const TItem* items, std::int64_t first, std::int64_t last,
+                    TPartialSums& sums)
+    {
+        AddProducts(items, last - first + 1, sums);
+    }
+};
+
+// Where few members form blocks, each hands over what a term is at the
+// point's x before D and t come in: its coefficient, a double, and the sine
+// and cosine of h*x, most of a term's time (FSINCOS, with the divisions of
+// the coefficient in its shadow). The adder forms the rest of each term as
+// it adds it: less work in all than storing and reloading four products a
+// term. The fault flags are read once for the block; where they show a
+// fault, the terms are summed again one by one.
+struct TTermAtXHandOff {
+    using TItem = TTermAtX;
+
+    static void Form(std::int64_t first, std::int64_t last, long double, long double X, long double, TStandIns standIns,
+                     TItem* out)
+    {
+        FastBlockTermsAtX(first, last, X, standIns, out);
+    }
+
+    static void Add(const TProblemParams& params, TStandIns, const TItem* items, std::int64_t first, std::int64_t last,
+                    TPartialSums& sums)
+    {
+        const TPartialSums before = sums;
+        long double D = params.D, T = params.T, guard = 0;
+        BeginFaultWatch(D, T, guard);
+        FastBlockAddTermsAtX(items, first, last, D, T, sums);
+        if (!HasTrappedFault(StatusWordAfter(sums.N, sums.Nt, sums.Nx, sums.Nxx)))
+            return;
+        sums = before;
+        SumTerms(params, first, last, sums);
+    }
+};
+
+// Members up to which blocks hand over what a term is at x: with more, the
+// adder's share of each term (about a fifth of its time) would hold the
+// others back, and handing over the products is faster.
+constexpr int kMembersForTermsAtX = 5;
+
+// Adds the terms first..last to the sums, as the block's slot gives them:
+// from what the block handed over where forming it raised no fault, one by
+// one where it did, which ends with the failure of the first fault, as
+// SumSeries does; where there is no slot, as the adder forms them.
+template <class THandOff>
+void AddTerms(const TProblemParams& params, TStandIns standIns, const typename TBlockRing<THandOff>::TSlot* slot,
+              std::int64_t blockFirst, std::int64_t first, std::int64_t last, TPartialSums& sums)
+{
+    if (!slot)
+        AddTermsAsFormed(params, standIns, first, last, sums);
+    else if (HasTrappedFault(slot->statusWord))
         SumTerms(params, first, last, sums);
     else
-        AddProducts(slot.products.get() + (first - blockFirst), last - first + 1, sums);
+        THandOff::Add(params, standIns, slot->items.get() + (first - blockFirst), first, last, sums);
 }
 
 // The adder's part: the blocks added in order, the checkpoints reached
 // on the way.
-void AddBlocks(TBlockRing& ring, const TProblemParams& params, const TSeriesRunOptions& options,
+template <class THandOff>
+void AddBlocks(TBlockRing<THandOff>& ring, const TProblemParams& params, const TSeriesRunOptions& options,
                std::span<const std::int64_t> checkpoints, std::size_t next, const TCheckpointReached& reached,
                TPartialSums& sums)
 {
     TProgress progress(options, 1);
     for (std::int64_t b = 0; b < ring.BlockCount(); ++b) {
-        const TBlockSlot& slot = ring.Take(b);
+        const auto* slot = ring.Take(b);
         const std::int64_t blockFirst = ring.FirstTerm(b), last = ring.LastTerm(b);
         std::int64_t first = blockFirst;
         for (; next < checkpoints.size() && checkpoints[next] <= last; ++next) {
-            AddTerms(params, slot, blockFirst, first, checkpoints[next], sums);
+            AddTerms<THandOff>(params, options.StandIns, slot, blockFirst, first, checkpoints[next], sums);
             first = checkpoints[next] + 1;
             reached(next, sums);
         }
-        AddTerms(params, slot, blockFirst, first, last, sums);
+        AddTerms<THandOff>(params, options.StandIns, slot, blockFirst, first, last, sums);
         ring.Release(b);
         progress.Reached(last);
     }
+}
+
+// The run in blocks on the team: member 0 adds, the others form blocks.
+template <class THandOff>
+void AddBlocksOnTeam(TTeam& team, const TProblemParams& params, const TSeriesRunOptions& options,
+                     std::span<const std::int64_t> checkpoints, std::size_t next, const TCheckpointReached& reached,
+                     TPartialSums& sums)
+{
+    TBlockRing<THandOff> ring(params, options, team.Members());
+    team.Run([&](int member) {
+        if (member != 0) {
+            ring.Work();
+            return;
+        }
+        try {
+            AddBlocks(ring, params, options, checkpoints, next, reached, sums);
+        } catch (...) {
+            ring.Stop();
+            throw;
+        }
+    });
 }
 
 // The terms one by one on the calling thread.
@@ -210,19 +169,10 @@ void AddTermsInOrder(const TProblemParams& params, const TSeriesRunOptions& opti
         return;
     }
     TTeam team(options.Threads);
-    TBlockRing ring(params, options, team.Members());
-    team.Run([&](int member) {
-        if (member != 0) {
-            ring.Work();
-            return;
-        }
-        try {
-            AddBlocks(ring, params, options, checkpoints, next, reached, sums);
-        } catch (...) {
-            ring.Stop();
-            throw;
-        }
-    });
+    if (team.Members() <= kMembersForTermsAtX)
+        AddBlocksOnTeam<TTermAtXHandOff>(team, params, options, checkpoints, next, reached, sums);
+    else
+        AddBlocksOnTeam<TProductsHandOff>(team, params, options, checkpoints, next, reached, sums);
 }
 
 }  // namespace rdcalc

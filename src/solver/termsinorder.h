@@ -1,8 +1,9 @@
 #pragma once
 // The terms of one point added to its sums in order, with exactly the
-// results of SumSeries, while a team of threads forms their products in
-// blocks: the calling thread adds them, and forms blocks too while the
-// next one to add is not ready.
+// results of SumSeries, while a team of threads forms them in blocks
+// (blockring.h): the calling thread adds them, adding a block nobody has
+// claimed as it forms its terms, and forms blocks too while the next one
+// to add is not ready.
 
 #include <cstdint>
 #include <functional>

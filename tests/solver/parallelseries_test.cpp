@@ -71,6 +71,28 @@ TEST_F(SumSeriesParallelTest, EqualsTheBaselineOnRandomInputs)
     EXPECT_GT(faults, 100) << "the sample must exercise the faults";
 }
 
+// Teams of many members hand over whole products where small ones hand
+// over what a term is at x: both, with blocks formed ahead and blocks the
+// adder forms as it adds them.
+TEST_F(SumSeriesParallelTest, EqualsTheBaselineOnTeamsOfEverySize)
+{
+    std::mt19937_64 rng(20261218);
+    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    for (int n = 0; n < 300; ++n) {
+        TProblemParams p;
+        p.TermCount = static_cast<std::int32_t>(rng() % 3000);
+        p.D = n % 3 == 0 ? uniform(-1.5, 0) : uniform(0, 3);
+        p.X = uniform(-0.5, 2.5);
+        p.T = n % 5 == 0 ? 0.0 : uniform(-2, 5);
+        TSeriesRunOptions options;
+        options.Threads = 1 + n % 8;
+        options.BlockTerms = 1 + static_cast<std::int64_t>(rng() % 200);
+        options.StandIns = {n % 2 == 0, n % 3 != 0};
+        ASSERT_EQ(Parallel(p, options), Baseline(p)) << "D=" << p.D << " terms=" << p.TermCount << " x=" << p.X
+                                                     << " t=" << p.T << " threads=" << options.Threads;
+    }
+}
+
 TEST_F(SumSeriesParallelTest, TheFaultingTermMayStandAnywhereInItsBlock)
 {
     // The overflow arrives in the fourteenth term, the zero rate in the first.
