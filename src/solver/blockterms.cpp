@@ -220,4 +220,16 @@ void FastBlockAddProductsOf(const TTermFactors* factors, const TTermSinCos* sinC
     sums = at;
 }
 
+void FastBlockAddProductsOfPair(const TTermFactors* factors, const TTermSinCos* sinCos, const TTermSinCos* nextSinCos,
+                                std::int64_t count, TPartialSums& sums, TPartialSums& nextSums)
+{
+    TPartialSums at = sums, nextAt = nextSums;
+    for (std::int64_t k = 0; k < count; ++k) {
+        AddTerm(at, ProductsOf(factors[k], sinCos[k]));
+        AddTerm(nextAt, ProductsOf(factors[k], nextSinCos[k]));
+    }
+    sums = at;
+    nextSums = nextAt;
+}
+
 }  // namespace rdcalc

@@ -63,4 +63,8 @@ void FastBlockSinCos(std::int64_t first, std::int64_t last, long double X, TStan
 void FastBlockAddProductsOf(const TTermFactors* factors, const TTermSinCos* sinCos, std::int64_t count,
                             TPartialSums& sums);
 
+// The same for two points of one t, whose additions are interleaved.
+void FastBlockAddProductsOfPair(const TTermFactors* factors, const TTermSinCos* sinCos, const TTermSinCos* nextSinCos,
+                                std::int64_t count, TPartialSums& sums, TPartialSums& nextSums);
+
 }  // namespace rdcalc

@@ -118,32 +118,70 @@ private:
     }
 
     // Adds the terms first..last to the sums of the member's points that
-    // have not faulted. A point whose additions or shared parts raised a
-    // fault is summed again one operation at a time, which ends with its
-    // failure as SumSeries does.
+    // have not faulted, two points of one t at a time where it can.
     void AddToPoints(int member, std::int64_t first, std::int64_t last)
     {
         const TShare share = ShareOf(static_cast<std::int64_t>(points_), member, team_.Members());
-        const std::int64_t count = last - first + 1;
-        for (std::size_t p = static_cast<std::size_t>(share.first); p < static_cast<std::size_t>(share.last); ++p) {
-            if (failures_[p])
-                continue;
-            const std::size_t ix = p % xs_.size(), it = p / xs_.size();
-            TPartialSums& sums = sums_[p];
-            const TPartialSums before = sums;
-            long double guard = 0;
-            BeginFaultWatch(guard);
-            FastBlockAddProductsOf(factors_.get() + it * blockTerms_, sinCos_.get() + ix * blockTerms_, count, sums);
-            const unsigned short status = StatusWordAfter(sums.N, sums.Nt, sums.Nx, sums.Nxx) | termsStatus_ |
-                                          rowStatus_[it] | rowStatus_[ts_.size() + ix];
-            if (!HasTrappedFault(status))
-                continue;
-            sums = before;
-            try {
-                SumTerms(PointOf(p), first, last, sums);
-            } catch (...) {
-                failures_[p] = std::current_exception();
-            }
+        const std::size_t end = static_cast<std::size_t>(share.last);
+        for (std::size_t p = static_cast<std::size_t>(share.first); p < end;) {
+            const bool pair = p + 1 < end && (p + 1) % xs_.size() != 0 && !failures_[p] && !failures_[p + 1];
+            if (pair)
+                AddToPair(p, first, last);
+            else
+                AddToPoint(p, first, last);
+            p += pair ? 2 : 1;
+        }
+    }
+
+    // The fault flags the shared parts of point p's terms raised.
+    unsigned short SharedStatus(std::size_t p) const
+    {
+        return termsStatus_ | rowStatus_[p / xs_.size()] | rowStatus_[ts_.size() + p % xs_.size()];
+    }
+
+    const TTermFactors* FactorsOf(std::size_t p) const { return factors_.get() + p / xs_.size() * blockTerms_; }
+    const TTermSinCos* SinCosOf(std::size_t p) const { return sinCos_.get() + p % xs_.size() * blockTerms_; }
+
+    // Points p and p + 1, of one t, together: the additions of the one wait
+    // less for each other between those of the other. Where that raised a
+    // fault, each is added again alone.
+    void AddToPair(std::size_t p, std::int64_t first, std::int64_t last)
+    {
+        TPartialSums &sums = sums_[p], &next = sums_[p + 1];
+        const TPartialSums before = sums, nextBefore = next;
+        long double guard = 0;
+        BeginFaultWatch(guard);
+        FastBlockAddProductsOfPair(FactorsOf(p), SinCosOf(p), SinCosOf(p + 1), last - first + 1, sums, next);
+        const unsigned short status = StatusWordAfter(sums.N, sums.Nt, sums.Nx, sums.Nxx) |
+                                      StatusWordAfter(next.N, next.Nt, next.Nx, next.Nxx) | SharedStatus(p) |
+                                      SharedStatus(p + 1);
+        if (!HasTrappedFault(status))
+            return;
+        sums = before;
+        next = nextBefore;
+        AddToPoint(p, first, last);
+        AddToPoint(p + 1, first, last);
+    }
+
+    // Point p alone. Where its additions or its shared parts raised a
+    // fault, it is summed again one operation at a time, which ends with its
+    // failure as SumSeries does.
+    void AddToPoint(std::size_t p, std::int64_t first, std::int64_t last)
+    {
+        if (failures_[p])
+            return;
+        TPartialSums& sums = sums_[p];
+        const TPartialSums before = sums;
+        long double guard = 0;
+        BeginFaultWatch(guard);
+        FastBlockAddProductsOf(FactorsOf(p), SinCosOf(p), last - first + 1, sums);
+        if (!HasTrappedFault(StatusWordAfter(sums.N, sums.Nt, sums.Nx, sums.Nxx) | SharedStatus(p)))
+            return;
+        sums = before;
+        try {
+            SumTerms(PointOf(p), first, last, sums);
+        } catch (...) {
+            failures_[p] = std::current_exception();
         }
     }
 
