@@ -82,6 +82,17 @@ void ForEachTerm(std::int64_t first, std::int64_t last, Each&& each)
     }
 }
 
+// Calls block(decayOf) with the decay of each term's rate at t: at D = +-0,
+// where every rate is exactly 1, the decay of rate 1, formed once.
+template <TSteps S, class Block>
+void WithDecays(long double D, long double T, Block&& block)
+{
+    if (D == 0)
+        block(TDecayOfRateOne{Decay<S>(1.0L, T)});
+    else
+        block(TDecayAtT<S>{T});
+}
+
 // Calls each(k, products of term k at x) for the shared parts in order.
 template <class Each>
 void ForProductsAtX(const TTermForX* terms, std::int64_t count, long double X, TStandIns standIns, Each&& each)
@@ -108,8 +119,10 @@ void FastBlockTermProducts(std::int64_t first, std::int64_t last, long double D,
                            TStandIns standIns, TTermProducts* out)
 {
     WithFastSteps(standIns, last, ArgumentsInRange(OddNumberOf(last), X), [=]<TSteps S>() {
-        ForEachTerm(first, last, [=](std::int64_t i, const TTermReciprocals& r) {
-            out[i - first] = TermProductsFrom<S>(i, D, X, T, r);
+        WithDecays<S>(D, T, [=](auto decayOf) {
+            ForEachTerm(first, last, [=](std::int64_t i, const TTermReciprocals& r) {
+                out[i - first] = TermProductsBy<S>(i, D, X, r, decayOf);
+            });
         });
     });
 }
@@ -119,8 +132,10 @@ void FastBlockAddTerms(std::int64_t first, std::int64_t last, long double D, lon
 {
     TPartialSums at = sums;
     WithFastSteps(standIns, last, ArgumentsInRange(OddNumberOf(last), X), [=, &at]<TSteps S>() {
-        ForEachTerm(first, last, [=, &at](std::int64_t i, const TTermReciprocals& r) {
-            AddTerm(at, TermProductsFrom<S>(i, D, X, T, r));
+        WithDecays<S>(D, T, [=, &at](auto decayOf) {
+            ForEachTerm(first, last, [=, &at](std::int64_t i, const TTermReciprocals& r) {
+                AddTerm(at, TermProductsBy<S>(i, D, X, r, decayOf));
+            });
         });
     });
     sums = at;
@@ -183,8 +198,10 @@ void FastBlockAddTermsAtX(const TTermAtX* terms, std::int64_t first, std::int64_
                           TPartialSums& sums)
 {
     TPartialSums at = sums;
-    for (std::int64_t i = first; i <= last; ++i)
-        AddTerm(at, ProductsOfTermAtX<kProven>(i, terms[i - first], D, T));
+    WithDecays<kProven>(D, T, [=, &at](auto decayOf) {
+        for (std::int64_t i = first; i <= last; ++i)
+            AddTerm(at, ProductsOfTermAtX(i, terms[i - first], D, decayOf));
+    });
     sums = at;
 }
 

@@ -86,6 +86,20 @@ inline long double Decay(long double w, long double T)
     return Exponential<S.ZeroDecay>((-w) * T);
 }
 
+// The decay of each term's rate at t, by the step above.
+template <TSteps S>
+struct TDecayAtT {
+    long double T;
+    long double operator()(long double w) const { return Decay<S>(w, T); }
+};
+
+// Where D is +-0, h*D*h is +-0 and every rate exactly 1: every term's
+// decay is then that of rate 1, Decay(1, t), formed once for a run of terms.
+struct TDecayOfRateOne {
+    long double e;
+    long double operator()(long double) const { return e; }
+};
+
 // The quotients of the coefficient by the rate: c/w, (h*c)/w and
 // ((h*c)*h)/w, which depend on the term and D alone.
 struct TTermQuotients {
@@ -144,11 +158,18 @@ struct TTermForX {
     TTermFactors p;
 };
 
+// ... with each rate's decay by decayOf (TDecayAtT or TDecayOfRateOne).
+template <TSteps S, class TDecayOf>
+inline TTermForX TermForXBy(std::int64_t i, long double D, const TTermReciprocals& r, TDecayOf decayOf)
+{
+    const TTermCoefficient t = CoefficientAndRate<S>(i, D, r);
+    return {t.h, FactorsOf(t, decayOf(t.w))};
+}
+
 template <TSteps S>
 inline TTermForX TermForX(std::int64_t i, long double D, long double T, const TTermReciprocals& r)
 {
-    const TTermCoefficient t = CoefficientAndRate<S>(i, D, r);
-    return {t.h, FactorsOf(t, Decay<S>(t.w, T))};
+    return TermForXBy<S>(i, D, r, TDecayAtT<S>{T});
 }
 
 template <TSteps S>
@@ -211,13 +232,22 @@ inline TTermAtX TermAtX(std::int64_t i, long double X, const TTermReciprocals& r
     return {Coefficient<S>(i, r), SinCosOf<S>(OddNumberOf(i), X)};
 }
 
-// The products of term i at D and t from what it is at x.
-template <TSteps S>
-inline TTermProducts ProductsOfTermAtX(std::int64_t i, const TTermAtX& term, long double D, long double T)
+// The products of term i at D and t from what it is at x, each rate's
+// decay by decayOf.
+template <class TDecayOf>
+inline TTermProducts ProductsOfTermAtX(std::int64_t i, const TTermAtX& term, long double D, TDecayOf decayOf)
 {
     const long double h = OddNumberOf(i);
     const TTermCoefficient t{h, term.c, Rate(h, D)};
-    return ProductsOf(FactorsOf(t, Decay<S>(t.w, T)), term.v);
+    return ProductsOf(FactorsOf(t, decayOf(t.w)), term.v);
+}
+
+// Term i from its reciprocals, by the steps S, each rate's decay by decayOf.
+template <TSteps S, class TDecayOf>
+inline TTermProducts TermProductsBy(std::int64_t i, long double D, long double X, const TTermReciprocals& r,
+                                    TDecayOf decayOf)
+{
+    return ProductsAtX<S>(TermForXBy<S>(i, D, r, decayOf), X);
 }
 
 // Term i from its reciprocals, by the steps S.
@@ -225,7 +255,7 @@ template <TSteps S = kInstructionSteps>
 inline TTermProducts TermProductsFrom(std::int64_t i, long double D, long double X, long double T,
                                       const TTermReciprocals& r)
 {
-    return ProductsAtX<S>(TermForX<S>(i, D, T, r), X);
+    return TermProductsBy<S>(i, D, X, r, TDecayAtT<S>{T});
 }
 
 // Term i, its reciprocals divided out for it alone.

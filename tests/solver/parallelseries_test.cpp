@@ -93,6 +93,30 @@ TEST_F(SumSeriesParallelTest, EqualsTheBaselineOnTeamsOfEverySize)
     }
 }
 
+// Without diffusion every rate is exactly 1 and the blocks form the decay
+// once: it must be each term's, overflow included.
+TEST_F(SumSeriesParallelTest, EqualsTheBaselineWithoutDiffusion)
+{
+    for (double D : {0.0, -0.0}) {
+        for (double t : {0.0, -0.0, 1.0, -1.0, 1e5, -12000.0, 5e-320}) {
+            for (std::int32_t terms : {1, 50, 3000}) {
+                const TProblemParams p{D, terms, 1, t};
+                for (int threads : {1, 2, 7}) {
+                    for (std::int64_t block : {1, 13, 4096}) {
+                        TSeriesRunOptions options;
+                        options.Threads = threads;
+                        options.BlockTerms = block;
+                        options.StandIns = {threads != 2, true};
+                        ASSERT_EQ(Parallel(p, options), Baseline(p)) << "D=" << D << " t=" << t << " terms=" << terms
+                                                                     << " threads=" << threads << " block=" << block;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(Baseline({0, 5, 1, -12000}).failure, "EOverflow");
+}
+
 TEST_F(SumSeriesParallelTest, TheFaultingTermMayStandAnywhereInItsBlock)
 {
     // The overflow arrives in the fourteenth term, the zero rate in the first.
