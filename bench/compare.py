@@ -37,7 +37,8 @@ for terms in sorted({t for _, t in times}):
 print()
 for shared, separate, what in [("BM_ProfileSweep", "BM_ProfileSeparately", "profile, 256 x at 10^5 terms"),
                                 ("BM_EvolutionSweep", "BM_EvolutionSeparately", "evolution, 256 t at 10^5 terms"),
-                                ("BM_Convergence", "BM_ConvergenceOneRun", "convergence, 64 counts to 10^7")]:
+                                ("BM_Convergence", "BM_ConvergenceOneRun", "convergence, 64 counts to 10^7"),
+                                ("BM_Grid", "BM_GridBySweeps", "grid, 65 x 65 at 10^4 terms")]:
     if shared in many and separate in many:
         print(f"{what:>32}: {many[shared]:8.1f} ms against {many[separate]:8.1f} ms, "
               f"{many[shared] / many[separate]:.3f}")

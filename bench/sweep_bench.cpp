@@ -12,6 +12,7 @@
 
 #include "command/standins.h"
 #include "foundation/numericenvironment.h"
+#include "solver/convergence.h"
 #include "solver/parallelseries.h"
 #include "solver/sweep.h"
 

@@ -53,6 +53,25 @@ std::vector<TPoint> EvaluateSweep(const TProblemParams& params, TSweepVariable v
     return points;
 }
 
+std::vector<TPoint> EvaluateGrid(const TProblemParams& params, std::span<const double> xs, std::span<const double> ts,
+                                 const TSeriesRunOptions& options)
+{
+    TSeriesRunOptions run = options;
+    run.StandIns = ProcessorStandIns();
+    const std::vector<TPointOutcome> outcomes = SumSeriesGrid(params, xs, ts, run);
+    std::vector<TPoint> points;
+    points.reserve(outcomes.size());
+    for (std::size_t it = 0; it < ts.size(); ++it) {
+        for (std::size_t ix = 0; ix < xs.size(); ++ix) {
+            TProblemParams p = params;
+            p.X = xs[ix];
+            p.T = ts[it];
+            points.push_back(CompletePoint(p, outcomes[GridIndex(ix, it, xs.size())]));
+        }
+    }
+    return points;
+}
+
 std::vector<TPoint> EvaluateConvergence(const TProblemParams& params, std::span<const std::int32_t> termCounts,
                                         const TSeriesRunOptions& options)
 {

@@ -10,6 +10,8 @@
 #include "fields.h"
 #include "point.h"
 #include "problemreading.h"
+#include "solver/convergence.h"
+#include "solver/grid.h"
 #include "solver/parallelseries.h"
 #include "solver/sweep.h"
 
@@ -32,6 +34,11 @@ TPoint EvaluateEntryTexts(const TEntryTexts& texts, const TSeriesRunOptions& opt
 // The points params with x (or t) replaced by each of the values.
 std::vector<TPoint> EvaluateSweep(const TProblemParams& params, TSweepVariable variable, std::span<const double> values,
                                   const TSeriesRunOptions& options = {});
+
+// The points params with x and t replaced by each pair of xs and ts, t by
+// t (the point of xs[ix] and ts[it] at GridIndex(ix, it, xs.size())).
+std::vector<TPoint> EvaluateGrid(const TProblemParams& params, std::span<const double> xs, std::span<const double> ts,
+                                 const TSeriesRunOptions& options = {});
 
 // The point params at each of the term counts (increasing).
 std::vector<TPoint> EvaluateConvergence(const TProblemParams& params, std::span<const std::int32_t> termCounts,

@@ -2,7 +2,7 @@
 // The checked stand-ins for instructions that this processor allows, found
 // once per process: the first time a run large enough to use them asks.
 
-#include "solver/blockterms.h"
+#include "solver/standins.h"
 
 namespace rdcalc {
 

@@ -59,11 +59,6 @@ bool ArgumentsInRange(long double lastH, long double X)
     return std::fabs(lastH * X) < 0x1p63L;
 }
 
-long double OddNumberOf(std::int64_t i)
-{
-    return static_cast<long double>(2 * i - 1);
-}
-
 // Calls each(i, reciprocals) for the terms first..last in order (give it
 // its inputs by value: through references the compiler reloads them after
 // every store of a result). Each
@@ -85,6 +80,17 @@ void ForEachTerm(std::int64_t first, std::int64_t last, Each&& each)
             each(i, TTermReciprocals{ri[4], ri[0], ri[3], ri[1]});
         }
     }
+}
+
+// Calls block(decayOf) with the decay of each term's rate at t: at D = +-0,
+// where every rate is exactly 1, the decay of rate 1, formed once.
+template <TSteps S, class Block>
+void WithDecays(long double D, long double T, Block&& block)
+{
+    if (D == 0)
+        block(TDecayOfRateOne{Decay<S>(1.0L, T)});
+    else
+        block(TDecayAtT<S>{T});
 }
 
 // Calls each(k, products of term k at x) for the shared parts in order.
@@ -113,10 +119,26 @@ void FastBlockTermProducts(std::int64_t first, std::int64_t last, long double D,
                            TStandIns standIns, TTermProducts* out)
 {
     WithFastSteps(standIns, last, ArgumentsInRange(OddNumberOf(last), X), [=]<TSteps S>() {
-        ForEachTerm(first, last, [=](std::int64_t i, const TTermReciprocals& r) {
-            out[i - first] = TermProductsFrom<S>(i, D, X, T, r);
+        WithDecays<S>(D, T, [=](auto decayOf) {
+            ForEachTerm(first, last, [=](std::int64_t i, const TTermReciprocals& r) {
+                out[i - first] = TermProductsBy<S>(i, D, X, r, decayOf);
+            });
         });
     });
+}
+
+void FastBlockAddTerms(std::int64_t first, std::int64_t last, long double D, long double X, long double T,
+                       TStandIns standIns, TPartialSums& sums)
+{
+    TPartialSums at = sums;
+    WithFastSteps(standIns, last, ArgumentsInRange(OddNumberOf(last), X), [=, &at]<TSteps S>() {
+        WithDecays<S>(D, T, [=, &at](auto decayOf) {
+            ForEachTerm(first, last, [=, &at](std::int64_t i, const TTermReciprocals& r) {
+                AddTerm(at, TermProductsBy<S>(i, D, X, r, decayOf));
+            });
+        });
+    });
+    sums = at;
 }
 
 void FastBlockTermsForX(std::int64_t first, std::int64_t last, long double D, long double T, TStandIns standIns,
@@ -162,6 +184,69 @@ void FastBlockAddAtT(const TTermForT* terms, std::int64_t count, long double T, 
     TPartialSums at = sums;
     ForProductsAtT(terms, count, T, [&at](std::int64_t, const TTermProducts& q) { AddTerm(at, q); });
     sums = at;
+}
+
+void FastBlockTermsAtX(std::int64_t first, std::int64_t last, long double X, TStandIns standIns, TTermAtX* out)
+{
+    WithFastSteps(standIns, last, ArgumentsInRange(OddNumberOf(last), X), [=]<TSteps S>() {
+        ForEachTerm(first, last,
+                    [=](std::int64_t i, const TTermReciprocals& r) { out[i - first] = TermAtX<S>(i, X, r); });
+    });
+}
+
+void FastBlockAddTermsAtX(const TTermAtX* terms, std::int64_t first, std::int64_t last, long double D, long double T,
+                          TPartialSums& sums)
+{
+    TPartialSums at = sums;
+    WithDecays<kProven>(D, T, [=, &at](auto decayOf) {
+        for (std::int64_t i = first; i <= last; ++i)
+            AddTerm(at, ProductsOfTermAtX(i, terms[i - first], D, decayOf));
+    });
+    sums = at;
+}
+
+void FastBlockTermsForD(std::int64_t first, std::int64_t last, long double D, TStandIns standIns, TTermForD* out)
+{
+    WithFastSteps(standIns, last, false, [=]<TSteps S>() {
+        ForEachTerm(first, last,
+                    [=](std::int64_t i, const TTermReciprocals& r) { out[i - first] = TermForD<S>(i, D, r); });
+    });
+}
+
+void FastBlockFactorsAtT(const TTermForD* terms, std::int64_t count, long double T, TTermFactors* out)
+{
+    for (std::int64_t k = 0; k < count; ++k)
+        out[k] = FactorsAtT<kProven>(terms[k], T);
+}
+
+void FastBlockSinCos(std::int64_t first, std::int64_t last, long double X, TStandIns standIns, TTermSinCos* out)
+{
+    // No first factor is taken here: the term number does not matter.
+    WithFastSteps(standIns, 0, ArgumentsInRange(OddNumberOf(last), X), [=]<TSteps S>() {
+        for (std::int64_t i = first; i <= last; ++i)
+            out[i - first] = SinCosOf<S>(OddNumberOf(i), X);
+    });
+}
+
+void FastBlockAddProductsOf(const TTermFactors* factors, const TTermSinCos* sinCos, std::int64_t count,
+                            TPartialSums& sums)
+{
+    TPartialSums at = sums;
+    for (std::int64_t k = 0; k < count; ++k)
+        AddTerm(at, ProductsOf(factors[k], sinCos[k]));
+    sums = at;
+}
+
+void FastBlockAddProductsOfPair(const TTermFactors* factors, const TTermSinCos* sinCos, const TTermSinCos* nextSinCos,
+                                std::int64_t count, TPartialSums& sums, TPartialSums& nextSums)
+{
+    TPartialSums at = sums, nextAt = nextSums;
+    for (std::int64_t k = 0; k < count; ++k) {
+        AddTerm(at, ProductsOf(factors[k], sinCos[k]));
+        AddTerm(nextAt, ProductsOf(factors[k], nextSinCos[k]));
+    }
+    sums = at;
+    nextSums = nextAt;
 }
 
 }  // namespace rdcalc

@@ -8,19 +8,17 @@
 
 #include "partialsums.h"
 #include "seriesterm.h"
+#include "standins.h"
 
 namespace rdcalc {
-
-// Which of the checked stand-ins this processor has been found to agree on.
-struct TStandIns {
-    bool CombinedSinCos = false;  // FSINCOS for FSIN and FCOS
-    bool SignedFactor = false;    // the sign for FCOS(i pi)
-    bool operator==(const TStandIns&) const = default;
-};
 
 // The products of the terms first..last at one point.
 void FastBlockTermProducts(std::int64_t first, std::int64_t last, long double D, long double X, long double T,
                            TStandIns standIns, TTermProducts* out);
+
+// The same products added to the sums as they are formed, term after term.
+void FastBlockAddTerms(std::int64_t first, std::int64_t last, long double D, long double X, long double T,
+                       TStandIns standIns, TPartialSums& sums);
 
 // What points that differ only in x share of the terms first..last.
 void FastBlockTermsForX(std::int64_t first, std::int64_t last, long double D, long double T, TStandIns standIns,
@@ -42,5 +40,31 @@ void FastBlockProductsAtT(const TTermForT* terms, std::int64_t count, long doubl
 
 // The same products added to the sums of the point at t, term after term.
 void FastBlockAddAtT(const TTermForT* terms, std::int64_t count, long double T, TPartialSums& sums);
+
+// What the terms first..last are at one x before D and t come in.
+void FastBlockTermsAtX(std::int64_t first, std::int64_t last, long double X, TStandIns standIns, TTermAtX* out);
+
+// The terms first..last added to the sums of one point from what they are
+// at its x, term after term.
+void FastBlockAddTermsAtX(const TTermAtX* terms, std::int64_t first, std::int64_t last, long double D, long double T,
+                          TPartialSums& sums);
+
+// What all points of one D share of the terms first..last.
+void FastBlockTermsForD(std::int64_t first, std::int64_t last, long double D, TStandIns standIns, TTermForD* out);
+
+// The factors of those terms at one t.
+void FastBlockFactorsAtT(const TTermForD* terms, std::int64_t count, long double T, TTermFactors* out);
+
+// The sine and cosine of h*x of the terms first..last at one x.
+void FastBlockSinCos(std::int64_t first, std::int64_t last, long double X, TStandIns standIns, TTermSinCos* out);
+
+// The products of factors and sines and cosines of the same terms added to
+// the sums of their point, term after term.
+void FastBlockAddProductsOf(const TTermFactors* factors, const TTermSinCos* sinCos, std::int64_t count,
+                            TPartialSums& sums);
+
+// The same for two points of one t, whose additions are interleaved.
+void FastBlockAddProductsOfPair(const TTermFactors* factors, const TTermSinCos* sinCos, const TTermSinCos* nextSinCos,
+                                std::int64_t count, TPartialSums& sums, TPartialSums& nextSums);
 
 }  // namespace rdcalc

@@ -50,17 +50,33 @@ struct TTermCoefficient {
     long double h, c, w;
 };
 
+inline long double OddNumberOf(std::int64_t i)
+{
+    return static_cast<long double>(2 * i - 1);
+}
+
+// The coefficient c = a*b, rounded to double.
+template <TSteps S>
+inline double Coefficient(std::int64_t i, const TTermReciprocals& r)
+{
+    const long double a = CoefficientFirstFactor<S>(i);
+    const long double b = CoefficientSecondFactor(OddNumberOf(i), r);
+    return static_cast<double>(a * b);
+}
+
+// The rate w = h*D*h + 1.
+inline long double Rate(long double h, long double D)
+{
+    long double w = h * D;
+    w = w * h;
+    return w + 1.0L;
+}
+
 template <TSteps S>
 inline TTermCoefficient CoefficientAndRate(std::int64_t i, long double D, const TTermReciprocals& r)
 {
-    const long double h = static_cast<long double>(2 * i - 1);
-    const long double a = CoefficientFirstFactor<S>(i);
-    const long double b = CoefficientSecondFactor(h, r);
-    const long double c = static_cast<double>(a * b);
-    long double w = h * D;
-    w = w * h;
-    w = w + 1.0L;
-    return {h, c, w};
+    const long double h = OddNumberOf(i);
+    return {h, Coefficient<S>(i, r), Rate(h, D)};
 }
 
 // The decay e = exp((-w) * t).
@@ -69,6 +85,20 @@ inline long double Decay(long double w, long double T)
 {
     return Exponential<S.ZeroDecay>((-w) * T);
 }
+
+// The decay of each term's rate at t, by the step above.
+template <TSteps S>
+struct TDecayAtT {
+    long double T;
+    long double operator()(long double w) const { return Decay<S>(w, T); }
+};
+
+// Where D is +-0, h*D*h is +-0 and every rate exactly 1: every term's
+// decay is then that of rate 1, Decay(1, t), formed once for a run of terms.
+struct TDecayOfRateOne {
+    long double e;
+    long double operator()(long double) const { return e; }
+};
 
 // The quotients of the coefficient by the rate: c/w, (h*c)/w and
 // ((h*c)*h)/w, which depend on the term and D alone.
@@ -128,11 +158,18 @@ struct TTermForX {
     TTermFactors p;
 };
 
+// ... with each rate's decay by decayOf (TDecayAtT or TDecayOfRateOne).
+template <TSteps S, class TDecayOf>
+inline TTermForX TermForXBy(std::int64_t i, long double D, const TTermReciprocals& r, TDecayOf decayOf)
+{
+    const TTermCoefficient t = CoefficientAndRate<S>(i, D, r);
+    return {t.h, FactorsOf(t, decayOf(t.w))};
+}
+
 template <TSteps S>
 inline TTermForX TermForX(std::int64_t i, long double D, long double T, const TTermReciprocals& r)
 {
-    const TTermCoefficient t = CoefficientAndRate<S>(i, D, r);
-    return {t.h, FactorsOf(t, Decay<S>(t.w, T))};
+    return TermForXBy<S>(i, D, r, TDecayAtT<S>{T});
 }
 
 template <TSteps S>
@@ -141,25 +178,76 @@ inline TTermProducts ProductsAtX(const TTermForX& term, long double X)
     return ProductsOf(term.p, SinCosOf<S>(term.h, X));
 }
 
+// What all points of one D share of term i: the coefficient, the rate and
+// their quotients.
+struct TTermForD {
+    TTermCoefficient t;
+    TTermQuotients q;
+};
+
+template <TSteps S>
+inline TTermForD TermForD(std::int64_t i, long double D, const TTermReciprocals& r)
+{
+    const TTermCoefficient t = CoefficientAndRate<S>(i, D, r);
+    return {t, QuotientsOf(t)};
+}
+
+// The factors at t: those of the decay at t.
+template <TSteps S>
+inline TTermFactors FactorsAtT(const TTermForD& term, long double T)
+{
+    return FactorsOf(term.t, term.q, Decay<S>(term.t.w, T));
+}
+
 // What points that differ only in t share of term i: the coefficient, the
 // rate, their quotients, and the sine and cosine.
 struct TTermForT {
-    TTermCoefficient t;
-    TTermQuotients q;
+    TTermForD d;
     TTermSinCos v;
 };
 
 template <TSteps S>
 inline TTermForT TermForT(std::int64_t i, long double D, long double X, const TTermReciprocals& r)
 {
-    const TTermCoefficient t = CoefficientAndRate<S>(i, D, r);
-    return {t, QuotientsOf(t), SinCosOf<S>(t.h, X)};
+    const TTermForD d = TermForD<S>(i, D, r);
+    return {d, SinCosOf<S>(d.t.h, X)};
 }
 
 template <TSteps S>
 inline TTermProducts ProductsAtT(const TTermForT& term, long double T)
 {
-    return ProductsOf(FactorsOf(term.t, term.q, Decay<S>(term.t.w, T)), term.v);
+    return ProductsOf(FactorsAtT<S>(term.d, T), term.v);
+}
+
+// What term i is at one x before D and t come in: its coefficient and the
+// sine and cosine of h*x.
+struct TTermAtX {
+    double c;
+    TTermSinCos v;
+};
+
+template <TSteps S>
+inline TTermAtX TermAtX(std::int64_t i, long double X, const TTermReciprocals& r)
+{
+    return {Coefficient<S>(i, r), SinCosOf<S>(OddNumberOf(i), X)};
+}
+
+// The products of term i at D and t from what it is at x, each rate's
+// decay by decayOf.
+template <class TDecayOf>
+inline TTermProducts ProductsOfTermAtX(std::int64_t i, const TTermAtX& term, long double D, TDecayOf decayOf)
+{
+    const long double h = OddNumberOf(i);
+    const TTermCoefficient t{h, term.c, Rate(h, D)};
+    return ProductsOf(FactorsOf(t, decayOf(t.w)), term.v);
+}
+
+// Term i from its reciprocals, by the steps S, each rate's decay by decayOf.
+template <TSteps S, class TDecayOf>
+inline TTermProducts TermProductsBy(std::int64_t i, long double D, long double X, const TTermReciprocals& r,
+                                    TDecayOf decayOf)
+{
+    return ProductsAtX<S>(TermForXBy<S>(i, D, r, decayOf), X);
 }
 
 // Term i from its reciprocals, by the steps S.
@@ -167,7 +255,7 @@ template <TSteps S = kInstructionSteps>
 inline TTermProducts TermProductsFrom(std::int64_t i, long double D, long double X, long double T,
                                       const TTermReciprocals& r)
 {
-    return ProductsAtX<S>(TermForX<S>(i, D, T, r), X);
+    return TermProductsBy<S>(i, D, X, r, TDecayAtT<S>{T});
 }
 
 // Term i, its reciprocals divided out for it alone.

@@ -66,9 +66,6 @@ struct TAcrossT {
     }
 };
 
-// Below this many term evaluations a run stays on the calling thread.
-constexpr std::int64_t kWorkForTeam = 50000;
-
 template <class Across>
 class TSweep {
 public:
@@ -79,9 +76,10 @@ public:
           values_(values),
           options_(options),
           blockTerms_(std::max<std::int64_t>(1, options.BlockTerms)),
-          team_(static_cast<std::int64_t>(params.TermCount) * static_cast<std::int64_t>(values.size()) < kWorkForTeam
+          team_(static_cast<std::int64_t>(params.TermCount) * static_cast<std::int64_t>(values.size()) <=
+                        options.SmallTermCount
                     ? 1
-                    : TeamSize(options.Threads)),
+                    : options.Threads),
           shared_(new TShared[static_cast<std::size_t>(blockTerms_)]),
           sharedStatus_(static_cast<std::size_t>(blockTerms_)),
           memberStatus_(static_cast<std::size_t>(team_.Members())),
@@ -92,17 +90,12 @@ public:
 
     std::vector<TPointOutcome> Run()
     {
-        std::int64_t work = 0;
+        TProgress progress(options_, static_cast<std::int64_t>(values_.size()));
         for (std::int64_t first = 1; first <= params_.TermCount; first += blockTerms_) {
             const std::int64_t last = std::min<std::int64_t>(first + blockTerms_ - 1, params_.TermCount);
             ShareTerms(first, last);
             team_.Run([&](int member) { AddToPoints(member, last - first + 1); });
-            work += (last - first + 1) * static_cast<std::int64_t>(values_.size());
-            if (options_.Progress && work >= options_.ProgressInterval) {
-                work = 0;
-                if (!options_.Progress(last))
-                    throw EAbort();
-            }
+            progress.Reached(last);
         }
         std::vector<TPointOutcome> outcomes(values_.size());
         for (std::size_t j = 0; j < values_.size(); ++j) {

@@ -9,18 +9,18 @@
 #include <span>
 #include <vector>
 
-#include "parallelseries.h"
 #include "pointoutcome.h"
 #include "problem.h"
+#include "runoptions.h"
 
 namespace rdcalc {
 
 enum class TSweepVariable { X, T };
 
 // The outcomes at the points params with its x (or t) replaced by each of
-// the values in turn. Runs on options.Threads threads; options.Progress
-// is called on the calling thread with the terms done so far (false ends
-// the run with EAbort). The memory taken does not grow with the term count.
+// the values in turn, on a team of options.Threads threads, reporting
+// progress by the options' rule. The memory taken does not grow with the
+// term count.
 std::vector<TPointOutcome> SumSeriesSweep(const TProblemParams& params, TSweepVariable variable,
                                           std::span<const double> values, const TSeriesRunOptions& options = {});
 

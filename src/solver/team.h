@@ -1,10 +1,12 @@
 #pragma once
-// A team of threads that take on one task after another together with the
-// calling thread: each Run hands the task to every member and returns once
-// all have finished it. The workers run in the numeric environment.
+// The one way the solver runs work on several threads: a team of threads
+// that take on one task after another together with the calling thread.
+// Each Run hands the task to every member and returns once all have
+// finished it. The workers run in the numeric environment.
 
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -14,7 +16,8 @@ namespace rdcalc {
 
 class TTeam {
 public:
-    // members: the threads, the calling one among them; 0: one per processor.
+    // members: the threads, the calling one among them; 0: one for each
+    // processor this process may run on.
     explicit TTeam(int members);
     ~TTeam();
     TTeam(const TTeam&) = delete;
@@ -23,11 +26,14 @@ public:
     int Members() const { return members_; }
 
     // Runs task(member) on every member, the calling thread being member 0.
-    // The task must not throw.
+    // A failure thrown by a member's task is thrown again by Run once every
+    // member has finished (the first one, where several throw): a task that
+    // may throw must itself see to it that the other members finish.
     void Run(const std::function<void(int member)>& task);
 
 private:
     void Work(int member);
+    void RunMember(int member, const std::function<void(int)>& task);
 
     int members_;
     std::mutex mutex_;
@@ -36,10 +42,12 @@ private:
     std::uint64_t round_ = 0;
     int running_ = 0;
     bool stop_ = false;
+    std::exception_ptr failure_;
     std::vector<std::thread> workers_;
 };
 
-// The threads of a team of the given size: 0 gives one per processor.
+// The threads of a team of the given size: 0 gives one for each processor
+// this process may run on (its affinity mask), at least one.
 int TeamSize(int requested);
 
 // The part [first, last) of count items that member m of n takes.

@@ -43,18 +43,18 @@ inline void SineAndCosine(long double v, long double& sine, long double& cosine)
 // Below the extended range the result is a denormal or 0 without a fault;
 // above it (v > about 11356.5) it is the overflow fault.
 //
-// ZeroBelowRange: for y < -16500 the result is +0 at once. There
-// n <= -16500 and 2^f <= 2^(1/2), so the product lies below 2^-16499, far
-// below half the smallest extended denormal (2^-16446), and FSCALE rounds
-// it to +0.
+// ZeroBelowRange: for v < -11438 the result is +0 at once. There
+// y < -11438 * 1.4426 < -16500, so n <= -16500 and 2^f <= 2^(1/2): the
+// product lies below 2^-16499, far below half the smallest extended
+// denormal (2^-16446), and FSCALE rounds it to +0.
 template <bool ZeroBelowRange = false>
 inline long double Exponential(long double v)
 {
-    const long double y = v * x87::Log2E();
     if constexpr (ZeroBelowRange) {
-        if (y < -16500.0L)
+        if (v < -11438.0L)
             return +0.0L;
     }
+    const long double y = v * x87::Log2E();
     const long double n = x87::RoundToInteger(y);
     const long double f = y - n;
     long double r = x87::Exp2m1(f);

@@ -71,6 +71,52 @@ TEST_F(SumSeriesParallelTest, EqualsTheBaselineOnRandomInputs)
     EXPECT_GT(faults, 100) << "the sample must exercise the faults";
 }
 
+// Teams of many members hand over whole products where small ones hand
+// over what a term is at x: both, with blocks formed ahead and blocks the
+// adder forms as it adds them.
+TEST_F(SumSeriesParallelTest, EqualsTheBaselineOnTeamsOfEverySize)
+{
+    std::mt19937_64 rng(20261218);
+    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    for (int n = 0; n < 300; ++n) {
+        TProblemParams p;
+        p.TermCount = static_cast<std::int32_t>(rng() % 3000);
+        p.D = n % 3 == 0 ? uniform(-1.5, 0) : uniform(0, 3);
+        p.X = uniform(-0.5, 2.5);
+        p.T = n % 5 == 0 ? 0.0 : uniform(-2, 5);
+        TSeriesRunOptions options;
+        options.Threads = 1 + n % 8;
+        options.BlockTerms = 1 + static_cast<std::int64_t>(rng() % 200);
+        options.StandIns = {n % 2 == 0, n % 3 != 0};
+        ASSERT_EQ(Parallel(p, options), Baseline(p)) << "D=" << p.D << " terms=" << p.TermCount << " x=" << p.X
+                                                     << " t=" << p.T << " threads=" << options.Threads;
+    }
+}
+
+// Without diffusion every rate is exactly 1 and the blocks form the decay
+// once: it must be each term's, overflow included.
+TEST_F(SumSeriesParallelTest, EqualsTheBaselineWithoutDiffusion)
+{
+    for (double D : {0.0, -0.0}) {
+        for (double t : {0.0, -0.0, 1.0, -1.0, 1e5, -12000.0, 5e-320}) {
+            for (std::int32_t terms : {1, 50, 3000}) {
+                const TProblemParams p{D, terms, 1, t};
+                for (int threads : {1, 2, 7}) {
+                    for (std::int64_t block : {1, 13, 4096}) {
+                        TSeriesRunOptions options;
+                        options.Threads = threads;
+                        options.BlockTerms = block;
+                        options.StandIns = {threads != 2, true};
+                        ASSERT_EQ(Parallel(p, options), Baseline(p)) << "D=" << D << " t=" << t << " terms=" << terms
+                                                                     << " threads=" << threads << " block=" << block;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(Baseline({0, 5, 1, -12000}).failure, "EOverflow");
+}
+
 TEST_F(SumSeriesParallelTest, TheFaultingTermMayStandAnywhereInItsBlock)
 {
     // The overflow arrives in the fourteenth term, the zero rate in the first.

@@ -5,6 +5,7 @@
 
 #include "foundation/numericenvironment.h"
 #include "solver/blockterms.h"
+#include "solver/convergence.h"
 #include "solver/firstfactor.h"
 #include "solver/series.h"
 

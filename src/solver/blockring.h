@@ -1,0 +1,161 @@
+#pragma once
+// The ring of blocks through which the members of a team hand the terms of
+// one point to the member that adds them in order (termsinorder.cpp).
+//
+// Each block of terms is either formed by a member into a slot of the ring
+// (what the hand-off forms of each term) and added by the adder from there,
+// or, where nobody has claimed it by the time the adder comes to it, added
+// by the adder as it forms the terms, which is the least work of all. The
+// other members claim blocks from the one after the adder's next on, so
+// that the adder's next block is left to it while it is busy.
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "foundation/numericenvironment.h"
+#include "problem.h"
+#include "runoptions.h"
+
+namespace rdcalc {
+
+// One block in the ring: state == 3b for a block b nobody has claimed,
+// 3b + 1 while b is formed (or added by the adder as it forms it),
+// 3b + 2 once the items of b are ready.
+template <class TItem>
+struct TBlockSlot {
+    std::atomic<std::int64_t> state;
+    unsigned short statusWord = 0;   // the fault flags raised forming the items
+    std::unique_ptr<TItem[]> items;  // left unset until written
+};
+
+// The blocks of one run. THandOff says what is formed of a term:
+// THandOff::TItem, by THandOff::Form(first, last, D, X, T, stand-ins, out).
+template <class THandOff>
+class TBlockRing {
+public:
+    using TSlot = TBlockSlot<typename THandOff::TItem>;
+
+    TBlockRing(const TProblemParams& params, const TSeriesRunOptions& options, int members)
+        : params_(params),
+          blockTerms_(options.BlockTerms),
+          blockCount_((params.TermCount + options.BlockTerms - 1) / options.BlockTerms),
+          standIns_(options.StandIns),
+          slots_(static_cast<std::size_t>(members) * 3)
+    {
+        for (std::size_t s = 0; s < slots_.size(); ++s) {
+            slots_[s].state.store(3 * static_cast<std::int64_t>(s));
+            slots_[s].items.reset(new typename THandOff::TItem[static_cast<std::size_t>(blockTerms_)]);
+        }
+    }
+
+    std::int64_t BlockCount() const { return blockCount_; }
+    std::int64_t FirstTerm(std::int64_t block) const { return block * blockTerms_ + 1; }
+    std::int64_t LastTerm(std::int64_t block) const
+    {
+        return std::min<std::int64_t>(FirstTerm(block) + blockTerms_ - 1, params_.TermCount);
+    }
+
+    // The part of a member other than the adder: forms the blocks it claims
+    // until none is left or the run stops.
+    void Work()
+    {
+        while (!stop_.load()) {
+            const std::int64_t adding = adding_.load();
+            if (adding + 2 >= blockCount_)
+                return;
+            if (!FormNextFree(adding + 2))
+                adding_.wait(adding);
+        }
+    }
+
+    // Ends the run: no member waits any more.
+    void Stop()
+    {
+        stop_.store(true);
+        adding_.fetch_or(std::int64_t{1} << 62);  // no value a member waits for
+        adding_.notify_all();
+        for (TSlot& slot : slots_)
+            slot.state.notify_all();
+    }
+
+    // The adder's turn at block b, the first not yet added: the slot of b
+    // with its items ready, or nullptr where nobody had claimed b, which
+    // the adder then adds as it forms the terms. While b is being formed,
+    // the adder forms blocks meanwhile, from the one after its next on: its
+    // next one is left for it to add as it forms it. The slot stays taken
+    // until Release.
+    const TSlot* Take(std::int64_t b)
+    {
+        adding_.store(b);
+        adding_.notify_all();
+        TSlot& slot = SlotOf(b);
+        std::int64_t free = 3 * b;
+        if (slot.state.compare_exchange_strong(free, 3 * b + 1))
+            return nullptr;
+        const std::int64_t ready = 3 * b + 2;
+        for (std::int64_t seen = slot.state.load(); seen != ready; seen = slot.state.load()) {
+            if (!FormNextFree(b + 2))
+                slot.state.wait(seen);
+        }
+        return &slot;
+    }
+
+    void Release(std::int64_t b)
+    {
+        TSlot& slot = SlotOf(b);
+        slot.state.store(3 * (b + static_cast<std::int64_t>(slots_.size())));
+        slot.state.notify_all();
+    }
+
+private:
+    TSlot& SlotOf(std::int64_t b) { return slots_[static_cast<std::size_t>(b) % slots_.size()]; }
+
+    // Claims the first block from `from` on whose slot is free for it, and
+    // forms it; false where there is none.
+    bool FormNextFree(std::int64_t from)
+    {
+        const std::int64_t end = std::min(blockCount_, adding_.load() + static_cast<std::int64_t>(slots_.size()));
+        for (std::int64_t c = from; c < end; ++c) {
+            TSlot& slot = SlotOf(c);
+            std::int64_t free = 3 * c;
+            if (slot.state.compare_exchange_strong(free, 3 * c + 1)) {
+                slot.statusWord = Form(c, slot);
+                slot.state.store(3 * c + 2);
+                slot.state.notify_all();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    unsigned short Form(std::int64_t b, TSlot& slot)
+    {
+        long double D = params_.D, X = params_.X, T = params_.T;
+        BeginFaultWatch(D, X, T);
+        // In pieces, so that a stopped run ends soon: nobody reads this
+        // block any more.
+        constexpr std::int64_t kPiece = 256;
+        const std::int64_t last = LastTerm(b);
+        typename THandOff::TItem* out = slot.items.get();
+        for (std::int64_t first = FirstTerm(b); first <= last && !stop_.load(std::memory_order_relaxed);
+             first += kPiece) {
+            const std::int64_t pieceLast = std::min(first + kPiece - 1, last);
+            THandOff::Form(first, pieceLast, D, X, T, standIns_, out);
+            out += pieceLast - first + 1;
+        }
+        return StatusWordAfterStores();
+    }
+
+    const TProblemParams params_;
+    const std::int64_t blockTerms_;
+    const std::int64_t blockCount_;
+    const TStandIns standIns_;
+    std::vector<TSlot> slots_;
+    std::atomic<std::int64_t> adding_{0};  // the block the adder adds or comes to next
+    std::atomic<bool> stop_{false};
+};
+
+}  // namespace rdcalc

@@ -1,0 +1,214 @@
+#include "grid.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "blockterms.h"
+#include "foundation/numericenvironment.h"
+#include "partialsums.h"
+#include "team.h"
+
+namespace rdcalc {
+
+namespace {
+
+// What one block's shared parts may take: about a megabyte, so that they
+// stay in the processor's caches while every point adds them.
+constexpr std::size_t kSharedBytes = std::size_t{1} << 20;
+
+class TGrid {
+public:
+    TGrid(const TProblemParams& params, std::span<const double> xs, std::span<const double> ts,
+          const TSeriesRunOptions& options)
+        : params_(params),
+          xs_(xs),
+          ts_(ts),
+          options_(options),
+          points_(xs.size() * ts.size()),
+          blockTerms_(BlockTermsFor(xs.size(), ts.size(), options.BlockTerms)),
+          team_(static_cast<std::int64_t>(params.TermCount) * static_cast<std::int64_t>(points_) <=
+                        options.SmallTermCount
+                    ? 1
+                    : options.Threads),
+          terms_(new TTermForD[blockTerms_]),
+          factors_(new TTermFactors[blockTerms_ * ts.size()]),
+          sinCos_(new TTermSinCos[blockTerms_ * xs.size()]),
+          rowStatus_(ts.size() + xs.size()),
+          memberStatus_(static_cast<std::size_t>(team_.Members())),
+          sums_(points_),
+          failures_(points_)
+    {
+    }
+
+    std::vector<TPointOutcome> Run()
+    {
+        TProgress progress(options_, static_cast<std::int64_t>(points_));
+        for (std::int64_t first = 1; first <= params_.TermCount; first += static_cast<std::int64_t>(blockTerms_)) {
+            const std::int64_t last =
+                std::min<std::int64_t>(first + static_cast<std::int64_t>(blockTerms_) - 1, params_.TermCount);
+            ShareTerms(first, last);
+            team_.Run([&](int member) { AddToPoints(member, first, last); });
+            progress.Reached(last);
+        }
+        std::vector<TPointOutcome> outcomes(points_);
+        for (std::size_t p = 0; p < points_; ++p) {
+            if (failures_[p])
+                outcomes[p].Failure = failures_[p];
+            else
+                outcomes[p] = OutcomeOf([&] { return FinishSums(PointOf(p), sums_[p]); });
+        }
+        return outcomes;
+    }
+
+private:
+    static std::size_t BlockTermsFor(std::size_t xCount, std::size_t tCount, std::int64_t blockTerms)
+    {
+        const std::size_t perTerm = sizeof(TTermForD) + xCount * sizeof(TTermSinCos) + tCount * sizeof(TTermFactors);
+        return std::clamp<std::size_t>(kSharedBytes / perTerm, 1,
+                                       static_cast<std::size_t>(std::max<std::int64_t>(1, blockTerms)));
+    }
+
+    TProblemParams PointOf(std::size_t p) const
+    {
+        TProblemParams point = params_;
+        point.X = xs_[p % xs_.size()];
+        point.T = ts_[p / xs_.size()];
+        return point;
+    }
+
+    // The shared parts of the terms first..last, by the whole team: first
+    // what all points share, then the factors of each t and the sines and
+    // cosines of each x, with the fault flags each of them raised.
+    void ShareTerms(std::int64_t first, std::int64_t last)
+    {
+        const std::int64_t count = last - first + 1;
+        team_.Run([&](int member) {
+            const TShare share = ShareOf(count, member, team_.Members());
+            long double guard = 0;
+            BeginFaultWatch(guard);
+            if (share.last > share.first)
+                FastBlockTermsForD(first + share.first, first + share.last - 1, params_.D, options_.StandIns,
+                                   terms_.get() + share.first);
+            memberStatus_[static_cast<std::size_t>(member)] = StatusWordAfterStores();
+        });
+        termsStatus_ = 0;
+        for (const unsigned short s : memberStatus_)
+            termsStatus_ |= s;
+        team_.Run([&](int member) {
+            for (std::size_t row = static_cast<std::size_t>(member); row < rowStatus_.size();
+                 row += static_cast<std::size_t>(team_.Members()))
+                rowStatus_[row] = ShareRow(row, first, last);
+        });
+    }
+
+    // Row r: the factors at ts[r], or past the ts the sines and cosines at
+    // the x of the rest; the fault flags it raised.
+    unsigned short ShareRow(std::size_t row, std::int64_t first, std::int64_t last)
+    {
+        const std::int64_t count = last - first + 1;
+        long double guard = 0;
+        BeginFaultWatch(guard);
+        if (row < ts_.size()) {
+            FastBlockFactorsAtT(terms_.get(), count, ts_[row], factors_.get() + row * blockTerms_);
+        } else {
+            const std::size_t ix = row - ts_.size();
+            FastBlockSinCos(first, last, xs_[ix], options_.StandIns, sinCos_.get() + ix * blockTerms_);
+        }
+        return StatusWordAfterStores();
+    }
+
+    // Adds the terms first..last to the sums of the member's points that
+    // have not faulted, two points of one t at a time where it can.
+    void AddToPoints(int member, std::int64_t first, std::int64_t last)
+    {
+        const TShare share = ShareOf(static_cast<std::int64_t>(points_), member, team_.Members());
+        const std::size_t end = static_cast<std::size_t>(share.last);
+        for (std::size_t p = static_cast<std::size_t>(share.first); p < end;) {
+            const bool pair = p + 1 < end && (p + 1) % xs_.size() != 0 && !failures_[p] && !failures_[p + 1];
+            if (pair)
+                AddToPair(p, first, last);
+            else
+                AddToPoint(p, first, last);
+            p += pair ? 2 : 1;
+        }
+    }
+
+    // The fault flags the shared parts of point p's terms raised.
+    unsigned short SharedStatus(std::size_t p) const
+    {
+        return termsStatus_ | rowStatus_[p / xs_.size()] | rowStatus_[ts_.size() + p % xs_.size()];
+    }
+
+    const TTermFactors* FactorsOf(std::size_t p) const { return factors_.get() + p / xs_.size() * blockTerms_; }
+    const TTermSinCos* SinCosOf(std::size_t p) const { return sinCos_.get() + p % xs_.size() * blockTerms_; }
+
+    // Points p and p + 1, of one t, together: the additions of the one wait
+    // less for each other between those of the other. Where that raised a
+    // fault, each is added again alone.
+    void AddToPair(std::size_t p, std::int64_t first, std::int64_t last)
+    {
+        TPartialSums &sums = sums_[p], &next = sums_[p + 1];
+        const TPartialSums before = sums, nextBefore = next;
+        long double guard = 0;
+        BeginFaultWatch(guard);
+        FastBlockAddProductsOfPair(FactorsOf(p), SinCosOf(p), SinCosOf(p + 1), last - first + 1, sums, next);
+        const unsigned short status = StatusWordAfter(sums.N, sums.Nt, sums.Nx, sums.Nxx) |
+                                      StatusWordAfter(next.N, next.Nt, next.Nx, next.Nxx) | SharedStatus(p) |
+                                      SharedStatus(p + 1);
+        if (!HasTrappedFault(status))
+            return;
+        sums = before;
+        next = nextBefore;
+        AddToPoint(p, first, last);
+        AddToPoint(p + 1, first, last);
+    }
+
+    // Point p alone. Where its additions or its shared parts raised a
+    // fault, it is summed again one operation at a time, which ends with its
+    // failure as SumSeries does.
+    void AddToPoint(std::size_t p, std::int64_t first, std::int64_t last)
+    {
+        if (failures_[p])
+            return;
+        TPartialSums& sums = sums_[p];
+        const TPartialSums before = sums;
+        long double guard = 0;
+        BeginFaultWatch(guard);
+        FastBlockAddProductsOf(FactorsOf(p), SinCosOf(p), last - first + 1, sums);
+        if (!HasTrappedFault(StatusWordAfter(sums.N, sums.Nt, sums.Nx, sums.Nxx) | SharedStatus(p)))
+            return;
+        sums = before;
+        try {
+            SumTerms(PointOf(p), first, last, sums);
+        } catch (...) {
+            failures_[p] = std::current_exception();
+        }
+    }
+
+    const TProblemParams params_;
+    const std::span<const double> xs_, ts_;
+    const TSeriesRunOptions& options_;
+    const std::size_t points_;
+    const std::size_t blockTerms_;
+    TTeam team_;
+    std::unique_ptr<TTermForD[]> terms_;
+    std::unique_ptr<TTermFactors[]> factors_;  // a row of blockTerms_ for each t
+    std::unique_ptr<TTermSinCos[]> sinCos_;    // a row of blockTerms_ for each x
+    unsigned short termsStatus_ = 0;
+    std::vector<unsigned short> rowStatus_;  // of the factors of each t, then the sines and cosines of each x
+    std::vector<unsigned short> memberStatus_;
+    std::vector<TPartialSums> sums_;
+    std::vector<std::exception_ptr> failures_;
+};
+
+}  // namespace
+
+std::vector<TPointOutcome> SumSeriesGrid(const TProblemParams& params, std::span<const double> xs,
+                                         std::span<const double> ts, const TSeriesRunOptions& options)
+{
+    if (xs.empty() || ts.empty())
+        return {};
+    return TGrid(params, xs, ts, options).Run();
+}
+
+}  // namespace rdcalc

@@ -1,0 +1,96 @@
+// The team of threads every evaluator runs on: each member runs each task,
+// a member's failure comes back to the caller once all have finished, and
+// the default size follows the processors the calling thread may run on.
+
+#include "solver/team.h"
+
+#include <gtest/gtest.h>
+
+#include <sched.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace rdcalc {
+namespace {
+
+TEST(Team, RunsEachTaskOnEveryMemberTheCallerBeingTheFirst)
+{
+    TTeam team(3);
+    ASSERT_EQ(team.Members(), 3);
+    const std::thread::id caller = std::this_thread::get_id();
+    for (int round = 0; round < 50; ++round) {
+        std::vector<std::atomic<int>> runs(3);
+        std::atomic<bool> firstOnCaller{false};
+        team.Run([&](int member) {
+            ++runs[static_cast<std::size_t>(member)];
+            if (member == 0)
+                firstOnCaller = std::this_thread::get_id() == caller;
+        });
+        for (const std::atomic<int>& r : runs)
+            ASSERT_EQ(r.load(), 1) << "round " << round;
+        ASSERT_TRUE(firstOnCaller.load());
+    }
+}
+
+TEST(Team, AMembersFailureIsThrownOnceEveryMemberHasFinished)
+{
+    TTeam team(3);
+    for (int failing : {0, 2}) {
+        std::atomic<int> finished{0};
+        EXPECT_THROW(team.Run([&](int member) {
+            if (member == failing)
+                throw std::runtime_error("member fails");
+            std::this_thread::yield();
+            ++finished;
+        }),
+                     std::runtime_error);
+        EXPECT_EQ(finished.load(), 2) << "failing member " << failing;
+    }
+    std::atomic<int> ran{0};
+    team.Run([&](int) { ++ran; });
+    EXPECT_EQ(ran.load(), 3) << "the team goes on after a failure";
+}
+
+// The processors of the caller's mask, in order.
+std::vector<int> ProcessorsOfMask()
+{
+    cpu_set_t mask;
+    EXPECT_EQ(sched_getaffinity(0, sizeof mask, &mask), 0);
+    std::vector<int> processors;
+    for (int p = 0; p < CPU_SETSIZE; ++p)
+        if (CPU_ISSET(p, &mask))
+            processors.push_back(p);
+    return processors;
+}
+
+TEST(TeamSize, IsTheProcessorsTheThreadMayRunOnUnlessGiven)
+{
+    const std::vector<int> processors = ProcessorsOfMask();
+    ASSERT_FALSE(processors.empty());
+    EXPECT_EQ(TeamSize(0), static_cast<int>(processors.size()));
+    EXPECT_EQ(TeamSize(5), 5);
+
+    // A thread of our own, restricted as `taskset -c` restricts a process.
+    for (std::size_t allowed = 1; allowed <= std::min<std::size_t>(2, processors.size()); ++allowed) {
+        int size = 0, members = 0;
+        std::thread restricted([&] {
+            cpu_set_t mask;
+            CPU_ZERO(&mask);
+            for (std::size_t k = 0; k < allowed; ++k)
+                CPU_SET(processors[k], &mask);
+            if (sched_setaffinity(0, sizeof mask, &mask) != 0)
+                return;
+            size = TeamSize(0);
+            members = TTeam(0).Members();
+        });
+        restricted.join();
+        EXPECT_EQ(size, static_cast<int>(allowed));
+        EXPECT_EQ(members, static_cast<int>(allowed));
+    }
+}
+
+}  // namespace
+}  // namespace rdcalc
