@@ -24,11 +24,11 @@ std::array<TBall, kCoefficientCount> Coefficients(const TBallSeries& series, std
     return {alpha, beta, beta * Integer(h), a};
 }
 
-// eps - 1 = expm1(-D t H) for term i.
-TBall DecayLessOne(const TBallSeries& series, std::int64_t i)
+// -D t H for term i.
+TBall DecayExponent(const TBallSeries& series, std::int64_t i)
 {
     const std::uint64_t h = 2 * static_cast<std::uint64_t>(i) - 1;
-    return Expm1(-(series.D * series.T * Integer(h * h)));
+    return -(series.D * series.T * Integer(h * h));
 }
 
 }  // namespace
@@ -51,8 +51,9 @@ void SumBallBlock(const TBallSeries& series, std::int64_t first, std::int64_t la
     TBall s = Sin(hx), k = Cos(hx);
     for (std::int64_t i = first; i <= last; ++i) {
         const std::array<TBall, kCoefficientCount> c = Coefficients(series, i);
-        const TBall em = DecayLessOne(series, i);
-        const TBall eps = em + TBall(1);
+        // eps and eps - 1 each by its own function: neither loses its digits.
+        const TBall exponent = DecayExponent(series, i);
+        const TBall eps = Exp(exponent), em = Expm1(exponent);
         for (int j = 0; j < kCoefficientCount; ++j) {
             const TBall term = c[j] * (j == kCoefX ? k : s);
             sums.Transient[j] = sums.Transient[j] + term * eps;

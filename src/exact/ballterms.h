@@ -2,7 +2,7 @@
 // The terms of the series summed in Arb balls: any D and t, at a few
 // microseconds a term. The sine and cosine go from term to term by the
 // rotation by 2x; everything else is formed afresh for each term, the
-// decays by expm1, so that 1 - eps keeps its digits where D t H is tiny.
+// decay eps by exp and 1 - eps by expm1, so that each keeps its digits.
 
 #include <cstdint>
 
