@@ -137,6 +137,26 @@ TEST_F(AccuracyTest, NotesSayWhyCellsAreEmpty)
     EXPECT_TRUE(AccuracyCell(noDiffusion, 7, false));  // the error it makes is still given
 }
 
+// The convergence view's records: one pass and one true solution, the same
+// figures as the points' own records.
+TEST_F(AccuracyTest, ConvergenceRecordsAreThePointsRecords)
+{
+    const std::int32_t counts[] = {10, 1000, 30000};
+    const std::vector<TPoint> points = EvaluateConvergence({1, 0, 1, 1}, counts);
+    const std::vector<TAccuracy> records = EvaluateConvergenceAccuracy(points);
+    ASSERT_EQ(records.size(), points.size());
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const TAccuracy alone = EvaluateAccuracy(points[k]);
+        for (int column = 0; column < kAccuracyColumnCount; ++column)
+            EXPECT_EQ(AccuracyCell(records[k], column, false).has_value(),
+                      AccuracyCell(alone, column, false).has_value());
+        // Both certified to at least 6 digits: the same number to those.
+        const double a = std::strtod(AccuracyCell(records[k], 7, false)->c_str(), nullptr),
+                     b = std::strtod(AccuracyCell(alone, 7, false)->c_str(), nullptr);
+        EXPECT_LE(std::fabs(a - b), 1e-5 * std::fabs(b)) << counts[k];
+    }
+}
+
 TEST_F(AccuracyTest, CorrectDigitsCountHalfUnitsOfTheShownNumber)
 {
     const TBall y = Reference("8.460066150738672833113974890583626061942e-2");
