@@ -2,20 +2,22 @@
 # installing. Sourced by the set-up scripts, which install only the lists
 # they need.
 
-# Building the programs.
-build_packages=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev)
+# Building the programs; Arb (with FLINT, GMP and MPFR) for the certified
+# values of the exact layer.
+build_packages=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev libflint-arb-dev)
 # Running the window: the font it is laid out for ("Times New Roman" is
 # matched by Liberation Serif) and Qt's own texts in the user's language.
 run_packages=(fonts-liberation qt6-translations-l10n)
 # Making the Debian package: CPack finds the libraries' packages with
 # dpkg-shlibdeps and tells the programs by file.
 package_packages=(dpkg-dev file)
-# The tests: GoogleTest and Google Benchmark; the window under Xvfb, typed
+# The tests: GoogleTest and Google Benchmark; mpmath for the reference
+# values of the exact layer (tests/exact/reference.py); the window under Xvfb, typed
 # into with xdotool, its clipboard read with xclip and python3-xlib, and
 # pictured with ImageMagick; the comma locales; the checks of the desktop
 # entry, the metainfo and the man pages.
 test_packages=(
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev python3-mpmath
   xvfb xauth xdotool x11-utils imagemagick xclip python3-xlib
   locales
   desktop-file-utils appstream groff-base man-db

@@ -124,6 +124,14 @@ std::string FormatDecimal(bool negative, const TDecimal& d)
     return out;
 }
 
+// |v| of a finite nonzero value rounded to 15 significant digits.
+TDecimal RoundedMagnitude(const TExtendedBits& bits)
+{
+    // A zero biased exponent (denormal) has the scale of exponent 1.
+    const int unbiased = (bits.biasedExponent == 0 ? 1 : bits.biasedExponent) - 16383;
+    return RoundToSignificantDigits(bits.significand, unbiased - 63);
+}
+
 }  // namespace
 
 std::string NumberText(long double value)
@@ -136,9 +144,14 @@ std::string NumberText(long double value)
     }
     if (bits.significand == 0)
         return "0";
-    // A zero biased exponent (denormal) has the scale of exponent 1.
-    const int unbiased = (bits.biasedExponent == 0 ? 1 : bits.biasedExponent) - 16383;
-    return FormatDecimal(bits.negative, RoundToSignificantDigits(bits.significand, unbiased - 63));
+    return FormatDecimal(bits.negative, RoundedMagnitude(bits));
+}
+
+TShownNumber ShownNumber(long double value)
+{
+    const TExtendedBits bits = SplitExtended(value);
+    const TDecimal d = RoundedMagnitude(bits);
+    return {bits.negative, std::string(d.digits, static_cast<std::size_t>(d.count)), d.exponent};
 }
 
 }  // namespace rdcalc

@@ -24,4 +24,13 @@ std::int32_t ReadInteger(std::string_view text);
 // fixed notation from 0.0001 up to below 10^15, scientific outside.
 std::string NumberText(long double value);
 
+// The number NumberText writes for a finite nonzero value, as digits:
+// |r| = 0.d1...dk x 10^Exponent, k from 1 to 15, d1 and dk not 0.
+struct TShownNumber {
+    bool Negative = false;
+    std::string Digits;
+    int Exponent = 0;
+};
+TShownNumber ShownNumber(long double value);
+
 }  // namespace rdcalc

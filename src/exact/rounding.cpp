@@ -1,0 +1,228 @@
+#include "rounding.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace rdcalc {
+
+namespace {
+
+constexpr int kMinDecimalDigits = 6, kMaxDecimalDigits = 17;
+constexpr int kMinHexDigits = 5, kMaxHexDigits = 13;
+
+// An integer of FLINT, freed on every path.
+struct TInteger {
+    TInteger() { fmpz_init(value); }
+    ~TInteger() { fmpz_clear(value); }
+    TInteger(const TInteger&) = delete;
+    TInteger& operator=(const TInteger&) = delete;
+    fmpz_t value;
+};
+
+// A correct rounding: |x| ~ digits x base^(exponent - places), digits in
+// [base^places, base^(places + 1)).
+struct TRounded {
+    TInteger digits;
+    std::int64_t exponent = 0;
+    bool operator==(const TRounded& other) const
+    {
+        return exponent == other.exponent && fmpz_equal(digits.value, other.digits.value);
+    }
+};
+
+// num / den rounded to the nearest integer, ties to even.
+void RoundQuotient(fmpz_t n, const fmpz_t num, const fmpz_t den)
+{
+    TInteger twice, remainder;
+    fmpz_mul_2exp(twice.value, num, 1);
+    fmpz_add(twice.value, twice.value, den);
+    fmpz_mul_2exp(remainder.value, den, 1);
+    fmpz_fdiv_qr(n, twice.value, twice.value, remainder.value);
+    if (fmpz_is_zero(twice.value) && fmpz_is_odd(n))  // a tie went up to an odd number
+        fmpz_sub_ui(n, n, 1);
+}
+
+// |x| (x != 0) rounded to k significant decimal digits, exactly: x is
+// M 2^E, the quotient |M| 2^E 10^(k-1-e) is formed in integers for the e
+// that puts it in [10^(k-1), 10^k), and a rounding up to 10^k carries.
+void RoundDecimal(const arf_t x, int k, TRounded& r)
+{
+    TInteger m, e2, low, high, num, den, power;
+    arf_get_fmpz_2exp(m.value, e2.value, x);
+    fmpz_abs(m.value, m.value);
+    const slong binary = fmpz_get_si(e2.value), bits = static_cast<slong>(fmpz_bits(m.value));
+    fmpz_ui_pow_ui(low.value, 10, static_cast<ulong>(k - 1));
+    fmpz_mul_ui(high.value, low.value, 10);
+    const std::int64_t guess = static_cast<std::int64_t>(std::floor((bits + binary - 1) * 0.30102999566398120));
+    for (std::int64_t e = guess - 1; e <= guess + 2; ++e) {
+        const std::int64_t p = k - 1 - e;
+        fmpz_ui_pow_ui(power.value, 10, static_cast<ulong>(p >= 0 ? p : -p));
+        fmpz_mul_2exp(num.value, m.value, static_cast<ulong>(std::max<slong>(binary, 0)));
+        fmpz_one_2exp(den.value, static_cast<ulong>(std::max<slong>(-binary, 0)));
+        fmpz_mul(p >= 0 ? num.value : den.value, p >= 0 ? num.value : den.value, power.value);
+        TInteger bound;
+        fmpz_mul(bound.value, low.value, den.value);
+        if (fmpz_cmp(num.value, bound.value) < 0)
+            continue;
+        fmpz_mul(bound.value, high.value, den.value);
+        if (fmpz_cmp(num.value, bound.value) >= 0)
+            continue;
+        RoundQuotient(r.digits.value, num.value, den.value);
+        r.exponent = e;
+        if (fmpz_equal(r.digits.value, high.value)) {
+            fmpz_set(r.digits.value, low.value);
+            ++r.exponent;
+        }
+        return;
+    }
+}
+
+// |x| (x != 0) rounded to 1 + 4m bits: exact, by the leading bit's power.
+void RoundBinary(const arf_t x, int m, TRounded& r)
+{
+    arf_t scaled;
+    arf_init(scaled);
+    arf_abs(scaled, x);
+    r.exponent = arf_abs_bound_lt_2exp_si(scaled) - 1;
+    arf_mul_2exp_si(scaled, scaled, 4 * m - r.exponent);
+    arf_get_fmpz(r.digits.value, scaled, ARF_RND_NEAR);
+    arf_clear(scaled);
+    if (fmpz_bits(r.digits.value) > static_cast<ulong>(4 * m + 1)) {
+        fmpz_fdiv_q_2exp(r.digits.value, r.digits.value, 1);
+        ++r.exponent;
+    }
+}
+
+// The ends of a ball that lies on one side of 0.
+struct TEnds {
+    TEnds(const TBall& value)
+    {
+        arf_init(low);
+        arf_init(high);
+        arb_get_lbound_arf(low, value.get(), kBallPrecision);
+        arb_get_ubound_arf(high, value.get(), kBallPrecision);
+    }
+    ~TEnds()
+    {
+        arf_clear(low);
+        arf_clear(high);
+    }
+    TEnds(const TEnds&) = delete;
+    TEnds& operator=(const TEnds&) = delete;
+    arf_t low, high;
+};
+
+// The largest precision from `most` down to `least` at which both ends
+// round alike; rounding is monotone, so every point between does too.
+template <class Round>
+std::optional<int> CommonPrecision(const TEnds& ends, int most, int least, Round round, TRounded& r)
+{
+    for (int places = most; places >= least; --places) {
+        TRounded other;
+        round(ends.low, places, r);
+        round(ends.high, places, other);
+        if (r == other)
+            return places;
+    }
+    return std::nullopt;
+}
+
+bool CertifyDecimal(const TEnds& ends, TFigure& figure)
+{
+    TRounded r;
+    const std::optional<int> digits = CommonPrecision(ends, kMaxDecimalDigits, kMinDecimalDigits, RoundDecimal, r);
+    if (!digits)
+        return false;
+    char* text = fmpz_get_str(nullptr, 10, r.digits.value);
+    figure.DecimalDigits = text;
+    flint_free(text);
+    figure.DecimalExponent = static_cast<int>(r.exponent);
+    return true;
+}
+
+bool CertifyBinary(const TEnds& ends, TFigure& figure)
+{
+    TRounded r;
+    const std::optional<int> digits = CommonPrecision(ends, kMaxHexDigits, kMinHexDigits, RoundBinary, r);
+    if (!digits)
+        return false;
+    figure.BinaryMantissa = fmpz_get_ui(r.digits.value);
+    figure.HexDigits = *digits;
+    figure.BinaryExponent = r.exponent;
+    return true;
+}
+
+void AppendExponent(std::string& out, std::int64_t exponent, int minDigits)
+{
+    out += exponent < 0 ? '-' : '+';
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, exponent < 0 ? -exponent : exponent).ptr;
+    out.append(static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, minDigits - (end - buffer))), '0');
+    out.append(buffer, end);
+}
+
+}  // namespace
+
+std::optional<double> CertifiedNearestDouble(const TBall& value)
+{
+    if (!value.IsFinite())
+        return std::nullopt;
+    arf_t end;
+    arf_init(end);
+    arb_get_lbound_arf(end, value.get(), kBallPrecision);
+    const double low = arf_get_d(end, ARF_RND_NEAR);
+    arb_get_ubound_arf(end, value.get(), kBallPrecision);
+    const double high = arf_get_d(end, ARF_RND_NEAR);
+    arf_clear(end);
+    if (low != high || !std::isfinite(low))
+        return std::nullopt;
+    return low + 0.0;  // no -0: the number's sign is not known where it rounds to 0
+}
+
+TFigure CertifiedFigure(const TBall& value)
+{
+    TFigure figure;
+    if (value.IsZero()) {
+        figure.Kind = TFigure::TKind::Zero;
+        return figure;
+    }
+    if (!value.IsFinite() || value.ContainsZero())
+        return figure;
+    figure.Negative = arf_sgn(arb_midref(value.get())) < 0;
+    const TEnds ends(value);
+    if (CertifyDecimal(ends, figure) && CertifyBinary(ends, figure))
+        figure.Kind = TFigure::TKind::Rounded;
+    return figure;
+}
+
+std::string FigureDecimalText(const TFigure& figure, std::string_view separator)
+{
+    if (figure.Kind != TFigure::TKind::Rounded)
+        return figure.Kind == TFigure::TKind::Zero ? "0" : "";
+    std::string out = figure.Negative ? "-" : "";
+    out += figure.DecimalDigits[0];
+    out += separator;
+    out.append(figure.DecimalDigits, 1);
+    out += 'e';
+    AppendExponent(out, figure.DecimalExponent, 2);
+    return out;
+}
+
+std::string FigureHexText(const TFigure& figure)
+{
+    if (figure.Kind != TFigure::TKind::Rounded)
+        return figure.Kind == TFigure::TKind::Zero ? "0x0p+0" : "";
+    char digits[24];
+    std::snprintf(
+        digits, sizeof digits, "%0*llx", figure.HexDigits,
+        static_cast<unsigned long long>(figure.BinaryMantissa & ((std::uint64_t{1} << (4 * figure.HexDigits)) - 1)));
+    std::string out = figure.Negative ? "-0x1." : "0x1.";
+    out += digits;
+    out += 'p';
+    AppendExponent(out, figure.BinaryExponent, 1);
+    return out;
+}
+
+}  // namespace rdcalc

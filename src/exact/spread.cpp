@@ -1,0 +1,107 @@
+#include "spread.h"
+
+#include <flint/flint.h>
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
+
+#include "foundation/failures.h"
+#include "solver/team.h"
+
+namespace rdcalc {
+
+namespace {
+
+// The one use of the solver's team: task(member) on each of `members`
+// threads, the calling thread being member 0. The other threads free the
+// caches FLINT and Arb keep for each thread before they end.
+void RunOnTeam(int members, const std::function<void(int member)>& task)
+{
+    if (members <= 1) {
+        task(0);
+        return;
+    }
+    TTeam team(members);
+    team.Run([&](int member) {
+        task(member);
+        if (member != 0)
+            flint_cleanup();
+    });
+}
+
+// What the members of a spread share.
+struct TSpreadState {
+    std::atomic<std::int64_t> next{0}, done{0};
+    std::atomic<bool> stop{false};
+    std::mutex mutex;
+    std::exception_ptr failure;
+    bool aborted = false;
+    std::int64_t nextReport = 0;
+
+    void Fail(std::exception_ptr e)
+    {
+        std::lock_guard lock(mutex);
+        if (!failure)
+            failure = std::move(e);
+        stop.store(true);
+    }
+};
+
+// Reports the terms done on the calling thread; false once the run is to
+// end.
+bool Report(const TSpreadOptions& options, TSpreadState& state, std::int64_t done)
+{
+    if (!options.Progress || done < state.nextReport)
+        return true;
+    state.nextReport = done + options.ProgressInterval;
+    try {
+        if (options.Progress(options.TermsBefore + done))
+            return true;
+        state.aborted = true;
+        state.stop.store(true);
+    } catch (...) {
+        state.Fail(std::current_exception());
+    }
+    return false;
+}
+
+}  // namespace
+
+int SpreadMembers(const TSpreadOptions& options)
+{
+    return TeamSize(options.Threads);
+}
+
+void SpreadChunks(std::int64_t chunks, const std::function<std::int64_t(std::int64_t chunk)>& chunkTerms,
+                  const std::function<void(int member, std::int64_t chunk)>& work, const TSpreadOptions& options)
+{
+    TSpreadState state;
+    state.nextReport = options.ProgressInterval;
+    const int members =
+        static_cast<int>(std::min<std::int64_t>(SpreadMembers(options), std::max<std::int64_t>(chunks, 1)));
+    RunOnTeam(members, [&](int member) {
+        while (!state.stop.load(std::memory_order_relaxed)) {
+            const std::int64_t chunk = state.next.fetch_add(1);
+            if (chunk >= chunks)
+                return;
+            try {
+                work(member, chunk);
+            } catch (...) {
+                state.Fail(std::current_exception());
+                return;
+            }
+            const std::int64_t terms = chunkTerms(chunk);
+            const std::int64_t done = state.done.fetch_add(terms) + terms;
+            if (member == 0 && !Report(options, state, done))
+                return;
+        }
+    });
+    if (state.failure)
+        std::rethrow_exception(state.failure);
+    if (state.aborted)
+        throw EAbort();
+}
+
+}  // namespace rdcalc

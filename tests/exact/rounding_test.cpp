@@ -1,0 +1,89 @@
+// What an enclosure certifies: the nearest double, and figures whose every
+// digit is the correct rounding of every point of the enclosure.
+
+#include "exact/rounding.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace rdcalc {
+namespace {
+
+TBall Ball(const char* text)
+{
+    TBall b;
+    arb_set_str(b.get(), text, kBallPrecision);
+    return b;
+}
+
+// Every point of the ball rounds to the figure at the figure's digits:
+// its ends do (checked here with the exact decimal of the figure).
+void ExpectCorrectlyRounded(const TBall& value, const TFigure& figure)
+{
+    ASSERT_EQ(figure.Kind, TFigure::TKind::Rounded);
+    const std::string text = FigureDecimalText(figure);
+    const int digits = static_cast<int>(figure.DecimalDigits.size());
+    const TBall shown = Ball(text.c_str());
+    TBall halfUnit(10);
+    arb_pow(halfUnit.get(), halfUnit.get(), TBall::Exact(figure.DecimalExponent - digits + 1).get(), kBallPrecision);
+    halfUnit = Scaled(halfUnit, -1);
+    TBall distance;
+    arb_abs(distance.get(), (value - shown).get());
+    EXPECT_TRUE(arb_le(distance.get(), halfUnit.get())) << text;
+    // The hexadecimal form reads back within half a unit of its last bit.
+    const double hex = std::strtod(FigureHexText(figure).c_str(), nullptr);
+    EXPECT_LE(std::fabs(hex - value.Midpoint()), std::ldexp(std::fabs(hex), -4 * figure.HexDigits - 1) * 1.01);
+}
+
+TEST(Rounding, TightEnclosuresGiveSeventeenDigitsAndThirteenHexDigits)
+{
+    const TBall third = TBall(1) / TBall(3);
+    const TFigure f = CertifiedFigure(third);
+    ExpectCorrectlyRounded(third, f);
+    EXPECT_EQ(FigureDecimalText(f), "3.3333333333333333e-01");
+    EXPECT_EQ(FigureHexText(f), "0x1.5555555555555p-2");
+    EXPECT_EQ(FigureDecimalText(CertifiedFigure(-(TBall(2) / TBall(3)) * TBall(1e-300))), "-6.6666666666666668e-301");
+    EXPECT_EQ(FigureHexText(CertifiedFigure(TBall(1.5))), "0x1.8000000000000p+0");
+    EXPECT_EQ(FigureDecimalText(CertifiedFigure(TBall(1.5)), ","), "1,5000000000000000e+00");
+}
+
+// A ball across a rounding boundary gives fewer digits, each still right.
+TEST(Rounding, WiderEnclosuresGiveFewerDigits)
+{
+    const TBall across = Ball("[1.23456789012345 +/- 2e-14]");  // 14 digits straddle ...2345
+    const TFigure f = CertifiedFigure(across);
+    ExpectCorrectlyRounded(across, f);
+    EXPECT_EQ(FigureDecimalText(f), "1.234567890123e+00");
+    // Straddles the tie of 7 digits, and the digits from the 13th on; 12 hold.
+    const TBall onTie = Ball("[1.2345665 +/- 1e-12]");
+    ExpectCorrectlyRounded(onTie, CertifiedFigure(onTie));
+    EXPECT_EQ(CertifiedFigure(onTie).DecimalDigits, "123456650000");
+    const TBall carry = Ball("[9.99999996 +/- 2e-8]");  // 7 digits hold, carried into a new one
+    EXPECT_EQ(FigureDecimalText(CertifiedFigure(carry)), "1.000000e+01");
+}
+
+TEST(Rounding, NoFigureBelowSixDigitsNorAcrossZero)
+{
+    EXPECT_FALSE(CertifiedFigure(Ball("[1.2345 +/- 1e-4]")).Given());
+    EXPECT_FALSE(CertifiedFigure(Ball("[1e-20 +/- 1e-19]")).Given());
+    EXPECT_FALSE(CertifiedFigure(TBall::Whole()).Given());
+    EXPECT_EQ(FigureDecimalText(CertifiedFigure(Ball("[1e-20 +/- 1e-19]"))), "");
+    const TFigure zero = CertifiedFigure(TBall(0));
+    EXPECT_EQ(zero.Kind, TFigure::TKind::Zero);
+    EXPECT_EQ(FigureDecimalText(zero), "0");
+    EXPECT_EQ(FigureHexText(zero), "0x0p+0");
+}
+
+TEST(Rounding, NearestDoubleOnlyWhereEveryPointHasIt)
+{
+    EXPECT_EQ(CertifiedNearestDouble(Ball("[0.1 +/- 1e-30]")), 0.1);
+    // Halfway between 1 and the next double, give or take a little.
+    EXPECT_FALSE(CertifiedNearestDouble(Ball("[1.00000000000000011102230246251565 +/- 1e-30]")));
+    EXPECT_EQ(CertifiedNearestDouble(Ball("[1e-400 +/- 1e-401]")), 0.0);
+    EXPECT_FALSE(CertifiedNearestDouble(Ball("[1e309 +/- 1]")));
+}
+
+}  // namespace
+}  // namespace rdcalc
