@@ -7,6 +7,7 @@
 #include "foundation/failuretext.h"
 #include "numbertext/exacttext.h"
 #include "numbertext/utf8.h"
+#include "resultvalue.h"
 
 namespace rdcalc {
 
@@ -87,18 +88,9 @@ TRowCells RowCells(const TPoint& point, TNumberForm form)
         cells[2] = Number(p.X, form);
     if (point.InputsRead > 3)
         cells[3] = Number(p.T, form);
-    if (point.Sums) {
-        cells[4] = Number(point.Sums->N, form);
-        cells[5] = Number(point.Sums->Nt, form);
-        cells[6] = Number(point.Sums->Nx, form);
-        cells[7] = Number(point.Sums->Nxx, form);
-    }
-    if (point.Check) {
-        cells[8] = Number(point.Check->Rhs, form);
-        cells[9] = Number(point.Check->Residual, form);
-    }
-    if (point.RelativeResidual)
-        cells[10] = Number(*point.RelativeResidual, form);
+    for (const TResultField field : kResultFields)
+        if (const std::optional<TResultValue> value = ResultValue(point, field))
+            cells[4 + static_cast<std::size_t>(field)] = std::visit([form](auto v) { return Number(v, form); }, *value);
     if (WarnsOfRange(point))
         cells[11] = Text(kRangeWarning);
     if (point.Failure)
