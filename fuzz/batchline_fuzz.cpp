@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/batchline.h"
+#include "command/batchline.h"
 #include "command/evaluation.h"
 #include "command/pointrow.h"
 #include "fuzzcheck.h"

@@ -2,29 +2,28 @@
 // Writes points as rows of csv or json to the tool's standard output, and
 // counts the rows that failed.
 
-#include <iosfwd>
-
 #include "command/point.h"
 #include "options.h"
+#include "output.h"
 
 namespace rdcalc {
 
 class TRowWriter {
 public:
-    TRowWriter(std::ostream& out, TFormat format, TNumberForm numbers);
+    TRowWriter(TOutput& out, TFormat format, TNumberForm numbers);
 
     // Writes the point's row (after the csv header, before the first row)
     // and passes it on at once.
     void Write(const TPoint& point);
 
     // Whether the rows so far could be written.
-    bool Good() const;
+    bool Good() const { return out_.Good(); }
 
     int Rows() const { return rows_; }
     int FailedRows() const { return failedRows_; }
 
 private:
-    std::ostream& out_;
+    TOutput& out_;
     TFormat format_;
     TNumberForm numbers_;
     int rows_ = 0;
