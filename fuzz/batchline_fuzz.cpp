@@ -2,8 +2,9 @@
 // the rest up to a line feed is the line. A line splits into four texts
 // that give the line back, or it holds another number of tabs; its texts
 // read as the command reads them, and its row, in csv and json, holds
-// every cell it should: the csv splits back into the thirteen cells and
-// the json is well-formed UTF-8 whatever bytes the line held.
+// every cell it should: the csv splits back into the thirteen cells, and
+// both are well-formed UTF-8 with no control character but the line feed
+// that ends them, whatever bytes the line held.
 
 #include <algorithm>
 #include <cstdint>
@@ -42,11 +43,16 @@ std::vector<std::string> CsvCells(const std::string& line)
     return cells;
 }
 
-bool IsUtf8(std::string_view text)
+// Well-formed UTF-8 with no control character before the line feed that
+// ends it.
+bool IsTableLine(std::string_view text)
 {
+    if (!text.ends_with('\n'))
+        return false;
+    text.remove_suffix(1);
     while (!text.empty()) {
         const auto c = numbertext::DecodeUtf8(text);
-        if (!c)
+        if (!c || c->Character < 0x20 || (c->Character >= 0x7F && c->Character < 0xA0))
             return false;
         text.remove_prefix(c->Length);
     }
@@ -90,7 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(csv.size() == cells.size(), "the csv row has its thirteen cells");
     for (std::size_t k = 0; k < cells.size(); ++k)
         fuzz::Require(csv[k] == cells[k].Value, "each csv cell holds its value");
-    fuzz::Require(IsUtf8(JsonRow(cells)), "the json row is well-formed UTF-8");
+    fuzz::Require(IsTableLine(CsvRow(cells)), "the csv row is well-formed UTF-8 without control characters");
+    fuzz::Require(IsTableLine(JsonRow(cells)), "the json row is well-formed UTF-8 without control characters");
     fuzz::RequireFreshUnit(controlWord);
     return 0;
 }

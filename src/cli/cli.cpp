@@ -3,6 +3,7 @@
 #include <cstring>
 #include <istream>
 #include <ostream>
+#include <system_error>
 
 #include "command/calculatesolution.h"
 #include "command/startup.h"
@@ -77,16 +78,40 @@ int RunText(const TCliOptions& options, TOutput& out, std::ostream& err, bool er
     return kExitOk;
 }
 
-// The lines of standard input, for a batch.
-TLineSource InputLines(std::istream& in)
-{
-    return [&in]() -> std::optional<std::string> {
+// The lines of standard input, for a batch. A read that fails ends them
+// and keeps its reason.
+class TInputLines {
+public:
+    explicit TInputLines(std::istream& in) : in_(in), exceptions_(in.exceptions()) {}
+    ~TInputLines() { in_.exceptions(exceptions_); }
+
+    std::optional<std::string> Next()
+    {
         std::string line;
-        if (!std::getline(in, line))
-            return std::nullopt;
-        return line;
-    };
-}
+        try {
+            // The stream's buffer reports a failed read by an exception,
+            // which the stream passes on only when asked to.
+            in_.exceptions(std::ios::badbit);
+            if (std::getline(in_, line))
+                return line;
+        } catch (const std::system_error& failure) {
+            failure_ = failure.code().message();
+        } catch (const std::exception& failure) {
+            failure_ = failure.what();
+        }
+        if (in_.bad() && !failure_)
+            failure_ = "";
+        return std::nullopt;
+    }
+
+    // Why reading failed; nothing when the lines came to their end.
+    const std::optional<std::string>& Failure() const { return failure_; }
+
+private:
+    std::istream& in_;
+    std::ios::iostate exceptions_;
+    std::optional<std::string> failure_;
+};
 
 // Rows of csv or json: one point, a sweep, a convergence or a batch.
 int RunRows(const TCliOptions& options, std::istream& in, TOutput& out, std::ostream& err, bool errIsTerminal)
@@ -98,9 +123,10 @@ int RunRows(const TCliOptions& options, std::istream& in, TOutput& out, std::ost
             terminal.Report(done, total);
             return true;
         };
+    TInputLines input(in);
     std::unique_ptr<TPointSource> points;
     try {
-        points = ReadRun(options.run, settings, InputLines(in));
+        points = ReadRun(options.run, settings, [&input] { return input.Next(); });
     } catch (const Exception& failure) {
         return UsageError(err, ModeOption(options.run.Mode) + ": " + FailureDisplayText(failure.Message()));
     }
@@ -113,8 +139,10 @@ int RunRows(const TCliOptions& options, std::istream& in, TOutput& out, std::ost
             rows.Write(point);
     }
     terminal.Wipe();
+    if (const std::optional<std::string>& failure = input.Failure())
+        err << kName << "cannot read standard input" << (failure->empty() ? "" : ": " + *failure) << '\n';
     if (rows.FailedRows() == 0)
-        return kExitOk;
+        return input.Failure() ? kExitFailure : kExitOk;
     err << kName << rows.FailedRows() << " of " << rows.Rows() << (rows.Rows() == 1 ? " row" : " rows") << " failed\n";
     return kExitFailure;
 }

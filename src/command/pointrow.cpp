@@ -1,7 +1,5 @@
 #include "pointrow.h"
 
-#include <cstdio>
-
 #include "commandtexts.h"
 #include "foundation/failures.h"
 #include "foundation/failuretext.h"
@@ -25,9 +23,14 @@ TCell Number(Real value, TNumberForm form)
     return {TCell::TKind::Number, ShortestText(value)};
 }
 
-TCell Text(std::string text)
+TCell Text(std::string_view text)
 {
-    return {TCell::TKind::Text, std::move(text)};
+    return {TCell::TKind::Text, CellText(text)};
+}
+
+bool IsControl(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c < 0xA0);
 }
 
 // RFC 4180: a cell with a comma, a quote or a line break is quoted, its
@@ -45,36 +48,36 @@ std::string CsvCell(const TCell& cell)
     return quoted + '"';
 }
 
-// A JSON string; a byte that is no part of well-formed UTF-8 (the text of
-// a line read may hold any bytes) becomes U+FFFD.
+// A cell's text holds no control character: only the quote and the
+// backslash need escaping.
 std::string JsonString(std::string_view text)
 {
     std::string out = "\"";
-    while (!text.empty()) {
-        const auto c = static_cast<unsigned char>(text[0]);
-        const auto character = numbertext::DecodeUtf8(text);
-        if (!character) {
-            out += "\\ufffd";
-            text.remove_prefix(1);
-            continue;
-        }
-        const std::size_t length = character->Length;
-        if (c == '"' || c == '\\') {
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
             out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out.append(text.substr(0, length));
-        }
-        text.remove_prefix(length);
+        out += c;
     }
     return out + '"';
 }
 
 }  // namespace
+
+std::string CellText(std::string_view text)
+{
+    constexpr char kReplacement[] = "\uFFFD";
+    std::string out;
+    while (!text.empty()) {
+        const auto character = numbertext::DecodeUtf8(text);
+        const std::size_t length = character ? character->Length : numbertext::IllFormedLength(text);
+        if (character && !IsControl(character->Character))
+            out.append(text.substr(0, length));
+        else
+            out += kReplacement;
+        text.remove_prefix(length);
+    }
+    return out;
+}
 
 TRowCells RowCells(const TPoint& point, TNumberForm form)
 {

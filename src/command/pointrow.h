@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "point.h"
 
@@ -27,6 +28,13 @@ struct TCell {
 using TRowCells = std::array<TCell, kRowColumnCount>;
 
 TRowCells RowCells(const TPoint& point, TNumberForm form);
+
+// A text as a cell holds it, in CSV and JSON alike: well-formed UTF-8
+// without control characters. Each control character (U+0000 to U+001F,
+// U+007F to U+009F) and each maximal subpart of an ill-formed sequence (as
+// the Unicode standard recommends) becomes one U+FFFD, so that any bytes a
+// line of input held give a table that every reader takes.
+std::string CellText(std::string_view text);
 
 // The header line and the rows, each ended by a line feed.
 std::string CsvHeader();

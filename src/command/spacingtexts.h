@@ -18,7 +18,9 @@ struct TSpacing {
 };
 
 // Reads FROM, then TO, with the current separator. A text that is not a
-// real fails as it does in an entry field (EConvertError, EOverflow).
+// real fails as it does in an entry field (EConvertError, EOverflow), and
+// ends whose values would not all be finite numbers fail with a message
+// that says so (Exception): TO - FROM must be a finite number too.
 TSpacing ReadSpacing(const TSpacingTexts& texts);
 
 }  // namespace rdcalc

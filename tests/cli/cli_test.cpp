@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <sstream>
 #include <streambuf>
+#include <system_error>
 
 #include "command/spacing.h"
 #include "numbertext/exacttext.h"
@@ -168,6 +169,10 @@ TEST(RdcalcCli, WrongUsageSaysWhatAndExitsWithTwo)
         {{"--sweep=t:0:1:5", "1", "2", "3", "4"}, "the text of the swept variable t must be given as \"-\""},
         {{"--sweep=x:0:1,5:5", "--separator=.", "1", "2", "-", "4"},
          "--sweep: '1,5' is not a valid floating point value."},
+        {{"--format=json", "--separator=.", "--sweep=x:-1e308:1e308:3", "--", "1", "100", "-", "1"},
+         "--sweep: the points from '-1e308' to '1e308' would not all be finite: FROM, TO and TO - FROM must lie "
+         "within the range of doubles."},
+        {{"--separator=.", "--sweep=t:1e400:0:3", "--", "1", "100", "1", "-"}, "--sweep: Floating point overflow."},
         {{"--convergence=0", "1", "2", "3", "4"}, "--convergence: '0' is not a count from 1 to 1000000"},
         {{"--convergence=1000001", "1", "2", "3", "4"}, "--convergence: '1000001' is not a count from 1 to 1000000"},
         {{"--convergence=5", "--batch"}, "only one of --sweep, --convergence and --batch may be given"},
@@ -345,6 +350,45 @@ TEST(RdcalcCli, BatchRowsAreSeparateRunsInOrder)
         else
             EXPECT_EQ(rows[j], SeparateRow({"--separator=.", "--format=csv", "--exact"}, texts)) << line;
     }
+}
+
+// A line may hold any bytes; its row is well-formed UTF-8 without control
+// characters in either format, which every reader of CSV takes.
+TEST(RdcalcCli, BatchLinesOfAnyBytesGiveWellFormedRows)
+{
+    const std::string input = std::string("1\0x\t1\t1\t1\n", 10) + "\xff\xfe\t\x01\t\x1b\t\xe2\x82\n";
+    const ToolRun csv = RunTool({"--separator=.", "--batch"}, input);
+    EXPECT_EQ(csv.status, 1);
+    EXPECT_EQ(csv.out, std::string(kHeader) +
+                           "\n"
+                           ",,,,,,,,,,,,'1\xef\xbf\xbdx' is not a valid floating point value.\n"
+                           ",,,,,,,,,,,,'\xef\xbf\xbd\xef\xbf\xbd' is not a valid floating point value.\n");
+    const ToolRun json = RunTool({"--separator=.", "--format=json", "--batch"}, input);
+    EXPECT_TRUE(json.out.ends_with("\"error\":\"'\xef\xbf\xbd\xef\xbf\xbd' is not a valid floating point value.\"}\n"))
+        << json.out;
+}
+
+// A stream whose reading fails after its first line, as a read of a
+// directory or of a closed descriptor does.
+class TFailingInput : public std::streambuf {
+public:
+    TFailingInput() { setg(line_, line_, line_ + sizeof line_ - 1); }
+
+protected:
+    int_type underflow() override { throw std::system_error(EIO, std::generic_category()); }
+
+private:
+    char line_[9] = "1\t1\t1\t1\n";
+};
+
+TEST(RdcalcCli, AFailedReadOfTheInputIsAFailure)
+{
+    TFailingInput failing;
+    std::istream in(&failing);
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCli({"--separator=.", "--batch"}, in, out, err), 1);
+    EXPECT_EQ(Lines(out.str()).size(), 2u) << "the row of the line read";
+    EXPECT_EQ(err.str(), "rdcalc-cli: cannot read standard input: Input/output error\n");
 }
 
 TEST(RdcalcCli, JsonRowsForEveryMode)
