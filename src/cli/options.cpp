@@ -3,6 +3,7 @@
 #include <getopt.h>
 
 #include <charconv>
+#include <limits>
 #include <span>
 
 #include "numbertext/utf8.h"
@@ -73,6 +74,14 @@ std::optional<int> PositiveInteger(std::string_view text)
     return value;
 }
 
+// Digits that stand for a count too large for an int.
+bool IsOverLarge(std::string_view text)
+{
+    int value = 0;
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos &&
+           std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc::result_out_of_range;
+}
+
 char VariableLetter(TSweepVariable variable)
 {
     return variable == TSweepVariable::X ? 'x' : 't';
@@ -101,9 +110,11 @@ TProblem ParseSeparator(std::string_view value, TCliOptions& options)
     return std::nullopt;
 }
 
+// A mode's option may be given again, its last value counting, as any
+// option's; two modes exclude each other.
 TProblem SetMode(TRunMode mode, TCliOptions& options)
 {
-    if (options.run.Mode != TRunMode::Point)
+    if (options.run.Mode != TRunMode::Point && options.run.Mode != mode)
         return TUsageError{"only one of --sweep, --convergence and --batch may be given"};
     options.run.Mode = mode;
     return std::nullopt;
@@ -112,21 +123,20 @@ TProblem SetMode(TRunMode mode, TCliOptions& options)
 // VAR:FROM:TO:COUNT; the number texts may hold any separator but ':'.
 TProblem ParseSweep(std::string_view value, TCliOptions& options)
 {
-    const TUsageError wrong{"--sweep: '" + std::string(value) +
-                            "' is not VAR:FROM:TO:COUNT with VAR x or t and COUNT 2 or more"};
-    std::string_view parts[4];
+    std::vector<std::string_view> parts;
     std::string_view rest = value;
-    for (int k = 0; k < 3; ++k) {
-        const std::size_t colon = rest.find(':');
-        if (colon == std::string_view::npos)
-            return wrong;
-        parts[k] = rest.substr(0, colon);
+    for (std::size_t colon; parts.size() < 3 && (colon = rest.find(':')) != std::string_view::npos;) {
+        parts.push_back(rest.substr(0, colon));
         rest.remove_prefix(colon + 1);
     }
-    parts[3] = rest;
-    const auto count = PositiveInteger(parts[3]);
-    if ((parts[0] != "x" && parts[0] != "t") || !count || *count < 2)
-        return wrong;
+    parts.push_back(rest);
+    if (parts.size() == 4 && IsOverLarge(parts[3]))
+        return TUsageError{"--sweep: COUNT may be at most " + std::to_string(std::numeric_limits<int>::max()) +
+                           ", not '" + std::string(parts[3]) + "'"};
+    const auto count = parts.size() == 4 ? PositiveInteger(parts[3]) : std::nullopt;
+    if (!count || *count < 2 || (parts[0] != "x" && parts[0] != "t"))
+        return TUsageError{"--sweep: '" + std::string(value) +
+                           "' is not VAR:FROM:TO:COUNT with VAR x or t and COUNT 2 or more"};
     TRunTexts& run = options.run;
     run.SweepVariable = parts[0] == "x" ? TSweepVariable::X : TSweepVariable::T;
     run.Sweep = {std::string(parts[1]), std::string(parts[2]), *count};
@@ -145,18 +155,59 @@ TProblem ParseConvergence(std::string_view value, TCliOptions& options)
     return SetMode(TRunMode::Convergence, options);
 }
 
-// The option getopt_long stopped at, for a message: a short option by its
-// letter, a long one by the argument that held it.
-std::string OptionText(TArgv& argv)
+// The long option of a code, by its whole name.
+std::string OptionName(int code)
 {
-    if (optopt > 0 && optopt < 256)
-        return std::string("-") + static_cast<char>(optopt);
-    const int at = optind - 1;
-    if (at >= 1 && at < argv.Count()) {
-        const std::string arg = argv.Data()[at];
-        return arg.substr(0, arg.find('='));
-    }
+    for (const option& o : kOptions)
+        if (o.name && o.val == code)
+            return std::string("--") + o.name;
     return "";
+}
+
+// The names of the long options that begin with the given text.
+std::vector<std::string> OptionsBeginningWith(std::string_view start)
+{
+    std::vector<std::string> names;
+    for (const option& o : kOptions)
+        if (o.name && std::string_view(o.name).starts_with(start))
+            names.push_back(std::string("--") + o.name);
+    return names;
+}
+
+// "a", "a or b", "a, b or c".
+std::string Alternatives(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (std::size_t k = 0; k < names.size(); ++k)
+        text += (k == 0 ? "" : k + 1 == names.size() ? " or " : ", ") + names[k];
+    return text;
+}
+
+// What getopt_long found wrong with the option it stopped at. A short
+// option comes by its letter; a long one that is unknown or ambiguous by
+// the argument that held it.
+TUsageError GetoptError(int code, TArgv& argv)
+{
+    if (code == ':')
+        return {"option '" + OptionName(optopt) + "' needs a value"};
+    if (optopt >= kFormat)
+        return {"option '" + OptionName(optopt) + "' takes no value"};
+    if (optopt > 0) {
+        const std::string text = std::string("-") + static_cast<char>(optopt);
+        // A negative number given before "--".
+        if (std::string_view("0123456789.,$").find(static_cast<char>(optopt)) != std::string_view::npos)
+            return {"unknown option '" + text + "'; put \"--\" before the texts when one is a negative number: " +
+                    "rdcalc-cli [OPTION]... -- D TERMS X T"};
+        return {"unknown option '" + text + "'"};
+    }
+    const std::string arg = optind >= 1 && optind <= argv.Count() ? argv.Data()[optind - 1] : "";
+    const std::string name = arg.substr(0, arg.find('='));
+    if (name.starts_with("--")) {
+        const std::vector<std::string> candidates = OptionsBeginningWith(std::string_view(name).substr(2));
+        if (candidates.size() > 1)
+            return {"option '" + name + "' is ambiguous: " + Alternatives(candidates)};
+    }
+    return {"unknown option '" + name + "'"};
 }
 
 TProblem TakeOption(int code, const char* value, TParse& parse, TArgv& argv)
@@ -171,8 +222,7 @@ TProblem TakeOption(int code, const char* value, TParse& parse, TArgv& argv)
     case kBatch: return SetMode(TRunMode::Batch, options);
     case kHelpOption: options.help = true; return std::nullopt;
     case kVersion: options.version = true; return std::nullopt;
-    case ':': return TUsageError{"option '" + OptionText(argv) + "' needs a value"};
-    default: return TUsageError{"unknown option '" + OptionText(argv) + "'"};
+    default: return GetoptError(code, argv);
     }
 }
 

@@ -7,12 +7,13 @@ namespace rdcalc {
 TRowWriter::TRowWriter(TOutput& out, TFormat format, TNumberForm numbers)
     : out_(out), format_(format), numbers_(numbers)
 {
+    // An empty table has its header too: the columns are known.
+    if (format_ == TFormat::Csv)
+        out_.Write(CsvHeader());
 }
 
 void TRowWriter::Write(const TPoint& point)
 {
-    if (rows_ == 0 && format_ == TFormat::Csv)
-        out_.Write(CsvHeader());
     const TRowCells cells = RowCells(point, numbers_);
     out_.Write(format_ == TFormat::Csv ? CsvRow(cells) : JsonRow(cells));
     ++rows_;

@@ -10,10 +10,10 @@ namespace rdcalc {
 
 class TRowWriter {
 public:
+    // Writes the csv header at once.
     TRowWriter(TOutput& out, TFormat format, TNumberForm numbers);
 
-    // Writes the point's row (after the csv header, before the first row)
-    // and passes it on at once.
+    // Writes the point's row and passes it on at once.
     void Write(const TPoint& point);
 
     // Whether the rows so far could be written.

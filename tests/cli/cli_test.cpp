@@ -156,7 +156,18 @@ TEST(RdcalcCli, WrongUsageSaysWhatAndExitsWithTwo)
          "--separator: ' ' is not one character that can separate the digits of a number"},
         {{"--separator=\t", "1", "2", "3", "4"},
          "--separator: '\t' is not one character that can separate the digits of a number"},
-        {{"-1", "2", "3", "4"}, "unknown option '-1'"},
+        {{"-1", "2", "3", "4"},
+         "unknown option '-1'; put \"--\" before the texts when one is a negative number: "
+         "rdcalc-cli [OPTION]... -- D TERMS X T"},
+        {{"--separator=.", "1", "2", "-.5", "4"},
+         "unknown option '-.'; put \"--\" before the texts when one is a negative number: "
+         "rdcalc-cli [OPTION]... -- D TERMS X T"},
+        {{"-v", "1", "2", "3", "4"}, "unknown option '-v'"},
+        {{"--s=,", "1", "2", "3", "4"}, "option '--s' is ambiguous: --separator or --sweep"},
+        {{"--q=1", "1", "2", "3", "4"}, "unknown option '--q'"},
+        {{"--exact=1", "1", "2", "3", "4"}, "option '--exact' takes no value"},
+        {{"--ex=1", "1", "2", "3", "4"}, "option '--exact' takes no value"},
+        {{"1", "2", "3", "4", "--form"}, "option '--format' needs a value"},
         {{"--verbose", "1", "2", "3", "4"}, "unknown option '--verbose'"},
         {{"1", "2", "3", "4", "--format"}, "option '--format' needs a value"},
         {{"--format=xml", "1", "2", "3", "4"}, "--format: 'xml' is none of text, csv and json"},
@@ -164,6 +175,10 @@ TEST(RdcalcCli, WrongUsageSaysWhatAndExitsWithTwo)
         {{"--sweep=x:0:1:5", "--format=text", "1", "2", "-", "4"}, "--format=text shows one point only"},
         {{"--sweep=x:0:1:1", "1", "2", "-", "4"},
          "--sweep: 'x:0:1:1' is not VAR:FROM:TO:COUNT with VAR x or t and COUNT 2 or more"},
+        {{"--sweep=x:0:1:2147483648", "1", "2", "-", "4"},
+         "--sweep: COUNT may be at most 2147483647, not '2147483648'"},
+        {{"--sweep=x:0:1", "1", "2", "-", "4"},
+         "--sweep: 'x:0:1' is not VAR:FROM:TO:COUNT with VAR x or t and COUNT 2 or more"},
         {{"--sweep=y:0:1:5", "1", "2", "3", "4"},
          "--sweep: 'y:0:1:5' is not VAR:FROM:TO:COUNT with VAR x or t and COUNT 2 or more"},
         {{"--sweep=t:0:1:5", "1", "2", "3", "4"}, "the text of the swept variable t must be given as \"-\""},
@@ -175,7 +190,11 @@ TEST(RdcalcCli, WrongUsageSaysWhatAndExitsWithTwo)
         {{"--separator=.", "--sweep=t:1e400:0:3", "--", "1", "100", "1", "-"}, "--sweep: Floating point overflow."},
         {{"--convergence=0", "1", "2", "3", "4"}, "--convergence: '0' is not a count from 1 to 1000000"},
         {{"--convergence=1000001", "1", "2", "3", "4"}, "--convergence: '1000001' is not a count from 1 to 1000000"},
+        {{"--convergence=99999999999", "1", "2", "3", "4"},
+         "--convergence: '99999999999' is not a count from 1 to 1000000"},
         {{"--convergence=5", "--batch"}, "only one of --sweep, --convergence and --batch may be given"},
+        {{"--batch", "--sweep=x:0:1:3", "1", "2", "-", "4"},
+         "only one of --sweep, --convergence and --batch may be given"},
         {{"--batch", "1", "2", "3", "4"}, "--batch reads its points from standard input and takes no texts"},
     };
     for (const auto& c : cases) {
@@ -184,6 +203,30 @@ TEST(RdcalcCli, WrongUsageSaysWhatAndExitsWithTwo)
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, "rdcalc-cli: " + c.what + "\nTry 'rdcalc-cli --help' for more information.\n");
     }
+}
+
+// A mode's option given again counts with its last value, as any option.
+TEST(RdcalcCli, AModeOptionMayBeGivenAgain)
+{
+    const ToolRun batch = RunTool({"--batch", "--separator=.", "--batch"}, "1\t10\t1\t1\n");
+    EXPECT_EQ(batch.status, 0) << batch.err;
+    EXPECT_EQ(Lines(batch.out).size(), 2u);
+    const ToolRun convergence =
+        RunTool({"--convergence=100", "--separator=.", "--convergence=3", "--", "1", "9", "1", "1"});
+    EXPECT_EQ(convergence.status, 0) << convergence.err;
+    EXPECT_EQ(Lines(convergence.out).size(), 4u);
+    const ToolRun sweep = RunTool({"--sweep=t:0:1:9", "--separator=.", "--sweep=x:0:1:2", "--", "1", "9", "-", "1"});
+    EXPECT_EQ(sweep.status, 0) << sweep.err;
+    EXPECT_EQ(Lines(sweep.out).size(), 3u);
+}
+
+// The columns of a table are known before its first row.
+TEST(RdcalcCli, AnEmptyBatchGivesTheHeader)
+{
+    const ToolRun csv = RunTool({"--batch"});
+    EXPECT_EQ(csv.status, 0);
+    EXPECT_EQ(csv.out, std::string(kHeader) + "\n");
+    EXPECT_EQ(RunTool({"--format=json", "--batch"}).out, "");
 }
 
 TEST(RdcalcCli, HelpAndVersion)

@@ -70,7 +70,8 @@ for input in directory closed; do
         directory) reason="Is a directory" ;;
         closed) reason="Bad file descriptor" ;;
     esac
-    if [ "$status" != 1 ] || [ "$out" != "rdcalc-cli: cannot read standard input: $reason" ]; then
+    if [ "$status" != 1 ] || [ "$out" != "d,terms,x,t,n,dn_dt,dn_dx,d2n_dx2,rhs,residual,relative_residual,warning,error
+rdcalc-cli: cannot read standard input: $reason" ]; then
         echo "FAIL: batch from a $input (status $status): $out"
         fail=1
     fi
