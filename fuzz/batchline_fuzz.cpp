@@ -2,7 +2,7 @@
 // the rest up to a line feed is the line. A line splits into four texts
 // that give the line back, or it holds another number of tabs; its texts
 // read as the command reads them, and its row, in csv and json, holds
-// every cell it should: the csv splits back into the thirteen cells, and
+// every cell it should: the csv splits back into its cells, and
 // both are well-formed UTF-8 with no control character but the line feed
 // that ends them, whatever bytes the line held.
 
@@ -91,13 +91,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         point.Failure = std::make_exception_ptr(Exception(std::get<std::string>(split)));
     }
 
-    const TRowCells cells = RowCells(point, TNumberForm::Shortest);
+    // The columns of a batch whose rows are numbered by their lines.
+    static const TRowLayout layout =
+        TRowLayout().Add(LineColumn()).Add(InputColumns()).Add(ResultColumns()).Add(OutcomeColumns());
+    const TRowCells cells = layout.Cells({point, static_cast<std::int64_t>(size)}, TNumberForm::Shortest);
+    fuzz::Require(cells.size() == layout.Names().size(), "a cell a column");
     const std::vector<std::string> csv = CsvCells(CsvRow(cells));
-    fuzz::Require(csv.size() == cells.size(), "the csv row has its thirteen cells");
+    fuzz::Require(csv.size() == cells.size(), "the csv row has its fourteen cells");
     for (std::size_t k = 0; k < cells.size(); ++k)
         fuzz::Require(csv[k] == cells[k].Value, "each csv cell holds its value");
     fuzz::Require(IsTableLine(CsvRow(cells)), "the csv row is well-formed UTF-8 without control characters");
-    fuzz::Require(IsTableLine(JsonRow(cells)), "the json row is well-formed UTF-8 without control characters");
+    fuzz::Require(IsTableLine(JsonRow(layout, cells)), "the json row is well-formed UTF-8 without control characters");
     fuzz::RequireFreshUnit(controlWord);
     return 0;
 }

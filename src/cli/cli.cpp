@@ -68,7 +68,7 @@ int RunText(const TCliOptions& options, TOutput& out, std::ostream& err, bool er
 {
     TArgumentFields fields(options.run.Entries, err, errIsTerminal);
     try {
-        CalculateSolution(fields);
+        CalculateSolution(fields, options.threads);
     } catch (const Exception& failure) {
         fields.Print(out);
         err << FailureDisplayText(failure.Message()) << '\n';
@@ -118,6 +118,7 @@ int RunRows(const TCliOptions& options, std::istream& in, TOutput& out, std::ost
 {
     TTerminalProgress terminal(err);
     TRunSettings settings;
+    settings.Threads = options.threads;
     if (errIsTerminal)
         settings.Progress = [&terminal](std::int64_t done, std::int64_t total) {
             terminal.Report(done, total);
@@ -130,7 +131,7 @@ int RunRows(const TCliOptions& options, std::istream& in, TOutput& out, std::ost
     } catch (const Exception& failure) {
         return UsageError(err, ModeOption(options.run.Mode) + ": " + FailureDisplayText(failure.Message()));
     }
-    TRowWriter rows(out, options.format, options.numbers);
+    TRowWriter rows(out, options);
     while (rows.Good()) {
         const std::vector<TPoint> next = points->Next();
         if (next.empty())

@@ -12,7 +12,19 @@ namespace rdcalc {
 
 namespace {
 
-enum TOptionCode { kFormat = 256, kExact, kSeparator, kSweep, kConvergence, kBatch, kHelpOption, kVersion };
+enum TOptionCode {
+    kFormat = 256,
+    kExact,
+    kSeparator,
+    kSweep,
+    kConvergence,
+    kBatch,
+    kThreads,
+    kNoHeader,
+    kLineNumbers,
+    kHelpOption,
+    kVersion
+};
 
 const option kOptions[] = {
     {"format", required_argument, nullptr, kFormat},
@@ -21,6 +33,9 @@ const option kOptions[] = {
     {"sweep", required_argument, nullptr, kSweep},
     {"convergence", required_argument, nullptr, kConvergence},
     {"batch", no_argument, nullptr, kBatch},
+    {"threads", required_argument, nullptr, kThreads},
+    {"no-header", no_argument, nullptr, kNoHeader},
+    {"line-numbers", optional_argument, nullptr, kLineNumbers},
     {"help", no_argument, nullptr, kHelpOption},
     {"version", no_argument, nullptr, kVersion},
     {nullptr, 0, nullptr, 0},
@@ -65,11 +80,13 @@ bool CanSeparate(char32_t c)
              c == U' ');
 }
 
-std::optional<int> PositiveInteger(std::string_view text)
+// A decimal count from `least` up, all of the text.
+template <class Integer = int>
+std::optional<Integer> Count(std::string_view text, Integer least = 1)
 {
-    int value = 0;
+    Integer value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || value < 1)
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || value < least)
         return std::nullopt;
     return value;
 }
@@ -133,7 +150,7 @@ TProblem ParseSweep(std::string_view value, TCliOptions& options)
     if (parts.size() == 4 && IsOverLarge(parts[3]))
         return TUsageError{"--sweep: COUNT may be at most " + std::to_string(std::numeric_limits<int>::max()) +
                            ", not '" + std::string(parts[3]) + "'"};
-    const auto count = parts.size() == 4 ? PositiveInteger(parts[3]) : std::nullopt;
+    const auto count = parts.size() == 4 ? Count(parts[3]) : std::nullopt;
     if (!count || *count < 2 || (parts[0] != "x" && parts[0] != "t"))
         return TUsageError{"--sweep: '" + std::string(value) +
                            "' is not VAR:FROM:TO:COUNT with VAR x or t and COUNT 2 or more"};
@@ -147,12 +164,37 @@ TProblem ParseConvergence(std::string_view value, TCliOptions& options)
 {
     // The rows of a convergence are kept until the pass ends.
     constexpr int kMostTermCounts = 1000000;
-    const auto count = PositiveInteger(value);
+    const auto count = Count(value);
     if (!count || *count > kMostTermCounts)
         return TUsageError{"--convergence: '" + std::string(value) + "' is not a count from 1 to " +
                            std::to_string(kMostTermCounts)};
     options.run.ConvergenceCount = *count;
     return SetMode(TRunMode::Convergence, options);
+}
+
+TProblem ParseThreads(std::string_view value, TCliOptions& options)
+{
+    // Enough for any machine; more would only cost memory and switches.
+    constexpr int kMostThreads = 1024;
+    const auto threads = Count(value, 0);
+    if (!threads || *threads > kMostThreads)
+        return TUsageError{"--threads: '" + std::string(value) + "' is not a count from 0 to " +
+                           std::to_string(kMostThreads)};
+    options.threads = *threads;
+    return std::nullopt;
+}
+
+TProblem ParseLineNumbers(const char* value, TCliOptions& options)
+{
+    // Line numbers stay integers that a JSON reader keeps exactly in a
+    // double.
+    constexpr std::int64_t kLargestFirst = std::int64_t{1} << 53;
+    const auto first = value ? Count<std::int64_t>(value) : std::optional<std::int64_t>(1);
+    if (!first || *first > kLargestFirst)
+        return TUsageError{"--line-numbers: '" + std::string(value) + "' is not a line number from 1 to " +
+                           std::to_string(kLargestFirst)};
+    options.firstLine = *first;
+    return std::nullopt;
 }
 
 // The long option of a code, by its whole name.
@@ -220,6 +262,9 @@ TProblem TakeOption(int code, const char* value, TParse& parse, TArgv& argv)
     case kSweep: return ParseSweep(value, options);
     case kConvergence: return ParseConvergence(value, options);
     case kBatch: return SetMode(TRunMode::Batch, options);
+    case kThreads: return ParseThreads(value, options);
+    case kNoHeader: options.header = false; return std::nullopt;
+    case kLineNumbers: return ParseLineNumbers(value, options);
     case kHelpOption: options.help = true; return std::nullopt;
     case kVersion: options.version = true; return std::nullopt;
     default: return GetoptError(code, argv);
@@ -254,6 +299,10 @@ TProblem SettleFormat(TParse& parse)
         return TUsageError{"--format=text shows one point only"};
     if (options.format == TFormat::Text && options.numbers == TNumberForm::Hex)
         return TUsageError{"--exact applies to --format=csv and --format=json"};
+    if (options.format == TFormat::Text && !options.header)
+        return TUsageError{"--no-header applies to --format=csv and --format=json"};
+    if (options.firstLine && options.run.Mode != TRunMode::Batch)
+        return TUsageError{"--line-numbers applies to --batch"};
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 // rdcalc-cli's command line: the options, the positional texts, and what
 // is wrong with it when it is not a usage of the tool.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -20,7 +21,10 @@ struct TCliOptions {
     TFormat format = TFormat::Text;
     TNumberForm numbers = TNumberForm::Shortest;
     std::optional<char32_t> separator;
-    TRunTexts run;  // the mode, its texts, and D, TERMS, X, T
+    int threads = 0;  // 0: as many as the evaluators choose
+    bool header = true;
+    std::optional<std::int64_t> firstLine;  // the number of a batch's first line, when rows are numbered
+    TRunTexts run;                          // the mode, its texts, and D, TERMS, X, T
 };
 
 // What is wrong with the command line, in a sentence.

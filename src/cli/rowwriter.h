@@ -1,8 +1,11 @@
 #pragma once
-// Writes points as rows of csv or json to the tool's standard output, and
-// counts the rows that failed.
+// Writes points as rows of csv or json to the tool's standard output, in
+// the columns the options ask for, and counts the rows that failed.
+
+#include <cstdint>
 
 #include "command/point.h"
+#include "command/pointrow.h"
 #include "options.h"
 #include "output.h"
 
@@ -10,8 +13,8 @@ namespace rdcalc {
 
 class TRowWriter {
 public:
-    // Writes the csv header at once.
-    TRowWriter(TOutput& out, TFormat format, TNumberForm numbers);
+    // Writes the csv header at once, unless the options leave it out.
+    TRowWriter(TOutput& out, const TCliOptions& options);
 
     // Writes the point's row and passes it on at once.
     void Write(const TPoint& point);
@@ -26,6 +29,8 @@ private:
     TOutput& out_;
     TFormat format_;
     TNumberForm numbers_;
+    TRowLayout layout_;
+    std::int64_t firstLine_;
     int rows_ = 0;
     int failedRows_ = 0;
 };

@@ -9,10 +9,6 @@
 
 namespace rdcalc {
 
-const std::array<const char*, kRowColumnCount> kRowColumns = {
-    "d",       "terms", "x", "t", "n", "dn_dt", "dn_dx", "d2n_dx2", "rhs", "residual", "relative_residual",
-    "warning", "error"};
-
 namespace {
 
 template <class Real>
@@ -21,6 +17,11 @@ TCell Number(Real value, TNumberForm form)
     if (form == TNumberForm::Hex)
         return {TCell::TKind::Text, HexText(value)};
     return {TCell::TKind::Number, ShortestText(value)};
+}
+
+TCell Integer(std::int64_t value)
+{
+    return {TCell::TKind::Number, std::to_string(value)};
 }
 
 TCell Text(std::string_view text)
@@ -63,6 +64,64 @@ std::string JsonString(std::string_view text)
 
 }  // namespace
 
+TColumnGroup LineColumn()
+{
+    return {{"line"}, [](const TRowSource& row, TNumberForm, TRowCells& cells) { cells.push_back(Integer(row.Line)); }};
+}
+
+TColumnGroup InputColumns()
+{
+    return {{"d", "terms", "x", "t"}, [](const TRowSource& row, TNumberForm form, TRowCells& cells) {
+                const TPoint& point = row.Point;
+                const TProblemParams& p = point.Params;
+                const TCell read[] = {Number(p.D, form), Integer(p.TermCount), Number(p.X, form), Number(p.T, form)};
+                for (int k = 0; k < kEntryFieldCount; ++k)
+                    cells.push_back(k < point.InputsRead ? read[k] : TCell{});
+            }};
+}
+
+TColumnGroup ResultColumns()
+{
+    return {{"n", "dn_dt", "dn_dx", "d2n_dx2", "rhs", "residual", "relative_residual"},
+            [](const TRowSource& row, TNumberForm form, TRowCells& cells) {
+                for (const TResultField field : kResultFields) {
+                    const std::optional<TResultValue> value = ResultValue(row.Point, field);
+                    cells.push_back(value ? std::visit([form](auto v) { return Number(v, form); }, *value) : TCell{});
+                }
+            }};
+}
+
+TColumnGroup OutcomeColumns()
+{
+    return {{"warning", "error"}, [](const TRowSource& row, TNumberForm, TRowCells& cells) {
+                cells.push_back(WarnsOfRange(row.Point) ? Text(kRangeWarning) : TCell{});
+                cells.push_back(row.Point.Failure ? Text(FailureDisplayText(row.Point.Failure)) : TCell{});
+            }};
+}
+
+TRowLayout& TRowLayout::Add(TColumnGroup group)
+{
+    names_.insert(names_.end(), group.Names.begin(), group.Names.end());
+    groups_.push_back(std::move(group));
+    return *this;
+}
+
+TRowCells TRowLayout::Cells(const TRowSource& row, TNumberForm form) const
+{
+    TRowCells cells;
+    cells.reserve(names_.size());
+    for (const TColumnGroup& group : groups_)
+        group.AddCells(row, form, cells);
+    return cells;
+}
+
+TRowLayout PointRowLayout()
+{
+    TRowLayout layout;
+    layout.Add(InputColumns()).Add(ResultColumns()).Add(OutcomeColumns());
+    return layout;
+}
+
 std::string CellText(std::string_view text)
 {
     constexpr char kReplacement[] = "\uFFFD";
@@ -79,33 +138,11 @@ std::string CellText(std::string_view text)
     return out;
 }
 
-TRowCells RowCells(const TPoint& point, TNumberForm form)
-{
-    TRowCells cells;
-    const TProblemParams& p = point.Params;
-    if (point.InputsRead > 0)
-        cells[0] = Number(p.D, form);
-    if (point.InputsRead > 1)
-        cells[1] = {TCell::TKind::Number, std::to_string(p.TermCount)};
-    if (point.InputsRead > 2)
-        cells[2] = Number(p.X, form);
-    if (point.InputsRead > 3)
-        cells[3] = Number(p.T, form);
-    for (const TResultField field : kResultFields)
-        if (const std::optional<TResultValue> value = ResultValue(point, field))
-            cells[4 + static_cast<std::size_t>(field)] = std::visit([form](auto v) { return Number(v, form); }, *value);
-    if (WarnsOfRange(point))
-        cells[11] = Text(kRangeWarning);
-    if (point.Failure)
-        cells[12] = Text(FailureDisplayText(point.Failure));
-    return cells;
-}
-
-std::string CsvHeader()
+std::string CsvHeader(const TRowLayout& layout)
 {
     std::string line;
-    for (const char* column : kRowColumns)
-        line += (line.empty() ? "" : ",") + std::string(column);
+    for (const std::string& name : layout.Names())
+        line += (line.empty() ? "" : ",") + name;
     return line + '\n';
 }
 
@@ -117,11 +154,11 @@ std::string CsvRow(const TRowCells& cells)
     return line + '\n';
 }
 
-std::string JsonRow(const TRowCells& cells)
+std::string JsonRow(const TRowLayout& layout, const TRowCells& cells)
 {
     std::string line = "{";
-    for (std::size_t k = 0; k < cells.size(); ++k) {
-        line += (k == 0 ? "\"" : ",\"") + std::string(kRowColumns[k]) + "\":";
+    for (std::size_t k = 0; k < cells.size() && k < layout.Names().size(); ++k) {
+        line += (k == 0 ? "\"" : ",\"") + layout.Names()[k] + "\":";
         switch (cells[k].Kind) {
         case TCell::TKind::Empty: line += "null"; break;
         case TCell::TKind::Number: line += cells[k].Value; break;
@@ -129,6 +166,21 @@ std::string JsonRow(const TRowCells& cells)
         }
     }
     return line + "}\n";
+}
+
+TRowCells RowCells(const TPoint& point, TNumberForm form)
+{
+    return PointRowLayout().Cells({point}, form);
+}
+
+std::string CsvHeader()
+{
+    return CsvHeader(PointRowLayout());
+}
+
+std::string JsonRow(const TRowCells& cells)
+{
+    return JsonRow(PointRowLayout(), cells);
 }
 
 }  // namespace rdcalc

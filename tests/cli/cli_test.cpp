@@ -196,6 +196,17 @@ TEST(RdcalcCli, WrongUsageSaysWhatAndExitsWithTwo)
         {{"--batch", "--sweep=x:0:1:3", "1", "2", "-", "4"},
          "only one of --sweep, --convergence and --batch may be given"},
         {{"--batch", "1", "2", "3", "4"}, "--batch reads its points from standard input and takes no texts"},
+        {{"--threads=two", "1", "2", "3", "4"}, "--threads: 'two' is not a count from 0 to 1024"},
+        {{"--threads=-1", "1", "2", "3", "4"}, "--threads: '-1' is not a count from 0 to 1024"},
+        {{"--threads=1025", "1", "2", "3", "4"}, "--threads: '1025' is not a count from 0 to 1024"},
+        {{"--threads", "1", "2", "3", "4"}, "four texts D TERMS X T are needed, 3 given"},
+        {{"--no-header", "1", "2", "3", "4"}, "--no-header applies to --format=csv and --format=json"},
+        {{"--no-header=1", "--batch"}, "option '--no-header' takes no value"},
+        {{"--line-numbers", "--format=csv", "1", "2", "3", "4"}, "--line-numbers applies to --batch"},
+        {{"--line-numbers=0", "--batch"}, "--line-numbers: '0' is not a line number from 1 to 9007199254740992"},
+        {{"--line-numbers=1e3", "--batch"}, "--line-numbers: '1e3' is not a line number from 1 to 9007199254740992"},
+        {{"--line-numbers=9007199254740993", "--batch"},
+         "--line-numbers: '9007199254740993' is not a line number from 1 to 9007199254740992"},
     };
     for (const auto& c : cases) {
         const ToolRun run = RunTool(c.args);
@@ -227,6 +238,65 @@ TEST(RdcalcCli, AnEmptyBatchGivesTheHeader)
     EXPECT_EQ(csv.status, 0);
     EXPECT_EQ(csv.out, std::string(kHeader) + "\n");
     EXPECT_EQ(RunTool({"--format=json", "--batch"}).out, "");
+}
+
+// The number of threads changes nothing but the threads: every run gives
+// the bits of every other.
+TEST(RdcalcCli, ThreadsChangeNoBit)
+{
+    const std::vector<std::vector<std::string>> runs = {
+        {"--separator=.", "1", "100000", "1", "1"},
+        {"--separator=.", "--exact", "--format=csv", "--", "1", "100000", "1", "-1"},
+        {"--separator=.", "--exact", "--sweep=x:0:1.5:5", "--", "1", "30000", "-", "1"},
+        {"--separator=.", "--exact", "--convergence=5", "--", "1", "30000", "1", "1"},
+    };
+    for (const std::vector<std::string>& run : runs) {
+        const ToolRun plain = RunTool(run);
+        for (const char* threads : {"--threads=1", "--threads=3", "--threads=0"}) {
+            std::vector<std::string> args = {threads};
+            args.insert(args.end(), run.begin(), run.end());
+            const ToolRun threaded = RunTool(args);
+            EXPECT_EQ(threaded.status, plain.status) << threads << " " << run[2];
+            EXPECT_EQ(threaded.out, plain.out) << threads << " " << run[2];
+            EXPECT_EQ(threaded.err, plain.err) << threads << " " << run[2];
+        }
+    }
+}
+
+// A batch's rows may be numbered by its lines, from 1 or from the number
+// given, so that rows can be joined to their lines; the header may be left
+// out, for rows that are added to a table.
+TEST(RdcalcCli, BatchRowsNumberedByTheirLines)
+{
+    const std::string input = "1\t0\t1\t1\n\n1\t10\t0.5\t1\n";
+    const std::string rows[] = {
+        "1,0,1,1,1,0,1,0,-2.6660999221336099468,-2.6660999221336099468,,,"
+        "Floating point division by zero.\n",
+        ",,,,,,,,,,,,\"a line holds the four texts D, TERMS, X and T separated by tabs; this one holds 1.\"\n",
+        "1,10,0.5,1,"};
+    const ToolRun plain = RunTool({"--separator=.", "--batch"}, input);
+    ASSERT_EQ(Lines(plain.out).size(), 4u);
+    const std::string third = Lines(plain.out)[3] + "\n";
+    EXPECT_TRUE(third.starts_with(rows[2])) << third;
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"--line-numbers"}, "line," + std::string(kHeader) + "\n1," + rows[0] + "2," + rows[1] + "3," + third},
+        {{"--line-numbers=41", "--no-header"}, "41," + rows[0] + "42," + rows[1] + "43," + third},
+        {{"--no-header"}, rows[0] + rows[1] + third},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"--separator=.", "--batch"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ToolRun run = RunTool(args, input);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, c.out) << c.args[0];
+    }
+    const ToolRun json =
+        RunTool({"--separator=.", "--format=json", "--batch", "--line-numbers=7", "--no-header"}, input);
+    EXPECT_TRUE(json.out.starts_with("{\"line\":7,\"d\":1,\"terms\":0,")) << json.out;
+    EXPECT_NE(json.out.find("{\"line\":9,\"d\":1,\"terms\":10,"), std::string::npos) << json.out;
 }
 
 TEST(RdcalcCli, HelpAndVersion)
