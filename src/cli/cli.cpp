@@ -3,12 +3,12 @@
 #include <cstring>
 #include <istream>
 #include <ostream>
-#include <system_error>
 
 #include "command/calculatesolution.h"
 #include "command/startup.h"
 #include "foundation/failures.h"
 #include "foundation/failuretext.h"
+#include "inputlines.h"
 #include "options.h"
 #include "output.h"
 #include "rowwriter.h"
@@ -77,41 +77,6 @@ int RunText(const TCliOptions& options, TOutput& out, std::ostream& err, bool er
     fields.Print(out);
     return kExitOk;
 }
-
-// The lines of standard input, for a batch. A read that fails ends them
-// and keeps its reason.
-class TInputLines {
-public:
-    explicit TInputLines(std::istream& in) : in_(in), exceptions_(in.exceptions()) {}
-    ~TInputLines() { in_.exceptions(exceptions_); }
-
-    std::optional<std::string> Next()
-    {
-        std::string line;
-        try {
-            // The stream's buffer reports a failed read by an exception,
-            // which the stream passes on only when asked to.
-            in_.exceptions(std::ios::badbit);
-            if (std::getline(in_, line))
-                return line;
-        } catch (const std::system_error& failure) {
-            failure_ = failure.code().message();
-        } catch (const std::exception& failure) {
-            failure_ = failure.what();
-        }
-        if (in_.bad() && !failure_)
-            failure_ = "";
-        return std::nullopt;
-    }
-
-    // Why reading failed; nothing when the lines came to their end.
-    const std::optional<std::string>& Failure() const { return failure_; }
-
-private:
-    std::istream& in_;
-    std::ios::iostate exceptions_;
-    std::optional<std::string> failure_;
-};
 
 // Rows of csv or json: one point, a sweep, a convergence or a batch.
 int RunRows(const TCliOptions& options, std::istream& in, TOutput& out, std::ostream& err, bool errIsTerminal)
