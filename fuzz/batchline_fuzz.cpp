@@ -2,15 +2,16 @@
 // the rest up to a line feed is the line. A line splits into four texts
 // that give the line back, or it holds another number of tabs; its texts
 // read as the command reads them, and its row, in csv and json, holds
-// every cell it should: the csv splits back into the thirteen cells and
-// the json is well-formed UTF-8 whatever bytes the line held.
+// every cell it should: the csv splits back into its cells, and
+// both are well-formed UTF-8 with no control character but the line feed
+// that ends them, whatever bytes the line held.
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "cli/batchline.h"
+#include "command/batchline.h"
 #include "command/evaluation.h"
 #include "command/pointrow.h"
 #include "fuzzcheck.h"
@@ -42,11 +43,16 @@ std::vector<std::string> CsvCells(const std::string& line)
     return cells;
 }
 
-bool IsUtf8(std::string_view text)
+// Well-formed UTF-8 with no control character before the line feed that
+// ends it.
+bool IsTableLine(std::string_view text)
 {
+    if (!text.ends_with('\n'))
+        return false;
+    text.remove_suffix(1);
     while (!text.empty()) {
         const auto c = numbertext::DecodeUtf8(text);
-        if (!c)
+        if (!c || c->Character < 0x20 || (c->Character >= 0x7F && c->Character < 0xA0))
             return false;
         text.remove_prefix(c->Length);
     }
@@ -85,12 +91,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         point.Failure = std::make_exception_ptr(Exception(std::get<std::string>(split)));
     }
 
-    const TRowCells cells = RowCells(point, TNumberForm::Shortest);
+    // The columns of a batch whose rows are numbered by their lines.
+    static const TRowLayout layout =
+        TRowLayout().Add(LineColumn()).Add(InputColumns()).Add(ResultColumns()).Add(OutcomeColumns());
+    const TRowCells cells = layout.Cells({point, static_cast<std::int64_t>(size)}, TNumberForm::Shortest);
+    fuzz::Require(cells.size() == layout.Names().size(), "a cell a column");
     const std::vector<std::string> csv = CsvCells(CsvRow(cells));
-    fuzz::Require(csv.size() == cells.size(), "the csv row has its thirteen cells");
+    fuzz::Require(csv.size() == cells.size(), "the csv row has its fourteen cells");
     for (std::size_t k = 0; k < cells.size(); ++k)
         fuzz::Require(csv[k] == cells[k].Value, "each csv cell holds its value");
-    fuzz::Require(IsUtf8(JsonRow(cells)), "the json row is well-formed UTF-8");
+    fuzz::Require(IsTableLine(CsvRow(cells)), "the csv row is well-formed UTF-8 without control characters");
+    fuzz::Require(IsTableLine(JsonRow(layout, cells)), "the json row is well-formed UTF-8 without control characters");
     fuzz::RequireFreshUnit(controlWord);
     return 0;
 }

@@ -21,6 +21,7 @@ test_packages=(
   xvfb xauth xdotool x11-utils imagemagick xclip python3-xlib
   locales
   desktop-file-utils appstream groff-base man-db
+  parallel  # GNU parallel: the test of rdcalc-cli's recipe for batches over the cores
 )
 # The libFuzzer targets.
 fuzz_packages=(clang libclang-rt-14-dev)

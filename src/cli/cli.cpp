@@ -1,19 +1,16 @@
 #include "cli.h"
 
-#include <cerrno>
 #include <cstring>
 #include <istream>
 #include <ostream>
 
-#include "batchline.h"
 #include "command/calculatesolution.h"
-#include "command/evaluation.h"
-#include "command/spacing.h"
 #include "command/startup.h"
 #include "foundation/failures.h"
 #include "foundation/failuretext.h"
-#include "numbertext/numbertext.h"
+#include "inputlines.h"
 #include "options.h"
+#include "output.h"
 #include "rowwriter.h"
 #include "terminalprogress.h"
 
@@ -26,6 +23,12 @@ namespace rdcalc {
 namespace {
 
 constexpr char kName[] = "rdcalc-cli: ";
+
+int UsageError(std::ostream& err, const std::string& what)
+{
+    err << kName << what << "\nTry 'rdcalc-cli --help' for more information.\n";
+    return kExitUsage;
+}
 
 // The fields given as arguments; the range warning goes to standard
 // error, and so does the progress of a long run on a terminal.
@@ -45,12 +48,13 @@ public:
         return true;
     }
 
-    void Print(std::ostream& out)
+    void Print(TOutput& out)
     {
         progress_.Wipe();
+        std::string lines;
         for (const std::string& text : Results())
-            out << text << '\n';
-        out.flush();
+            lines += text + '\n';
+        out.Write(lines);
     }
 
 private:
@@ -60,11 +64,11 @@ private:
 };
 
 // The seven texts of the result fields, as the window shows them.
-int RunText(const TCliOptions& options, std::ostream& out, std::ostream& err, bool errIsTerminal)
+int RunText(const TCliOptions& options, TOutput& out, std::ostream& err, bool errIsTerminal)
 {
-    TArgumentFields fields(options.texts, err, errIsTerminal);
+    TArgumentFields fields(options.run.Entries, err, errIsTerminal);
     try {
-        CalculateSolution(fields);
+        CalculateSolution(fields, options.threads);
     } catch (const Exception& failure) {
         fields.Print(out);
         err << FailureDisplayText(failure.Message()) << '\n';
@@ -74,104 +78,54 @@ int RunText(const TCliOptions& options, std::ostream& out, std::ostream& err, bo
     return kExitOk;
 }
 
-// The options of a run that shows its progress on a terminal.
-TSeriesRunOptions RunOptions(TTerminalProgress* progress, std::int64_t termCount)
+// Rows of csv or json: one point, a sweep, a convergence or a batch.
+int RunRows(const TCliOptions& options, std::istream& in, TOutput& out, std::ostream& err, bool errIsTerminal)
 {
-    TSeriesRunOptions options;
-    if (progress)
-        options.Progress = [progress, termCount](std::int64_t done) {
-            progress->Report(done, termCount);
+    TTerminalProgress terminal(err);
+    TRunSettings settings;
+    settings.Threads = options.threads;
+    if (errIsTerminal)
+        settings.Progress = [&terminal](std::int64_t done, std::int64_t total) {
+            terminal.Report(done, total);
             return true;
         };
-    return options;
-}
-
-// The points of a sweep, a chunk at a time so that the memory taken does
-// not grow with their count.
-void WriteSweep(const TCliOptions& options, TRowWriter& rows, TTerminalProgress* progress)
-{
-    constexpr int kChunk = 4096;
-    const TSweepVariable variable = options.sweep.variable == 'x' ? TSweepVariable::X : TSweepVariable::T;
-    const double from = ReadReal(options.sweep.from), to = ReadReal(options.sweep.to);
-    const int count = options.sweep.count;
-    // The swept variable's "-" stands for each point's own value: it is
-    // read as a number that can be read, in its place in the order.
-    TEntryTexts texts = options.texts;
-    texts[variable == TSweepVariable::X ? 2 : 3] = std::string(1, '0');
-    TReading reading;
-    std::exception_ptr failure;
+    TInputLines input(in);
+    std::unique_ptr<TPointSource> points;
     try {
-        ReadProblem(texts, reading);
-    } catch (...) {
-        failure = std::current_exception();
+        points = ReadRun(options.run, settings, [&input] { return input.Next(); });
+    } catch (const Exception& failure) {
+        return UsageError(err, ModeOption(options.run.Mode) + ": " + FailureDisplayText(failure.Message()));
     }
-    for (int first = 0; first < count && rows.Good(); first += kChunk) {
-        std::vector<double> values;
-        for (int j = first; j < count && j < first + kChunk; ++j)
-            values.push_back(EvenlySpacedValue(from, to, count, j));
-        if (failure) {
-            for (const double value : values) {
-                TReading point = reading;
-                if (variable == TSweepVariable::X)
-                    point.Params.X = value;
-                rows.Write(PointOfFailedReading(point, failure));
-            }
-            continue;
-        }
-        for (const TPoint& point :
-             EvaluateSweep(reading.Params, variable, values, RunOptions(progress, reading.Params.TermCount)))
+    TRowWriter rows(out, options);
+    while (rows.Good()) {
+        const std::vector<TPoint> next = points->Next();
+        if (next.empty())
+            break;
+        for (const TPoint& point : next)
             rows.Write(point);
-    }
-}
-
-std::vector<TPoint> EvaluateConvergenceTexts(const TCliOptions& options, TTerminalProgress* progress)
-{
-    TReading reading;
-    try {
-        ReadProblem(options.texts, reading);
-    } catch (...) {
-        return {PointOfFailedReading(reading, std::current_exception())};
-    }
-    const std::vector<std::int32_t> counts = LogSpacedTermCounts(reading.Params.TermCount, options.convergence);
-    return EvaluateConvergence(reading.Params, counts, RunOptions(progress, reading.Params.TermCount));
-}
-
-void RunBatch(std::istream& in, TRowWriter& rows)
-{
-    std::string line;
-    while (rows.Good() && std::getline(in, line)) {
-        const auto split = SplitBatchLine(line);
-        if (const auto* problem = std::get_if<std::string>(&split)) {
-            TPoint point;
-            point.InputsRead = 0;
-            point.Failure = std::make_exception_ptr(Exception(*problem));
-            rows.Write(point);
-        } else {
-            rows.Write(EvaluateEntryTexts(std::get<TEntryTexts>(split)));
-        }
-    }
-}
-
-// Rows of csv or json: one point, a sweep, a convergence or a batch.
-int RunRows(const TCliOptions& options, std::istream& in, std::ostream& out, std::ostream& err, bool errIsTerminal)
-{
-    TRowWriter rows(out, options.format, options.numbers);
-    TTerminalProgress terminal(err);
-    TTerminalProgress* progress = errIsTerminal ? &terminal : nullptr;
-    switch (options.mode) {
-    case TMode::Point: rows.Write(EvaluateEntryTexts(options.texts, RunOptions(progress, 0))); break;
-    case TMode::Sweep: WriteSweep(options, rows, progress); break;
-    case TMode::Convergence:
-        for (const TPoint& point : EvaluateConvergenceTexts(options, progress))
-            rows.Write(point);
-        break;
-    case TMode::Batch: RunBatch(in, rows); break;
     }
     terminal.Wipe();
+    if (const std::optional<std::string>& failure = input.Failure())
+        err << kName << "cannot read standard input" << (failure->empty() ? "" : ": " + *failure) << '\n';
     if (rows.FailedRows() == 0)
-        return kExitOk;
+        return input.Failure() ? kExitFailure : kExitOk;
     err << kName << rows.FailedRows() << " of " << rows.Rows() << (rows.Rows() == 1 ? " row" : " rows") << " failed\n";
     return kExitFailure;
+}
+
+int Run(const TCliOptions& options, std::istream& in, TOutput& out, std::ostream& err, bool errIsTerminal)
+{
+    if (options.help) {
+        out.Write(std::string(kUsage) + '\n' + kHelp);
+        return kExitOk;
+    }
+    if (options.version) {
+        out.Write("rdcalc-cli " RDCALC_VERSION "\n");
+        return kExitOk;
+    }
+    StartComputing(options.separator);
+    return options.format == TFormat::Text ? RunText(options, out, err, errIsTerminal)
+                                           : RunRows(options, in, out, err, errIsTerminal);
 }
 
 }  // namespace
@@ -180,46 +134,17 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
            bool errIsTerminal)
 {
     const auto parsed = ParseOptions(args);
-    if (const auto* wrong = std::get_if<TUsageError>(&parsed)) {
-        err << kName << wrong->what << "\nTry 'rdcalc-cli --help' for more information.\n";
-        return kExitUsage;
-    }
-    const TCliOptions& options = std::get<TCliOptions>(parsed);
-    if (options.help) {
-        out << kUsage << '\n' << kHelp << std::flush;
-    } else if (options.version) {
-        out << "rdcalc-cli " RDCALC_VERSION "\n" << std::flush;
-    }
-
-    int status = kExitOk;
-    if (!options.help && !options.version) {
-        StartComputing(options.separator);
-        // The sweep's ends are read with the separator in force.
-        if (options.mode == TMode::Sweep) {
-            for (const std::string& end : {options.sweep.from, options.sweep.to}) {
-                try {
-                    ReadReal(end);
-                } catch (const Exception& failure) {
-                    err << kName << "--sweep: " << FailureDisplayText(failure.Message())
-                        << "\nTry 'rdcalc-cli --help' for more information.\n";
-                    return kExitUsage;
-                }
-            }
-        }
-        errno = 0;
-        status = options.format == TFormat::Text ? RunText(options, out, err, errIsTerminal)
-                                                 : RunRows(options, in, out, err, errIsTerminal);
-    }
-
-    out.flush();
-    if (!out) {
-        // A reader that quit early (a closed pipe) needs no telling.
-        if (errno != EPIPE)
-            err << kName << "cannot write to standard output" << (errno ? std::string(": ") + std::strerror(errno) : "")
-                << '\n';
-        return kExitFailure;
-    }
-    return status;
+    if (const auto* wrong = std::get_if<TUsageError>(&parsed))
+        return UsageError(err, wrong->what);
+    TOutput output(out);
+    const int status = Run(std::get<TCliOptions>(parsed), in, output, err, errIsTerminal);
+    if (output.Good() || status == kExitUsage)
+        return status;
+    // A reader that quit early (a closed pipe) needs no telling.
+    if (output.Error() != EPIPE)
+        err << kName << "cannot write to standard output"
+            << (output.Error() ? std::string(": ") + std::strerror(output.Error()) : "") << '\n';
+    return kExitFailure;
 }
 
 }  // namespace rdcalc

@@ -1,32 +1,36 @@
 #pragma once
-// Writes points as rows of csv or json to the tool's standard output, and
-// counts the rows that failed.
+// Writes points as rows of csv or json to the tool's standard output, in
+// the columns the options ask for, and counts the rows that failed.
 
-#include <iosfwd>
+#include <cstdint>
 
 #include "command/point.h"
+#include "command/pointrow.h"
 #include "options.h"
+#include "output.h"
 
 namespace rdcalc {
 
 class TRowWriter {
 public:
-    TRowWriter(std::ostream& out, TFormat format, TNumberForm numbers);
+    // Writes the csv header at once, unless the options leave it out.
+    TRowWriter(TOutput& out, const TCliOptions& options);
 
-    // Writes the point's row (after the csv header, before the first row)
-    // and passes it on at once.
+    // Writes the point's row and passes it on at once.
     void Write(const TPoint& point);
 
     // Whether the rows so far could be written.
-    bool Good() const;
+    bool Good() const { return out_.Good(); }
 
     int Rows() const { return rows_; }
     int FailedRows() const { return failedRows_; }
 
 private:
-    std::ostream& out_;
+    TOutput& out_;
     TFormat format_;
     TNumberForm numbers_;
+    TRowLayout layout_;
+    std::int64_t firstLine_;
     int rows_ = 0;
     int failedRows_ = 0;
 };

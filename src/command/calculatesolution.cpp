@@ -6,7 +6,7 @@
 
 namespace rdcalc {
 
-void CalculateSolution(TFieldTexts& fields)
+void CalculateSolution(TFieldTexts& fields, int threads)
 {
     const TProblemParams params = ReadProblem(fields.Entries());
 
@@ -17,6 +17,7 @@ void CalculateSolution(TFieldTexts& fields)
     }
 
     TSeriesRunOptions run;
+    run.Threads = threads;
     run.Progress = [&fields, &params](std::int64_t done) { return fields.ReportProgress(done, params.TermCount); };
     const TPoint point = EvaluatePoint(params, run);
 

@@ -10,7 +10,8 @@ namespace rdcalc {
 // Reads the four entry texts in order (the first that is not a number
 // ends the command), warns when x lies beyond pi/2, emptying the x field,
 // and computes on, then writes the results in order. A failure passes out
-// unchanged and leaves what was already written.
-void CalculateSolution(TFieldTexts& fields);
+// unchanged and leaves what was already written. The series runs on
+// `threads` threads; 0: as many as the evaluators choose.
+void CalculateSolution(TFieldTexts& fields, int threads = 0);
 
 }  // namespace rdcalc

@@ -28,12 +28,9 @@ TPoint PointOfFailedReading(const TReading& reading, std::exception_ptr failure)
 
 TPoint EvaluateEntryTexts(const TEntryTexts& texts, const TSeriesRunOptions& options)
 {
-    TReading reading;
-    try {
-        ReadProblem(texts, reading);
-    } catch (...) {
-        return PointOfFailedReading(reading, std::current_exception());
-    }
+    const TReading reading = ReadEntryTexts(texts);
+    if (reading.Failure)
+        return PointOfFailedReading(reading, reading.Failure);
     return EvaluatePoint(reading.Params, options);
 }
 

@@ -27,4 +27,14 @@ constexpr std::array<TResultField, kResultFieldCount> kResultFields = {TResultFi
 using TEntryTexts = std::array<std::string, kEntryFieldCount>;
 using TResultTexts = std::array<std::string, kResultFieldCount>;
 
+// Where a field stands among the texts of its kind.
+constexpr std::size_t FieldIndex(TEntryField field)
+{
+    return static_cast<std::size_t>(field);
+}
+constexpr std::size_t FieldIndex(TResultField field)
+{
+    return static_cast<std::size_t>(field);
+}
+
 }  // namespace rdcalc

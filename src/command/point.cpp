@@ -4,18 +4,10 @@
 
 namespace rdcalc {
 
-namespace {
-
-// No double lies between this extended value and pi/2, so the test against
-// it is the test against pi/2 itself.
-constexpr long double kHalfPi = 1.5707963267948966192564L;
-
-}  // namespace
-
 bool BeyondHalfPi(double x)
 {
     // There is no lower bound.
-    return !(static_cast<long double>(x) <= kHalfPi);
+    return !(static_cast<long double>(x) <= kExtendedHalfPi);
 }
 
 bool WarnsOfRange(const TPoint& point)

@@ -22,6 +22,11 @@ struct TPoint {
     std::exception_ptr Failure;
 };
 
+// pi/2 in extended. No double lies between it and pi/2, so a test of a
+// double against it is the test against pi/2 itself; rounded to double it
+// gives the double nearest pi/2, which lies below pi/2.
+constexpr long double kExtendedHalfPi = 1.5707963267948966192564L;
+
 // Whether x lies beyond pi/2, where the command warns and computes on.
 bool BeyondHalfPi(double x);
 

@@ -1,18 +1,13 @@
 #include "pointrow.h"
 
-#include <cstdio>
-
 #include "commandtexts.h"
 #include "foundation/failures.h"
 #include "foundation/failuretext.h"
 #include "numbertext/exacttext.h"
 #include "numbertext/utf8.h"
+#include "resultvalue.h"
 
 namespace rdcalc {
-
-const std::array<const char*, kRowColumnCount> kRowColumns = {
-    "d",       "terms", "x", "t", "n", "dn_dt", "dn_dx", "d2n_dx2", "rhs", "residual", "relative_residual",
-    "warning", "error"};
 
 namespace {
 
@@ -24,9 +19,19 @@ TCell Number(Real value, TNumberForm form)
     return {TCell::TKind::Number, ShortestText(value)};
 }
 
-TCell Text(std::string text)
+TCell Integer(std::int64_t value)
 {
-    return {TCell::TKind::Text, std::move(text)};
+    return {TCell::TKind::Number, std::to_string(value)};
+}
+
+TCell Text(std::string_view text)
+{
+    return {TCell::TKind::Text, CellText(text)};
+}
+
+bool IsControl(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c < 0xA0);
 }
 
 // RFC 4180: a cell with a comma, a quote or a line break is quoted, its
@@ -44,73 +49,100 @@ std::string CsvCell(const TCell& cell)
     return quoted + '"';
 }
 
-// A JSON string; a byte that is no part of well-formed UTF-8 (the text of
-// a line read may hold any bytes) becomes U+FFFD.
+// A cell's text holds no control character: only the quote and the
+// backslash need escaping.
 std::string JsonString(std::string_view text)
 {
     std::string out = "\"";
-    while (!text.empty()) {
-        const auto c = static_cast<unsigned char>(text[0]);
-        const auto character = numbertext::DecodeUtf8(text);
-        if (!character) {
-            out += "\\ufffd";
-            text.remove_prefix(1);
-            continue;
-        }
-        const std::size_t length = character->Length;
-        if (c == '"' || c == '\\') {
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
             out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out.append(text.substr(0, length));
-        }
-        text.remove_prefix(length);
+        out += c;
     }
     return out + '"';
 }
 
 }  // namespace
 
-TRowCells RowCells(const TPoint& point, TNumberForm form)
+TColumnGroup LineColumn()
+{
+    return {{"line"}, [](const TRowSource& row, TNumberForm, TRowCells& cells) { cells.push_back(Integer(row.Line)); }};
+}
+
+TColumnGroup InputColumns()
+{
+    return {{"d", "terms", "x", "t"}, [](const TRowSource& row, TNumberForm form, TRowCells& cells) {
+                const TPoint& point = row.Point;
+                const TProblemParams& p = point.Params;
+                const TCell read[] = {Number(p.D, form), Integer(p.TermCount), Number(p.X, form), Number(p.T, form)};
+                for (int k = 0; k < kEntryFieldCount; ++k)
+                    cells.push_back(k < point.InputsRead ? read[k] : TCell{});
+            }};
+}
+
+TColumnGroup ResultColumns()
+{
+    return {{"n", "dn_dt", "dn_dx", "d2n_dx2", "rhs", "residual", "relative_residual"},
+            [](const TRowSource& row, TNumberForm form, TRowCells& cells) {
+                for (const TResultField field : kResultFields) {
+                    const std::optional<TResultValue> value = ResultValue(row.Point, field);
+                    cells.push_back(value ? std::visit([form](auto v) { return Number(v, form); }, *value) : TCell{});
+                }
+            }};
+}
+
+TColumnGroup OutcomeColumns()
+{
+    return {{"warning", "error"}, [](const TRowSource& row, TNumberForm, TRowCells& cells) {
+                cells.push_back(WarnsOfRange(row.Point) ? Text(kRangeWarning) : TCell{});
+                cells.push_back(row.Point.Failure ? Text(FailureDisplayText(row.Point.Failure)) : TCell{});
+            }};
+}
+
+TRowLayout& TRowLayout::Add(TColumnGroup group)
+{
+    names_.insert(names_.end(), group.Names.begin(), group.Names.end());
+    groups_.push_back(std::move(group));
+    return *this;
+}
+
+TRowCells TRowLayout::Cells(const TRowSource& row, TNumberForm form) const
 {
     TRowCells cells;
-    const TProblemParams& p = point.Params;
-    if (point.InputsRead > 0)
-        cells[0] = Number(p.D, form);
-    if (point.InputsRead > 1)
-        cells[1] = {TCell::TKind::Number, std::to_string(p.TermCount)};
-    if (point.InputsRead > 2)
-        cells[2] = Number(p.X, form);
-    if (point.InputsRead > 3)
-        cells[3] = Number(p.T, form);
-    if (point.Sums) {
-        cells[4] = Number(point.Sums->N, form);
-        cells[5] = Number(point.Sums->Nt, form);
-        cells[6] = Number(point.Sums->Nx, form);
-        cells[7] = Number(point.Sums->Nxx, form);
-    }
-    if (point.Check) {
-        cells[8] = Number(point.Check->Rhs, form);
-        cells[9] = Number(point.Check->Residual, form);
-    }
-    if (point.RelativeResidual)
-        cells[10] = Number(*point.RelativeResidual, form);
-    if (WarnsOfRange(point))
-        cells[11] = Text(kRangeWarning);
-    if (point.Failure)
-        cells[12] = Text(FailureDisplayText(point.Failure));
+    cells.reserve(names_.size());
+    for (const TColumnGroup& group : groups_)
+        group.AddCells(row, form, cells);
     return cells;
 }
 
-std::string CsvHeader()
+TRowLayout PointRowLayout()
+{
+    TRowLayout layout;
+    layout.Add(InputColumns()).Add(ResultColumns()).Add(OutcomeColumns());
+    return layout;
+}
+
+std::string CellText(std::string_view text)
+{
+    constexpr char kReplacement[] = "\uFFFD";
+    std::string out;
+    while (!text.empty()) {
+        const auto character = numbertext::DecodeUtf8(text);
+        const std::size_t length = character ? character->Length : numbertext::IllFormedLength(text);
+        if (character && !IsControl(character->Character))
+            out.append(text.substr(0, length));
+        else
+            out += kReplacement;
+        text.remove_prefix(length);
+    }
+    return out;
+}
+
+std::string CsvHeader(const TRowLayout& layout)
 {
     std::string line;
-    for (const char* column : kRowColumns)
-        line += (line.empty() ? "" : ",") + std::string(column);
+    for (const std::string& name : layout.Names())
+        line += (line.empty() ? "" : ",") + name;
     return line + '\n';
 }
 
@@ -122,11 +154,11 @@ std::string CsvRow(const TRowCells& cells)
     return line + '\n';
 }
 
-std::string JsonRow(const TRowCells& cells)
+std::string JsonRow(const TRowLayout& layout, const TRowCells& cells)
 {
     std::string line = "{";
-    for (std::size_t k = 0; k < cells.size(); ++k) {
-        line += (k == 0 ? "\"" : ",\"") + std::string(kRowColumns[k]) + "\":";
+    for (std::size_t k = 0; k < cells.size() && k < layout.Names().size(); ++k) {
+        line += (k == 0 ? "\"" : ",\"") + layout.Names()[k] + "\":";
         switch (cells[k].Kind) {
         case TCell::TKind::Empty: line += "null"; break;
         case TCell::TKind::Number: line += cells[k].Value; break;
@@ -134,6 +166,21 @@ std::string JsonRow(const TRowCells& cells)
         }
     }
     return line + "}\n";
+}
+
+TRowCells RowCells(const TPoint& point, TNumberForm form)
+{
+    return PointRowLayout().Cells({point}, form);
+}
+
+std::string CsvHeader()
+{
+    return CsvHeader(PointRowLayout());
+}
+
+std::string JsonRow(const TRowCells& cells)
+{
+    return JsonRow(PointRowLayout(), cells);
 }
 
 }  // namespace rdcalc

@@ -7,13 +7,13 @@ namespace rdcalc {
 void ReadProblem(const TEntryTexts& texts, TReading& reading)
 {
     reading = {};
-    reading.Params.D = ReadReal(texts[static_cast<int>(TEntryField::D)]);
+    reading.Params.D = ReadReal(texts[FieldIndex(TEntryField::D)]);
     reading.Read = 1;
-    reading.Params.TermCount = ReadInteger(texts[static_cast<int>(TEntryField::TermCount)]);
+    reading.Params.TermCount = ReadInteger(texts[FieldIndex(TEntryField::TermCount)]);
     reading.Read = 2;
-    reading.Params.X = ReadReal(texts[static_cast<int>(TEntryField::X)]);
+    reading.Params.X = ReadReal(texts[FieldIndex(TEntryField::X)]);
     reading.Read = 3;
-    reading.Params.T = ReadReal(texts[static_cast<int>(TEntryField::T)]);
+    reading.Params.T = ReadReal(texts[FieldIndex(TEntryField::T)]);
     reading.Read = 4;
 }
 
@@ -22,6 +22,17 @@ TProblemParams ReadProblem(const TEntryTexts& texts)
     TReading reading;
     ReadProblem(texts, reading);
     return reading.Params;
+}
+
+TReading ReadEntryTexts(const TEntryTexts& texts)
+{
+    TReading reading;
+    try {
+        ReadProblem(texts, reading);
+    } catch (...) {
+        reading.Failure = std::current_exception();
+    }
+    return reading;
 }
 
 }  // namespace rdcalc

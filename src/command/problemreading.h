@@ -3,6 +3,8 @@
 // count, x and t, in this order, each converted and stored before the next
 // is read.
 
+#include <exception>
+
 #include "fields.h"
 #include "solver/problem.h"
 
@@ -10,7 +12,8 @@ namespace rdcalc {
 
 struct TReading {
     TProblemParams Params;
-    int Read = 0;  // how many inputs were read, in order
+    int Read = 0;                // how many inputs were read, in order
+    std::exception_ptr Failure;  // of the text that ended the reading
 };
 
 // Reads the texts into reading; the first text that is not a number ends
@@ -20,5 +23,8 @@ void ReadProblem(const TEntryTexts& texts, TReading& reading);
 
 // The whole reading, or its failure.
 TProblemParams ReadProblem(const TEntryTexts& texts);
+
+// The reading as far as it goes, with the failure that ended it kept.
+TReading ReadEntryTexts(const TEntryTexts& texts);
 
 }  // namespace rdcalc

@@ -2,27 +2,30 @@
 
 #include "commandtexts.h"
 #include "numbertext/numbertext.h"
+#include "resultvalue.h"
 
 namespace rdcalc {
 
-std::optional<std::string> ResultText(const TPoint& point, TResultField field)
+namespace {
+
+// What the field's text begins with, before the number.
+const char* Prefix(TResultField field)
 {
     switch (field) {
-    case TResultField::N: return point.Sums ? std::optional(NumberText(point.Sums->N)) : std::nullopt;
-    case TResultField::Nt: return point.Sums ? std::optional(NumberText(point.Sums->Nt)) : std::nullopt;
-    case TResultField::Nx: return point.Sums ? std::optional(NumberText(point.Sums->Nx)) : std::nullopt;
-    case TResultField::Nxx: return point.Sums ? std::optional(NumberText(point.Sums->Nxx)) : std::nullopt;
-    case TResultField::Rhs: return point.Check ? std::optional(NumberText(point.Check->Rhs)) : std::nullopt;
-    case TResultField::Residual:
-        if (!point.Check)
-            return std::nullopt;
-        return kResidualPrefix + NumberText(point.Check->Residual);
-    case TResultField::RelativeResidual:
-        if (!point.RelativeResidual)
-            return std::nullopt;
-        return kRelativeResidualPrefix + NumberText(*point.RelativeResidual);
+    case TResultField::Residual: return kResidualPrefix;
+    case TResultField::RelativeResidual: return kRelativeResidualPrefix;
+    default: return "";
     }
-    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> ResultText(const TPoint& point, TResultField field)
+{
+    const std::optional<TResultValue> value = ResultValue(point, field);
+    if (!value)
+        return std::nullopt;
+    return Prefix(field) + NumberText(ExtendedValue(*value));
 }
 
 }  // namespace rdcalc

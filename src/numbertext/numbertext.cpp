@@ -1,6 +1,6 @@
 #include "numbertext.h"
 
-#include "decimalbig.h"
+#include "internal/decimalbig.h"
 #include "decimalseparator.h"
 
 #include <bit>

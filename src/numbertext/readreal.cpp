@@ -1,7 +1,7 @@
 #include "decimalseparator.h"
 #include "numbertext.h"
-#include "realsyntax.h"
-#include "realvalue.h"
+#include "internal/realsyntax.h"
+#include "internal/realvalue.h"
 
 #include "foundation/failures.h"
 #include "foundation/numericenvironment.h"

@@ -14,12 +14,6 @@ namespace rdcalc {
 
 namespace {
 
-constexpr char32_t kBackspace = 8;
-constexpr char32_t kLineFeed = 10;
-constexpr char32_t kEnter = 13;
-constexpr char32_t kEscape = 27;
-constexpr char32_t kDelete = 127;
-
 QString CharacterText(char32_t key)
 {
     return QString::fromUcs4(&key, 1);
@@ -85,10 +79,10 @@ std::optional<char32_t> TEdit::KeyCharacter(const QKeyEvent& event)
     const bool control = (modifiers & Qt::ControlModifier) && !(modifiers & (Qt::AltModifier | Qt::MetaModifier));
     const int key = event.key();
     switch (key) {
-    case Qt::Key_Backspace: return control ? kDelete : kBackspace;
+    case Qt::Key_Backspace: return control ? kDeleteKey : kBackspaceKey;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return control ? kLineFeed : kEnter;
-    case Qt::Key_Escape: return kEscape;
+    case Qt::Key_Enter: return control ? kLineFeedKey : kEnterKey;
+    case Qt::Key_Escape: return kEscapeKey;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Delete: return std::nullopt;
@@ -139,7 +133,7 @@ bool TEdit::FilterCharacter(char32_t& key)
 
 void TEdit::TypeCharacter(char32_t key)
 {
-    if (key >= 1 && key <= 26 && key != kBackspace && key != kEnter) {
+    if (key >= 1 && key <= 26 && key != kBackspaceKey && key != kEnterKey) {
         QKeyEvent control(QEvent::KeyPress, Qt::Key_A + static_cast<int>(key) - 1, Qt::ControlModifier,
                           CharacterText(key));
         PassOn(&control);
@@ -147,9 +141,9 @@ void TEdit::TypeCharacter(char32_t key)
     }
     int code = Qt::Key_unknown;
     switch (key) {
-    case kBackspace: code = Qt::Key_Backspace; break;
-    case kEnter: code = Qt::Key_Return; break;
-    case kEscape: code = Qt::Key_Escape; break;
+    case kBackspaceKey: code = Qt::Key_Backspace; break;
+    case kEnterKey: code = Qt::Key_Return; break;
+    case kEscapeKey: code = Qt::Key_Escape; break;
     default: break;
     }
     QKeyEvent typed(QEvent::KeyPress, code, Qt::NoModifier, CharacterText(key));
@@ -194,7 +188,7 @@ void TEdit::keyPressEvent(QKeyEvent* event)
     }
     // The field gets the character, not the key: Ctrl+H is a Backspace and
     // Ctrl+M an Enter. Other keys go on as they came.
-    if (key == *typed && key != kBackspace && key != kEnter)
+    if (key == *typed && key != kBackspaceKey && key != kEnterKey)
         PassOn(event);
     else
         TypeCharacter(key);

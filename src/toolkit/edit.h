@@ -22,6 +22,13 @@ class QMenu;
 
 namespace rdcalc {
 
+// The characters of the keys that OnKeyPress gets as control characters.
+constexpr char32_t kBackspaceKey = 8;
+constexpr char32_t kLineFeedKey = 10;  // Ctrl+Enter
+constexpr char32_t kEnterKey = 13;
+constexpr char32_t kEscapeKey = 27;
+constexpr char32_t kDeleteKey = 127;  // Ctrl+Backspace
+
 class TEdit : public QLineEdit {
 public:
     explicit TEdit(QWidget* owner);

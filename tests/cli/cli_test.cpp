@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <sstream>
 #include <streambuf>
+#include <system_error>
 
 #include "command/spacing.h"
 #include "numbertext/exacttext.h"
@@ -155,7 +156,18 @@ TEST(RdcalcCli, WrongUsageSaysWhatAndExitsWithTwo)
          "--separator: ' ' is not one character that can separate the digits of a number"},
         {{"--separator=\t", "1", "2", "3", "4"},
          "--separator: '\t' is not one character that can separate the digits of a number"},
-        {{"-1", "2", "3", "4"}, "unknown option '-1'"},
+        {{"-1", "2", "3", "4"},
+         "unknown option '-1'; put \"--\" before the texts when one is a negative number: "
+         "rdcalc-cli [OPTION]... -- D TERMS X T"},
+        {{"--separator=.", "1", "2", "-.5", "4"},
+         "unknown option '-.'; put \"--\" before the texts when one is a negative number: "
+         "rdcalc-cli [OPTION]... -- D TERMS X T"},
+        {{"-v", "1", "2", "3", "4"}, "unknown option '-v'"},
+        {{"--s=,", "1", "2", "3", "4"}, "option '--s' is ambiguous: --separator or --sweep"},
+        {{"--q=1", "1", "2", "3", "4"}, "unknown option '--q'"},
+        {{"--exact=1", "1", "2", "3", "4"}, "option '--exact' takes no value"},
+        {{"--ex=1", "1", "2", "3", "4"}, "option '--exact' takes no value"},
+        {{"1", "2", "3", "4", "--form"}, "option '--format' needs a value"},
         {{"--verbose", "1", "2", "3", "4"}, "unknown option '--verbose'"},
         {{"1", "2", "3", "4", "--format"}, "option '--format' needs a value"},
         {{"--format=xml", "1", "2", "3", "4"}, "--format: 'xml' is none of text, csv and json"},
@@ -163,15 +175,38 @@ TEST(RdcalcCli, WrongUsageSaysWhatAndExitsWithTwo)
         {{"--sweep=x:0:1:5", "--format=text", "1", "2", "-", "4"}, "--format=text shows one point only"},
         {{"--sweep=x:0:1:1", "1", "2", "-", "4"},
          "--sweep: 'x:0:1:1' is not VAR:FROM:TO:COUNT with VAR x or t and COUNT 2 or more"},
+        {{"--sweep=x:0:1:2147483648", "1", "2", "-", "4"},
+         "--sweep: COUNT may be at most 2147483647, not '2147483648'"},
+        {{"--sweep=x:0:1", "1", "2", "-", "4"},
+         "--sweep: 'x:0:1' is not VAR:FROM:TO:COUNT with VAR x or t and COUNT 2 or more"},
         {{"--sweep=y:0:1:5", "1", "2", "3", "4"},
          "--sweep: 'y:0:1:5' is not VAR:FROM:TO:COUNT with VAR x or t and COUNT 2 or more"},
         {{"--sweep=t:0:1:5", "1", "2", "3", "4"}, "the text of the swept variable t must be given as \"-\""},
         {{"--sweep=x:0:1,5:5", "--separator=.", "1", "2", "-", "4"},
          "--sweep: '1,5' is not a valid floating point value."},
+        {{"--format=json", "--separator=.", "--sweep=x:-1e308:1e308:3", "--", "1", "100", "-", "1"},
+         "--sweep: the points from '-1e308' to '1e308' would not all be finite: FROM, TO and TO - FROM must lie "
+         "within the range of doubles."},
+        {{"--separator=.", "--sweep=t:1e400:0:3", "--", "1", "100", "1", "-"}, "--sweep: Floating point overflow."},
         {{"--convergence=0", "1", "2", "3", "4"}, "--convergence: '0' is not a count from 1 to 1000000"},
         {{"--convergence=1000001", "1", "2", "3", "4"}, "--convergence: '1000001' is not a count from 1 to 1000000"},
+        {{"--convergence=99999999999", "1", "2", "3", "4"},
+         "--convergence: '99999999999' is not a count from 1 to 1000000"},
         {{"--convergence=5", "--batch"}, "only one of --sweep, --convergence and --batch may be given"},
+        {{"--batch", "--sweep=x:0:1:3", "1", "2", "-", "4"},
+         "only one of --sweep, --convergence and --batch may be given"},
         {{"--batch", "1", "2", "3", "4"}, "--batch reads its points from standard input and takes no texts"},
+        {{"--threads=two", "1", "2", "3", "4"}, "--threads: 'two' is not a count from 0 to 1024"},
+        {{"--threads=-1", "1", "2", "3", "4"}, "--threads: '-1' is not a count from 0 to 1024"},
+        {{"--threads=1025", "1", "2", "3", "4"}, "--threads: '1025' is not a count from 0 to 1024"},
+        {{"--threads", "1", "2", "3", "4"}, "four texts D TERMS X T are needed, 3 given"},
+        {{"--no-header", "1", "2", "3", "4"}, "--no-header applies to --format=csv and --format=json"},
+        {{"--no-header=1", "--batch"}, "option '--no-header' takes no value"},
+        {{"--line-numbers", "--format=csv", "1", "2", "3", "4"}, "--line-numbers applies to --batch"},
+        {{"--line-numbers=0", "--batch"}, "--line-numbers: '0' is not a line number from 1 to 9007199254740992"},
+        {{"--line-numbers=1e3", "--batch"}, "--line-numbers: '1e3' is not a line number from 1 to 9007199254740992"},
+        {{"--line-numbers=9007199254740993", "--batch"},
+         "--line-numbers: '9007199254740993' is not a line number from 1 to 9007199254740992"},
     };
     for (const auto& c : cases) {
         const ToolRun run = RunTool(c.args);
@@ -179,6 +214,89 @@ TEST(RdcalcCli, WrongUsageSaysWhatAndExitsWithTwo)
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, "rdcalc-cli: " + c.what + "\nTry 'rdcalc-cli --help' for more information.\n");
     }
+}
+
+// A mode's option given again counts with its last value, as any option.
+TEST(RdcalcCli, AModeOptionMayBeGivenAgain)
+{
+    const ToolRun batch = RunTool({"--batch", "--separator=.", "--batch"}, "1\t10\t1\t1\n");
+    EXPECT_EQ(batch.status, 0) << batch.err;
+    EXPECT_EQ(Lines(batch.out).size(), 2u);
+    const ToolRun convergence =
+        RunTool({"--convergence=100", "--separator=.", "--convergence=3", "--", "1", "9", "1", "1"});
+    EXPECT_EQ(convergence.status, 0) << convergence.err;
+    EXPECT_EQ(Lines(convergence.out).size(), 4u);
+    const ToolRun sweep = RunTool({"--sweep=t:0:1:9", "--separator=.", "--sweep=x:0:1:2", "--", "1", "9", "-", "1"});
+    EXPECT_EQ(sweep.status, 0) << sweep.err;
+    EXPECT_EQ(Lines(sweep.out).size(), 3u);
+}
+
+// The columns of a table are known before its first row.
+TEST(RdcalcCli, AnEmptyBatchGivesTheHeader)
+{
+    const ToolRun csv = RunTool({"--batch"});
+    EXPECT_EQ(csv.status, 0);
+    EXPECT_EQ(csv.out, std::string(kHeader) + "\n");
+    EXPECT_EQ(RunTool({"--format=json", "--batch"}).out, "");
+}
+
+// The number of threads changes nothing but the threads: every run gives
+// the bits of every other.
+TEST(RdcalcCli, ThreadsChangeNoBit)
+{
+    const std::vector<std::vector<std::string>> runs = {
+        {"--separator=.", "1", "100000", "1", "1"},
+        {"--separator=.", "--exact", "--format=csv", "--", "1", "100000", "1", "-1"},
+        {"--separator=.", "--exact", "--sweep=x:0:1.5:5", "--", "1", "30000", "-", "1"},
+        {"--separator=.", "--exact", "--convergence=5", "--", "1", "30000", "1", "1"},
+    };
+    for (const std::vector<std::string>& run : runs) {
+        const ToolRun plain = RunTool(run);
+        for (const char* threads : {"--threads=1", "--threads=3", "--threads=0"}) {
+            std::vector<std::string> args = {threads};
+            args.insert(args.end(), run.begin(), run.end());
+            const ToolRun threaded = RunTool(args);
+            EXPECT_EQ(threaded.status, plain.status) << threads << " " << run[2];
+            EXPECT_EQ(threaded.out, plain.out) << threads << " " << run[2];
+            EXPECT_EQ(threaded.err, plain.err) << threads << " " << run[2];
+        }
+    }
+}
+
+// A batch's rows may be numbered by its lines, from 1 or from the number
+// given, so that rows can be joined to their lines; the header may be left
+// out, for rows that are added to a table.
+TEST(RdcalcCli, BatchRowsNumberedByTheirLines)
+{
+    const std::string input = "1\t0\t1\t1\n\n1\t10\t0.5\t1\n";
+    const std::string rows[] = {
+        "1,0,1,1,1,0,1,0,-2.6660999221336099468,-2.6660999221336099468,,,"
+        "Floating point division by zero.\n",
+        ",,,,,,,,,,,,\"a line holds the four texts D, TERMS, X and T separated by tabs; this one holds 1.\"\n",
+        "1,10,0.5,1,"};
+    const ToolRun plain = RunTool({"--separator=.", "--batch"}, input);
+    ASSERT_EQ(Lines(plain.out).size(), 4u);
+    const std::string third = Lines(plain.out)[3] + "\n";
+    EXPECT_TRUE(third.starts_with(rows[2])) << third;
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"--line-numbers"}, "line," + std::string(kHeader) + "\n1," + rows[0] + "2," + rows[1] + "3," + third},
+        {{"--line-numbers=41", "--no-header"}, "41," + rows[0] + "42," + rows[1] + "43," + third},
+        {{"--no-header"}, rows[0] + rows[1] + third},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"--separator=.", "--batch"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ToolRun run = RunTool(args, input);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, c.out) << c.args[0];
+    }
+    const ToolRun json =
+        RunTool({"--separator=.", "--format=json", "--batch", "--line-numbers=7", "--no-header"}, input);
+    EXPECT_TRUE(json.out.starts_with("{\"line\":7,\"d\":1,\"terms\":0,")) << json.out;
+    EXPECT_NE(json.out.find("{\"line\":9,\"d\":1,\"terms\":10,"), std::string::npos) << json.out;
 }
 
 TEST(RdcalcCli, HelpAndVersion)
@@ -345,6 +463,45 @@ TEST(RdcalcCli, BatchRowsAreSeparateRunsInOrder)
         else
             EXPECT_EQ(rows[j], SeparateRow({"--separator=.", "--format=csv", "--exact"}, texts)) << line;
     }
+}
+
+// A line may hold any bytes; its row is well-formed UTF-8 without control
+// characters in either format, which every reader of CSV takes.
+TEST(RdcalcCli, BatchLinesOfAnyBytesGiveWellFormedRows)
+{
+    const std::string input = std::string("1\0x\t1\t1\t1\n", 10) + "\xff\xfe\t\x01\t\x1b\t\xe2\x82\n";
+    const ToolRun csv = RunTool({"--separator=.", "--batch"}, input);
+    EXPECT_EQ(csv.status, 1);
+    EXPECT_EQ(csv.out, std::string(kHeader) +
+                           "\n"
+                           ",,,,,,,,,,,,'1\xef\xbf\xbdx' is not a valid floating point value.\n"
+                           ",,,,,,,,,,,,'\xef\xbf\xbd\xef\xbf\xbd' is not a valid floating point value.\n");
+    const ToolRun json = RunTool({"--separator=.", "--format=json", "--batch"}, input);
+    EXPECT_TRUE(json.out.ends_with("\"error\":\"'\xef\xbf\xbd\xef\xbf\xbd' is not a valid floating point value.\"}\n"))
+        << json.out;
+}
+
+// A stream whose reading fails after its first line, as a read of a
+// directory or of a closed descriptor does.
+class TFailingInput : public std::streambuf {
+public:
+    TFailingInput() { setg(line_, line_, line_ + sizeof line_ - 1); }
+
+protected:
+    int_type underflow() override { throw std::system_error(EIO, std::generic_category()); }
+
+private:
+    char line_[9] = "1\t1\t1\t1\n";
+};
+
+TEST(RdcalcCli, AFailedReadOfTheInputIsAFailure)
+{
+    TFailingInput failing;
+    std::istream in(&failing);
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCli({"--separator=.", "--batch"}, in, out, err), 1);
+    EXPECT_EQ(Lines(out.str()).size(), 2u) << "the row of the line read";
+    EXPECT_EQ(err.str(), "rdcalc-cli: cannot read standard input: Input/output error\n");
 }
 
 TEST(RdcalcCli, JsonRowsForEveryMode)

@@ -42,6 +42,41 @@ Try 'rdcalc-cli --help' for more information." -- 1 2 3
 expect "separator that is a digit" 2 "" "rdcalc-cli: --separator: '1' is not one character that can separate the digits of a number
 Try 'rdcalc-cli --help' for more information." -- --separator=1 1 2 3 4
 
+expect "sweep whose points overflow" 2 "" "rdcalc-cli: --sweep: the points from '-1e308' to '1e308' would not all be finite: FROM, TO and TO - FROM must lie within the range of doubles.
+Try 'rdcalc-cli --help' for more information." -- --format=json --sweep=x:-1e308:1e308:3 -- 1 100 - 1
+
+# Lines of any bytes give a CSV that a strict reader takes: UTF-8, no
+# control characters, thirteen cells a row.
+if command -v python3 >/dev/null; then
+    printf '1\0x\t1\t1\t1\n\377\376\t\001\t\033\t\342\202\n"a,b\r\t1\t1\t1\n1\t10\t1\t1\n' |
+        "$cli" --separator=. --batch 2>/dev/null | python3 -c '
+import csv, sys
+rows = list(csv.reader(open(0, encoding="utf-8", errors="strict", newline="")))
+assert len(rows) == 5 and all(len(row) == 13 for row in rows), rows
+assert not any(ord(c) < 0x20 or 0x7F <= ord(c) < 0xA0 for row in rows for cell in row for c in cell), rows
+assert rows[1][12] == "\x271\ufffdx\x27 is not a valid floating point value.", rows[1]
+' || { echo "FAIL: the CSV of lines of any bytes"; fail=1; }
+fi
+
+# A failed read of standard input is a failure with a message, not its end.
+for input in directory closed; do
+    if [ $input = directory ]; then
+        out=$("$cli" --batch 2>&1 </)
+    else
+        out=$("$cli" --batch 2>&1 <&-)
+    fi
+    status=$?
+    case $input in
+        directory) reason="Is a directory" ;;
+        closed) reason="Bad file descriptor" ;;
+    esac
+    if [ "$status" != 1 ] || [ "$out" != "d,terms,x,t,n,dn_dt,dn_dx,d2n_dx2,rhs,residual,relative_residual,warning,error
+rdcalc-cli: cannot read standard input: $reason" ]; then
+        echo "FAIL: batch from a $input (status $status): $out"
+        fail=1
+    fi
+done
+
 # A full disk is a failure with a message, not a silent success.
 err=$("$cli" 1 100 1 1 2>&1 >/dev/full)
 status=$?

@@ -12,6 +12,8 @@
 namespace rdcalc {
 namespace {
 
+#define kReplacement "\xef\xbf\xbd"  // U+FFFD
+
 class PointRowTest : public ::testing::Test {
 protected:
     void SetUp() override { ApplyNumericEnvironment(); }
@@ -64,7 +66,8 @@ TEST_F(PointRowTest, JsonRowsWithHexadecimalNumbers)
 }
 
 // A text read from a line may hold anything: quotes, backslashes, control
-// characters and bytes of no character; the JSON stays valid.
+// characters and bytes of no character; the JSON stays valid, and holds
+// the text as the CSV does.
 TEST_F(PointRowTest, JsonEscapesWhatTheTextsHold)
 {
     const TPoint point = EvaluateEntryTexts({"a\"b\\c\x01\xff\xd0\xb6", "1", "1", "1"});
@@ -72,7 +75,45 @@ TEST_F(PointRowTest, JsonEscapesWhatTheTextsHold)
     EXPECT_EQ(row,
               "{\"d\":null,\"terms\":null,\"x\":null,\"t\":null,\"n\":null,\"dn_dt\":null,\"dn_dx\":null,"
               "\"d2n_dx2\":null,\"rhs\":null,\"residual\":null,\"relative_residual\":null,\"warning\":null,"
-              "\"error\":\"'a\\\"b\\\\c\\u0001\\ufffdж' is not a valid floating point value.\"}\n");
+              "\"error\":\"'a\\\"b\\\\c" kReplacement kReplacement "ж' is not a valid floating point value.\"}\n");
+}
+
+// One rule for CSV and JSON: every control character and every maximal
+// subpart of an ill-formed sequence becomes one U+FFFD; well-formed
+// characters stay as they are.
+TEST_F(PointRowTest, CellsHoldWellFormedTextWithoutControlCharacters)
+{
+    const struct {
+        const char* name;
+        std::string text;
+        std::string cell;
+    } cases[] = {
+        {"the Unicode standard's example",
+         "a\xF1\x80\x80\xE1\x80\xC2"
+         "b\x80"
+         "c\x80\xBF"
+         "d",
+         "a" kReplacement kReplacement kReplacement "b" kReplacement "c" kReplacement kReplacement "d"},
+        {"a NUL and other control bytes",
+         std::string("1\0"
+                     "2\x1b\r\x7f",
+                     6),
+         "1" kReplacement "2" kReplacement kReplacement kReplacement},
+        {"C1 control characters", "\xc2\x80\xc2\x9f\xc2\xa0", kReplacement kReplacement "\xc2\xa0"},
+        {"a surrogate, an overlong form, beyond U+10FFFF", "\xed\xa0\x80|\xc0\xaf|\xf4\x90\x80\x80",
+         kReplacement kReplacement kReplacement "|" kReplacement kReplacement
+                                                "|" kReplacement kReplacement kReplacement kReplacement},
+        {"cut short at the end", "\xf0\x9f\x98", kReplacement},
+        {"well-formed characters of every length", "$\xd0\xb6\xe2\x82\xac\xf0\x9f\x98\x80\xef\xbf\xbd",
+         "$\xd0\xb6\xe2\x82\xac\xf0\x9f\x98\x80\xef\xbf\xbd"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CellText(c.text), c.cell) << c.name;
+        const TRowCells cells = RowCells(EvaluateEntryTexts({c.text, "1", "1", "1"}), TNumberForm::Shortest);
+        const std::string error = "'" + c.cell + "' is not a valid floating point value.";
+        EXPECT_EQ(CsvRow(cells), ",,,,,,,,,,,," + error + "\n") << c.name;
+        EXPECT_TRUE(JsonRow(cells).ends_with("\"error\":\"" + error + "\"}\n")) << c.name;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+
+#include "command/spacingtexts.h"
+#include "foundation/failures.h"
+#include "foundation/numericenvironment.h"
+#include "separatorscope.h"
 
 namespace rdcalc {
 namespace {
@@ -39,6 +45,35 @@ TEST(LogSpacedTermCounts, FromOneToTheTermCountStrictlyIncreasing)
     EXPECT_EQ(LogSpacedTermCounts(3, 64), (std::vector<std::int32_t>{1, 2, 3}));
     EXPECT_EQ(LogSpacedTermCounts(0, 64), (std::vector<std::int32_t>{0}));
     EXPECT_EQ(LogSpacedTermCounts(-5, 64), (std::vector<std::int32_t>{-5}));
+}
+
+// The ends are read as entry texts are; ends whose points would not all be
+// finite are refused, the span between them included.
+TEST(ReadSpacing, EndsWhosePointsAreFiniteOnly)
+{
+    ApplyNumericEnvironment();
+    const test::SeparatorScope comma(U',');
+    const struct {
+        TSpacingTexts texts;
+        bool finite;
+    } cases[] = {
+        {{"0", "1,5", 33}, true},
+        {{"-8,9e307", "8,9e307", 3}, true},
+        {{"1,7976931348623157e308", "-1,7976931348623157e308", 2}, false},
+        {{"-1e308", "1e308", 3}, false},
+        {{"1e308", "-1e308", 1000}, false},
+    };
+    for (const auto& c : cases) {
+        if (c.finite) {
+            const TSpacing spacing = ReadSpacing(c.texts);
+            for (const double value : EvenlySpaced(spacing.From, spacing.To, spacing.Count))
+                EXPECT_TRUE(std::isfinite(value)) << c.texts.From;
+        } else {
+            EXPECT_THROW(ReadSpacing(c.texts), Exception) << c.texts.From;
+        }
+    }
+    EXPECT_THROW(ReadSpacing({"1e400", "0", 3}), EOverflow);
+    EXPECT_THROW(ReadSpacing({"0", "1.5", 3}), EConvertError);
 }
 
 }  // namespace

@@ -6,9 +6,6 @@
 
 namespace rdcalc {
 
-constexpr char32_t kBackspaceKey = 8;
-constexpr char32_t kEnterKey = 13;
-
 // For a field that holds a real number: "," and "." become the current
 // decimal separator, which is discarded when the field's text already
 // holds one; digits, Backspace and Enter pass; everything else is discarded.

@@ -1,5 +1,7 @@
 #include "batchline.h"
 
+#include "foundation/failures.h"
+
 namespace rdcalc {
 
 std::variant<TEntryTexts, std::string> SplitBatchLine(std::string_view line)
@@ -21,6 +23,17 @@ std::variant<TEntryTexts, std::string> SplitBatchLine(std::string_view line)
         return "a line holds the four texts D, TERMS, X and T separated by tabs; this one holds " +
                std::to_string(count);
     return texts;
+}
+
+TPoint EvaluateBatchLine(std::string_view line, const TSeriesRunOptions& options)
+{
+    const auto split = SplitBatchLine(line);
+    if (const auto* texts = std::get_if<TEntryTexts>(&split))
+        return EvaluateEntryTexts(*texts, options);
+    TPoint point;
+    point.InputsRead = 0;
+    point.Failure = std::make_exception_ptr(Exception(std::get<std::string>(split)));
+    return point;
 }
 
 }  // namespace rdcalc

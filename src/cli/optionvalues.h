@@ -1,0 +1,34 @@
+#pragma once
+// The values of rdcalc-cli's options: each read into the options, or what
+// is wrong with it.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "options.h"
+
+namespace rdcalc {
+
+using TProblem = std::optional<TUsageError>;
+
+TProblem ParseFormat(std::string_view value, std::optional<TFormat>& format);
+TProblem ParseSeparator(std::string_view value, TCliOptions& options);
+TProblem ParseSweep(std::string_view value, TCliOptions& options);
+TProblem ParseConvergence(std::string_view value, TCliOptions& options);
+TProblem ParseThreads(std::string_view value, TCliOptions& options);
+// value: null where the option came without one.
+TProblem ParseLineNumbers(const char* value, TCliOptions& options);
+
+// Chooses the mode. A mode's option may be given again, its last value
+// counting, as any option's; two modes exclude each other.
+TProblem SetMode(TRunMode mode, TCliOptions& options);
+
+// 'x' or 't'.
+char VariableLetter(TSweepVariable variable);
+
+// "a", "a or b", "a, b or c", with `last` (" or ") before the last name.
+std::string Listed(const std::vector<std::string>& names, const char* last);
+
+}  // namespace rdcalc
