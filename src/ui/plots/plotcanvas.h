@@ -1,11 +1,9 @@
 #pragma once
-// TPlotCanvas: a two-dimensional plot of curves, with axes whose ticks and
-// grid follow the range shown, axis titles, a legend, logarithmic axes on
-// request, zoom by a rubber band (double-click or the right button goes
-// back to the whole plot) and the values of the point under the mouse in a
-// tool tip. A curve is drawn through its samples in order; a sample
-// without a value (NaN, or not above zero on a logarithmic axis) leaves a
-// gap. The same painting serves the screen, images and SVG.
+// TPlotCanvas: a plot on the screen, with zoom by a rubber band (a
+// double-click or the right button goes back to the whole plot) and the
+// values of the point under the mouse in a tool tip. Its layout is kept
+// until its size, font, content or zoom change; images, SVG and PDF are
+// painted by the same code into a layout of their own.
 
 #include <QPointer>
 #include <QRubberBand>
@@ -13,37 +11,11 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "axisticks.h"
+#include "plotcontent.h"
+#include "plotlayout.h"
 
 namespace rdcalc {
-
-struct TPlotCurve {
-    std::string Name;  // in the legend
-    QColor Color;
-    Qt::PenStyle Style = Qt::SolidLine;
-    std::vector<QPointF> Samples;  // in the order they are joined
-};
-
-struct TPlotContent {
-    std::string Title;
-    std::string XTitle, YTitle;
-    bool LogX = false, LogY = false;
-    std::vector<TPlotCurve> Curves;
-    // Shown inside the plot when no curve has a value to draw.
-    std::string EmptyText;
-    // A vertical line at this x, labelled (the entered x or t).
-    std::optional<double> MarkX;
-    std::string MarkText;
-};
-
-// A sample of a curve: its index among the curves and among their samples.
-struct TSampleRef {
-    int Curve = -1;
-    int Sample = -1;
-    bool operator==(const TSampleRef&) const = default;
-};
 
 class TPlotCanvas : public QWidget {
 public:
@@ -79,6 +51,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -86,19 +60,17 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    struct TRanges {
-        TAxisRange X, Y;
-    };
-    struct TLayout;
-
-    TRanges ShownRanges() const;
-    TLayout LayoutIn(const QRectF& area, const QFontMetricsF& metrics) const;
-    TLayout WidgetLayout() const;
+    TPlotRanges ShownRanges() const;
+    // The layout on the widget, made again only after a change.
+    const TPlotLayout& Layout() const;
+    // Forgets the layout and the hovered sample, and paints again.
+    void Changed();
     void Hover(QPoint position, QPoint globalPosition);
 
     TPlotContent content_;
-    std::optional<TRanges> zoom_;
+    std::optional<TPlotRanges> zoom_;
     std::optional<TSampleRef> hovered_;
+    mutable std::optional<TPlotLayout> layout_;
     QPoint bandStart_;
     QPointer<QRubberBand> band_;
 };

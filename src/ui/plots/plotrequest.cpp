@@ -23,6 +23,27 @@ bool IsCoarse(int index, int size)
 
 }  // namespace
 
+std::vector<TPlotSeries> ViewSeries(TPlotView view)
+{
+    switch (view) {
+    case TPlotView::Profile: return {TPlotSeries::Profile, TPlotSeries::SteadyState};
+    case TPlotView::Evolution: return {TPlotSeries::Evolution};
+    case TPlotView::Convergence: return {TPlotSeries::Convergence};
+    }
+    return {};
+}
+
+TPlotVariable SeriesVariable(TPlotSeries series)
+{
+    switch (series) {
+    case TPlotSeries::Profile:
+    case TPlotSeries::SteadyState: return TPlotVariable::X;
+    case TPlotSeries::Evolution: return TPlotVariable::T;
+    case TPlotSeries::Convergence: return TPlotVariable::TermCount;
+    }
+    return TPlotVariable::X;
+}
+
 TProblemParams TPlotRequest::PointParams(TPlotSeries series, int index) const
 {
     TProblemParams p = Params;

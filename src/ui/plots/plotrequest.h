@@ -21,6 +21,14 @@ constexpr int kPlotViewCount = 3;
 enum class TPlotSeries { Profile, SteadyState, Evolution, Convergence };
 constexpr int kPlotSeriesCount = 4;
 
+// The series each view is drawn from, in the order of its table.
+std::vector<TPlotSeries> ViewSeries(TPlotView view);
+
+// What varies along a series' grid: x or t (each point a run over the
+// terms), or the term count (all counts from one pass over the terms).
+enum class TPlotVariable { X, T, TermCount };
+TPlotVariable SeriesVariable(TPlotSeries series);
+
 // Points of the profile and the evolution, and about as many term counts.
 constexpr int kPlotSamples = 257;
 // The steady state, a smooth comparison curve, at every fourth x of the

@@ -11,12 +11,15 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "command/commandtexts.h"
 #include "foundation/failures.h"
 #include "foundation/failuretext.h"
 #include "numbertext/numbertext.h"
 #include "plotcanvas.h"
+#include "plotcsv.h"
+#include "plottexts.h"
 #include "toolkit/controlwordguard.h"
 #include "toolkit/errorbox.h"
 
@@ -51,17 +54,30 @@ TPlotWindow::TPlotWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     if (owner)
         move(owner->frameGeometry().topLeft() + QPoint(60, 50));
 
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(NewTabs(), 1);
+    layout->addLayout(NewButtonRow());
+    layout->addWidget(NewStatusLine());
+    Connect();
+    UpdateButtons();
+}
+
+QWidget* TPlotWindow::NewTabs()
+{
     tabs_ = new QTabWidget(this);
     for (int v = 0; v < kPlotViewCount; ++v) {
         canvases_[v] = new TPlotCanvas(tabs_);
         const auto view = static_cast<TPlotView>(v);
         canvases_[v]->HoverText = [this, view](TSampleRef sample) {
-            return data_ ? data_->SampleText(view, view == TPlotView::Profile && DerivativeBox->isChecked(), sample)
-                         : std::string();
+            return data_ ? SampleText(*data_, view, CurveChoice(), sample) : std::string();
         };
         tabs_->addTab(canvases_[v], kTabNames[v]);
     }
+    return tabs_;
+}
 
+QLayout* TPlotWindow::NewButtonRow()
+{
     DerivativeBox = new QCheckBox("Показать dn/dx", this);
     ResetZoomButton = NewButton("Исходный масштаб", "Показать весь график (или двойной щелчок по графику)", this);
     PngButton = NewButton("PNG…", "Сохранить график как изображение PNG", this);
@@ -75,9 +91,13 @@ TPlotWindow::TPlotWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     buttons->addWidget(PngButton);
     buttons->addWidget(SvgButton);
     buttons->addWidget(CsvButton);
+    return buttons;
+}
 
-    // The status line: what the views could not draw, and how far the
-    // computation has come.
+// The status line: what the views could not draw, and how far the
+// computation has come.
+QWidget* TPlotWindow::NewStatusLine()
+{
     auto* statusLine = new QWidget(this);
     status_ = new QLabel(statusLine);
     status_->setWordWrap(true);
@@ -90,12 +110,11 @@ TPlotWindow::TPlotWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     statusLayout->setContentsMargins(0, 0, 0, 0);
     statusLayout->addWidget(status_, 1);
     statusLayout->addWidget(progress_);
+    return statusLine;
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabs_, 1);
-    layout->addLayout(buttons);
-    layout->addWidget(statusLine);
-
+void TPlotWindow::Connect()
+{
     QObject::connect(tabs_, &QTabWidget::currentChanged, this, [this] { UpdateButtons(); });
     QObject::connect(DerivativeBox, &QCheckBox::toggled, this, [this] {
         ShowContent(TPlotView::Profile, true);
@@ -107,7 +126,6 @@ TPlotWindow::TPlotWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     QObject::connect(CsvButton, &QPushButton::clicked, this, [this] { AskAndExport(TExportFormat::Csv); });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     QObject::connect(escape, &QShortcut::activated, this, &QWidget::close);
-    UpdateButtons();
 }
 
 TPlotWindow::~TPlotWindow()
@@ -151,6 +169,40 @@ void TPlotWindow::StopComputation()
         OnComputationEnd(end);
 }
 
+template <class TAction>
+void TPlotWindow::Post(std::uint64_t generation, TAction action)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation, action = std::move(action)]() mutable {
+            if (generation == generation_)
+                action();
+        },
+        Qt::QueuedConnection);
+}
+
+// Each call is handed to the window's thread, where a result of an earlier
+// request is dropped.
+TPlotComputation::TReceiver TPlotWindow::Receiver(std::uint64_t generation)
+{
+    TPlotComputation::TReceiver receiver;
+    receiver.Batch = [this, generation](TPlotBatch batch) {
+        Post(generation, [this, batch = std::move(batch)] { TakeBatch(batch); });
+    };
+    receiver.Progress = [this, generation](double done) {
+        Post(generation, [this, done] { progress_->setValue(static_cast<int>(done * 100)); });
+    };
+    receiver.Ended = [this, generation](TPlotComputation::TEnd end, std::string message) {
+        Post(generation, [this, end, message = std::move(message)] { ComputationEnded(end, message); });
+    };
+    return receiver;
+}
+
+TCurveChoice TPlotWindow::CurveChoice() const
+{
+    return {DerivativeBox->isChecked()};
+}
+
 void TPlotWindow::Refresh(const TEntryTexts& texts)
 {
     StopComputation();
@@ -174,41 +226,10 @@ void TPlotWindow::Refresh(const TEntryTexts& texts)
         ShowContent(static_cast<TPlotView>(v), false);
 
     if (data_) {
-        const std::uint64_t generation = generation_;
-        TPlotComputation::TReceiver receiver;
-        // Each call is handed to the window's thread, where a result of an
-        // earlier request is dropped.
-        receiver.Batch = [this, generation](TPlotBatch batch) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, generation, batch = std::move(batch)] {
-                    if (generation == generation_)
-                        TakeBatch(batch);
-                },
-                Qt::QueuedConnection);
-        };
-        receiver.Progress = [this, generation](double done) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, generation, done] {
-                    if (generation == generation_)
-                        progress_->setValue(static_cast<int>(done * 100));
-                },
-                Qt::QueuedConnection);
-        };
-        receiver.Ended = [this, generation](TPlotComputation::TEnd end, std::string message) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, generation, end, message = std::move(message)] {
-                    if (generation == generation_)
-                        ComputationEnded(end, message);
-                },
-                Qt::QueuedConnection);
-        };
         computing_ = true;
         progress_->setValue(0);
         progress_->show();
-        computation_ = std::make_unique<TPlotComputation>(data_->Request(), std::move(receiver));
+        computation_ = std::make_unique<TPlotComputation>(data_->Request(), Receiver(generation_));
     }
     ShowStatus();
     UpdateButtons();
@@ -217,11 +238,10 @@ void TPlotWindow::Refresh(const TEntryTexts& texts)
 void TPlotWindow::TakeBatch(const TPlotBatch& batch)
 {
     data_->Add(batch);
-    switch (batch.Series) {
-    case TPlotSeries::Profile:
-    case TPlotSeries::SteadyState: ShowContent(TPlotView::Profile, true); break;
-    case TPlotSeries::Evolution: ShowContent(TPlotView::Evolution, true); break;
-    case TPlotSeries::Convergence: ShowContent(TPlotView::Convergence, true); break;
+    for (int v = 0; v < kPlotViewCount; ++v) {
+        const std::vector<TPlotSeries> series = ViewSeries(static_cast<TPlotView>(v));
+        if (std::find(series.begin(), series.end(), batch.Series) != series.end())
+            ShowContent(static_cast<TPlotView>(v), true);
     }
     ShowStatus();
     UpdateButtons();
@@ -250,7 +270,7 @@ void TPlotWindow::ShowContent(TPlotView view, bool keepZoom)
         canvas->SetContent(std::move(empty), false);
         return;
     }
-    canvas->SetContent(data_->Content(view, view == TPlotView::Profile && DerivativeBox->isChecked()), keepZoom);
+    canvas->SetContent(ViewContent(*data_, view, CurveChoice()), keepZoom);
 }
 
 void TPlotWindow::ShowStatus()
@@ -262,7 +282,7 @@ void TPlotWindow::ShowStatus()
     };
     if (data_)
         for (int v = 0; v < kPlotViewCount; ++v)
-            add(data_->Remarks(static_cast<TPlotView>(v), DerivativeBox->isChecked()));
+            add(ViewRemarks(*data_, static_cast<TPlotView>(v), CurveChoice()));
     add(failureText_);
     if (text.empty())
         text = computing_ ? "Вычисление…" : "Готово.";
@@ -283,7 +303,7 @@ bool TPlotWindow::Export(TPlotView view, TExportFormat format, const QString& pa
 {
     try {
         // Every view at the size of the one shown: the others may not be laid out.
-        ExportPlot(*Canvas(view), Canvas(CurrentView())->size(), format, data_ ? data_->Csv(view) : std::string(),
+        ExportPlot(*Canvas(view), Canvas(CurrentView())->size(), format, data_ ? ViewCsv(*data_, view) : std::string(),
                    path);
         return true;
     } catch (const std::exception& failure) {

@@ -14,10 +14,12 @@
 
 #include "command/fields.h"
 #include "plotcomputation.h"
+#include "plotcurves.h"
 #include "plotdata.h"
 #include "plotexport.h"
 
 class QCheckBox;
+class QLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -64,6 +66,18 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QWidget* NewTabs();
+    QLayout* NewButtonRow();
+    QWidget* NewStatusLine();
+    void Connect();
+
+    // Runs the action on the window's thread, unless a newer request has
+    // come meanwhile.
+    template <class TAction>
+    void Post(std::uint64_t generation, TAction action);
+    TPlotComputation::TReceiver Receiver(std::uint64_t generation);
+
+    TCurveChoice CurveChoice() const;
     void StopComputation();
     void TakeBatch(const TPlotBatch& batch);
     void ComputationEnded(TPlotComputation::TEnd end, const std::string& message);
