@@ -9,13 +9,19 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include "command/evaluation.h"
@@ -31,6 +37,7 @@
 #include "pointbits.h"
 #include "qtestmain.h"
 #include "ui/plots/plotcanvas.h"
+#include "ui/plots/plottexts.h"
 #include "ui/plots/plotwindow.h"
 #include "watchdog.h"
 
@@ -96,6 +103,40 @@ QStringList FilesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
 }
+
+void WriteOld(const QString& path)
+{
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+}
+
+// A file system of two pages (8 KiB) mounted on a folder for as long as it
+// lives: a file of a few bytes takes one page, and a file of more than 4 KiB
+// beside it finds the disk full. Mounting needs root.
+class TSmallFileSystem {
+public:
+    explicit TSmallFileSystem(const QString& folder) : folder_(QFile::encodeName(folder))
+    {
+        if (geteuid() != 0)
+            why_ = "mounting a file system needs root";
+        else if (::mount("tmpfs", folder_.constData(), "tmpfs", 0, "size=8k,mode=0755") != 0)
+            why_ = QString("mount: ") + std::strerror(errno);
+        else
+            mounted_ = true;
+    }
+    ~TSmallFileSystem()
+    {
+        if (mounted_)
+            ::umount2(folder_.constData(), MNT_DETACH);
+    }
+    bool Mounted() const { return mounted_; }
+    const QString& Why() const { return why_; }
+
+private:
+    QByteArray folder_;
+    bool mounted_ = false;
+    QString why_;
+};
 
 }  // namespace
 
@@ -409,7 +450,8 @@ private slots:
         QTest::addColumn<TPlotView>("view");
         QTest::addColumn<TExportFormat>("format");
         for (const TPlotView view : {TPlotView::Profile, TPlotView::Evolution, TPlotView::Convergence})
-            for (const TExportFormat format : {TExportFormat::Png, TExportFormat::Svg, TExportFormat::Csv})
+            for (const TExportFormat format :
+                 {TExportFormat::Png, TExportFormat::Svg, TExportFormat::Pdf, TExportFormat::Csv})
                 QTest::newRow(qPrintable(QString("view %1 %2").arg(int(view)).arg(ExportSuffix(format))))
                     << view << format;
     }
@@ -421,13 +463,15 @@ private slots:
         QVERIFY(Draw({"1", "30000", "1", "1"}));
         QTemporaryDir folder;
         const QString path = folder.filePath(QString("plot.") + ExportSuffix(format));
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
-        old.close();
+        WriteOld(path);
+        QVERIFY(QFile::setPermissions(
+            path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        const QFileDevice::Permissions permissions = QFile::permissions(path);
         TModalBoxes boxes;
         QVERIFY(window_->Export(view, format, path));
         QVERIFY(boxes.Shown().empty());
         QCOMPARE(FilesIn(folder.path()), QStringList({QString("plot.") + ExportSuffix(format)}));
+        QCOMPARE(QFile::permissions(path), permissions);
 
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
@@ -446,8 +490,80 @@ private slots:
             QCOMPARE(svg.viewBox(), QRect(QPoint(0, 0), window_->Canvas(window_->CurrentView())->size()));
             break;
         }
+        case TExportFormat::Pdf: {
+            QVERIFY(bytes.startsWith("%PDF-1."));
+            QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+            // One page of the view's size, in points at the screen's resolution.
+            const QRegularExpressionMatch box =
+                QRegularExpression(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])").match(QString::fromLatin1(bytes));
+            QVERIFY(box.hasMatch());
+            const QSize size = window_->Canvas(window_->CurrentView())->size();
+            const double pointsPerPixel = 72.0 / window_->Canvas(view)->logicalDpiX();
+            QVERIFY2(std::fabs(box.captured(1).toDouble() - size.width() * pointsPerPixel) < 1 &&
+                         std::fabs(box.captured(2).toDouble() - size.height() * pointsPerPixel) < 1,
+                     qPrintable(box.captured(0)));
+            break;
+        }
         case TExportFormat::Csv: QCOMPARE(bytes.toStdString(), ExpectedCsv(window_->Data()->Request(), view)); break;
         }
+    }
+
+    // A disk that fills up while the file is written: no part of the file
+    // is left, the file that was there stays, and the error box says so.
+    void exportOntoAFullDisk_data()
+    {
+        QTest::addColumn<TExportFormat>("format");
+        for (const TExportFormat format :
+             {TExportFormat::Png, TExportFormat::Svg, TExportFormat::Pdf, TExportFormat::Csv})
+            QTest::newRow(ExportSuffix(format)) << format;
+    }
+
+    void exportOntoAFullDisk()
+    {
+        QFETCH(TExportFormat, format);
+        QTemporaryDir base;
+        const QString folder = base.filePath("small");
+        QVERIFY(QDir().mkdir(folder));
+        TSmallFileSystem small(folder);
+        if (!small.Mounted())
+            QSKIP(qPrintable("no small file system to fill (" + small.Why() + ")"));
+        QVERIFY(Draw(kDefault));
+        const TPlotCanvas& canvas = *window_->Canvas(TPlotView::Convergence);
+        const std::string csv = "d,terms\n" + std::string(5000, '1') + "\n";
+        QVERIFY2(ExportBytes(canvas, canvas.size(), format, csv).size() > 4096, "the file fits the disk");
+        const QString name = QString("plot.") + ExportSuffix(format);
+        const QString path = folder + "/" + name;
+        WriteOld(path);
+
+        TModalBoxes boxes;
+        QVERIFY(!window_->Export(TPlotView::Convergence, format, path));
+        QCOMPARE(boxes.Shown().size(), std::size_t(1));
+        QCOMPARE(boxes.Shown()[0].icon, QMessageBox::Critical);
+        QCOMPARE(QString(boxes.Shown()[0].text).remove('\n'),
+                 "Не удалось записать файл «" + path + "»: на диске не хватает места.");
+        QCOMPARE(FilesIn(folder), QStringList{name});
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old"));
+    }
+
+    // The save dialog offers the view's name with the inputs it is drawn for.
+    void exportOffersANameWithTheInputs()
+    {
+        QVERIFY(Draw({"1", "30000", "0,75", "0,5"}));
+        window_->ShowView(TPlotView::Evolution);
+        TModalBoxes boxes(PressEscape, [] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            return dialog ? QFileInfo(dialog->selectedFiles().value(0)).fileName() : QString("no save dialog");
+        });
+        QTest::mouseClick(window_->PdfButton, Qt::LeftButton);
+        QCOMPARE(boxes.Shown().size(), std::size_t(1));
+        QCOMPARE(boxes.Shown()[0].observed, QString("evolution_D=1_terms=30000_x=0,75.pdf"));
+
+        const TPlotRequest& request = window_->Data()->Request();
+        QCOMPARE(ViewFileName(request, TPlotView::Profile), std::string("profile_D=1_terms=30000_t=0,5"));
+        QCOMPARE(ViewFileName(request, TPlotView::Convergence),
+                 std::string("convergence_D=1_terms=30000_x=0,75_t=0,5"));
     }
 
     // The CSV files hold what rdcalc-cli writes for the same points.

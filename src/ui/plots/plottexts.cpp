@@ -11,6 +11,7 @@ namespace rdcalc {
 namespace {
 
 const char* const kViewNames[kPlotViewCount] = {"Профиль", "Эволюция", "Сходимость"};
+const char* const kFileNames[kPlotViewCount] = {"profile", "evolution", "convergence"};
 
 // What the window's labels call each result.
 std::string FieldLabel(TResultField field)
@@ -97,6 +98,18 @@ std::string SampleText(const TPlotData& data, TPlotView view, TCurveChoice choic
     }
     const TPoint* point = data.Sample(source.Series, sample.Sample);
     return point ? PointText(source.Series, *point) : std::string();
+}
+
+std::string ViewFileName(const TPlotRequest& request, TPlotView view)
+{
+    const TProblemParams& p = request.Params;
+    std::string name = kFileNames[static_cast<int>(view)];
+    name += "_D=" + NumberText(p.D) + "_terms=" + std::to_string(p.TermCount);
+    if (view != TPlotView::Profile)
+        name += "_x=" + NumberText(p.X);
+    if (view != TPlotView::Evolution)
+        name += "_t=" + NumberText(p.T);
+    return name;
 }
 
 std::string ViewRemarks(const TPlotData& data, TPlotView view, TCurveChoice choice)

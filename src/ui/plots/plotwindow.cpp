@@ -29,8 +29,9 @@ namespace {
 
 const char kTitle[] = "Графики";
 const char* const kTabNames[kPlotViewCount] = {"Профиль n(x)", "Эволюция n(t)", "Сходимость"};
-const char* const kFileNames[kPlotViewCount] = {"profile", "evolution", "convergence"};
-const char* const kFilters[] = {"Изображение PNG (*.png)", "Рисунок SVG (*.svg)", "Таблица CSV (*.csv)"};
+// By TExportFormat.
+const char* const kFilters[] = {"Изображение PNG (*.png)", "Рисунок SVG (*.svg)", "Документ PDF (*.pdf)",
+                                "Таблица CSV (*.csv)"};
 
 QString Q(const std::string& text)
 {
@@ -82,6 +83,7 @@ QLayout* TPlotWindow::NewButtonRow()
     ResetZoomButton = NewButton("Исходный масштаб", "Показать весь график (или двойной щелчок по графику)", this);
     PngButton = NewButton("PNG…", "Сохранить график как изображение PNG", this);
     SvgButton = NewButton("SVG…", "Сохранить график как рисунок SVG", this);
+    PdfButton = NewButton("PDF…", "Сохранить график как документ PDF", this);
     CsvButton = NewButton("CSV…", "Сохранить точки графика как таблицу CSV", this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(DerivativeBox);
@@ -90,6 +92,7 @@ QLayout* TPlotWindow::NewButtonRow()
     buttons->addSpacing(12);
     buttons->addWidget(PngButton);
     buttons->addWidget(SvgButton);
+    buttons->addWidget(PdfButton);
     buttons->addWidget(CsvButton);
     return buttons;
 }
@@ -123,6 +126,7 @@ void TPlotWindow::Connect()
     QObject::connect(ResetZoomButton, &QPushButton::clicked, this, [this] { Canvas(CurrentView())->ResetZoom(); });
     QObject::connect(PngButton, &QPushButton::clicked, this, [this] { AskAndExport(TExportFormat::Png); });
     QObject::connect(SvgButton, &QPushButton::clicked, this, [this] { AskAndExport(TExportFormat::Svg); });
+    QObject::connect(PdfButton, &QPushButton::clicked, this, [this] { AskAndExport(TExportFormat::Pdf); });
     QObject::connect(CsvButton, &QPushButton::clicked, this, [this] { AskAndExport(TExportFormat::Csv); });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     QObject::connect(escape, &QShortcut::activated, this, &QWidget::close);
@@ -295,6 +299,7 @@ void TPlotWindow::UpdateButtons()
     DerivativeBox->setEnabled(view == TPlotView::Profile);
     PngButton->setEnabled(data_ != nullptr);
     SvgButton->setEnabled(data_ != nullptr);
+    PdfButton->setEnabled(data_ != nullptr);
     // A table holds all the points or none.
     CsvButton->setEnabled(data_ && data_->Complete(view));
 }
@@ -317,8 +322,8 @@ void TPlotWindow::AskAndExport(TExportFormat format)
     const TPlotView view = CurrentView();
     if (lastFolder_.isEmpty())
         lastFolder_ = QDir::homePath();
-    const QString suggested =
-        QDir(lastFolder_).filePath(QString(kFileNames[static_cast<int>(view)]) + "." + ExportSuffix(format));
+    const QString name = data_ ? Q(ViewFileName(data_->Request(), view)) : QString("plot");
+    const QString suggested = QDir(lastFolder_).filePath(name + "." + ExportSuffix(format));
     QString path;
     {
         TControlWordGuard controlWord;

@@ -5,7 +5,7 @@
 // convergence of the residual with the term count. The points are
 // computed off the window's thread, a coarse curve first; a new request,
 // closing the window or its end cancels the running computation. Each
-// view can be written to PNG, SVG and CSV files.
+// view can be written to PNG, SVG, PDF and CSV files.
 
 #include <QWidget>
 #include <cstdint>
@@ -55,6 +55,7 @@ public:
     QPushButton* ResetZoomButton;
     QPushButton* PngButton;
     QPushButton* SvgButton;
+    QPushButton* PdfButton;
     QPushButton* CsvButton;
 
     // Runs on the window's thread when a computation has ended, with how.
