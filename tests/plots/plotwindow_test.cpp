@@ -361,6 +361,36 @@ private slots:
                      PointBits(EvaluatePoint(window_->Data()->Request().PointParams(TPlotSeries::Profile, 1)))));
     }
 
+    // Inputs of the same values as those drawn, or being drawn, compute
+    // nothing and keep the zoom; a run that was cancelled runs again.
+    void unchangedInputsRecomputeNothing()
+    {
+        QVERIFY(Draw(kDefault));
+        window_->ShowView(TPlotView::Profile);
+        Settle();
+        TPlotCanvas* canvas = window_->Canvas(TPlotView::Profile);
+        canvas->ZoomTo(canvas->PositionOf({0, 32})->toPoint(), canvas->PositionOf({0, 96})->toPoint());
+        const TAxisRange zoomed = canvas->XRange();
+        const TPlotData* data = window_->Data();
+
+        window_->Refresh({"1,0", "100000", "1", "1e0"});
+        QVERIFY(!window_->Computing());
+        QCOMPARE(window_->Data(), data);
+        QVERIFY(canvas->Zoomed());
+        QCOMPARE(canvas->XRange().From, zoomed.From);
+        QCOMPARE(canvas->XRange().To, zoomed.To);
+        QCOMPARE(ends_, std::vector{TPlotComputation::TEnd::Done});
+
+        window_->Refresh(kLongRun);
+        window_->Refresh(kLongRun);
+        QCOMPARE(ends_, std::vector{TPlotComputation::TEnd::Done});
+        QVERIFY(window_->close());
+        QCOMPARE(ends_, (std::vector{TPlotComputation::TEnd::Done, TPlotComputation::TEnd::Cancelled}));
+        window_->show();
+        window_->Refresh(kLongRun);
+        QVERIFY(window_->Computing());
+    }
+
     // The point under the mouse: its inputs and the texts of the result
     // fields for it, with the current separator.
     void hoverShowsTheResultTexts_data()

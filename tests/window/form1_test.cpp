@@ -13,6 +13,7 @@
 #include "foundation/numericenvironment.h"
 #include "qtestmain.h"
 #include "numbertext/decimalseparator.h"
+#include "ui/plots/plotcanvas.h"
 #include "ui/plots/plotwindow.h"
 #include "windowtesting.h"
 
@@ -257,6 +258,42 @@ private slots:
         QCOMPARE(form_->PlotWindow->Data()->Request().Params.X, 1.5);
         QCOMPARE(form_->PlotWindow->Data()->Request().Params.T, 2.0);
         QCOMPARE(form_->Edit4->text(), QString("2"));
+    }
+
+    // F2 and the button bring back plots that were minimised or closed, in
+    // front and active; unchanged inputs compute nothing and keep the zoom.
+    void plotsComeBackToTheFront()
+    {
+        form_->Edit3->SetText("1");
+        form_->Edit4->SetText("1");
+        form_->Edit2->SetText("1000");
+        QTest::keyClick(form_->Edit4, Qt::Key_F2);
+        TPlotWindow* plots = form_->PlotWindow;
+        int ended = 0;
+        plots->OnComputationEnd = [&ended](TPlotComputation::TEnd) { ++ended; };
+        QTRY_VERIFY_WITH_TIMEOUT(!plots->Computing(), 300000);
+        TPlotCanvas* canvas = plots->Canvas(TPlotView::Profile);
+        canvas->ZoomTo(canvas->rect().center() - QPoint(50, 50), canvas->rect().center() + QPoint(50, 50));
+        QVERIFY(canvas->Zoomed());
+
+        plots->showMinimized();
+        form_->activateWindow();
+        QTRY_VERIFY(form_->isActiveWindow());
+        QTest::keyClick(form_->Edit4, Qt::Key_F2);
+        QVERIFY(plots->isVisible() && !plots->isMinimized());
+        QTRY_VERIFY(plots->isActiveWindow());
+        QVERIFY(!plots->Computing());
+        QCOMPARE(ended, 1);
+        QVERIFY(canvas->Zoomed());
+
+        plots->close();
+        form_->activateWindow();
+        QTRY_VERIFY(form_->isActiveWindow());
+        QTest::mouseClick(form_->Button3, Qt::LeftButton);
+        QVERIFY(plots->isVisible() && !plots->isMinimized());
+        QTRY_VERIFY(plots->isActiveWindow());
+        QVERIFY(!plots->Computing());
+        QVERIFY(canvas->Zoomed());
     }
 
     // A compute that ends normally draws the open plots again for the

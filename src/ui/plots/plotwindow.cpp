@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstring>
 
 #include "command/commandtexts.h"
 #include "foundation/failures.h"
@@ -26,6 +27,17 @@
 namespace rdcalc {
 
 namespace {
+
+bool SameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Whether the inputs are the same to the bit: the same points.
+bool SameInputs(const TProblemParams& a, const TProblemParams& b)
+{
+    return SameBits(a.D, b.D) && a.TermCount == b.TermCount && SameBits(a.X, b.X) && SameBits(a.T, b.T);
+}
 
 const char kTitle[] = "Графики";
 const char* const kTabNames[kPlotViewCount] = {"Профиль n(x)", "Эволюция n(t)", "Сходимость"};
@@ -209,34 +221,57 @@ TCurveChoice TPlotWindow::CurveChoice() const
 
 void TPlotWindow::Refresh(const TEntryTexts& texts)
 {
-    StopComputation();
-    data_.reset();
-    inputText_.clear();
-    failureText_.clear();
-    setWindowTitle(kTitle);
+    std::unique_ptr<TPlotData> data;
+    std::string inputText;
     try {
-        data_ = std::make_unique<TPlotData>(PlotRequest(texts));
+        data = std::make_unique<TPlotData>(PlotRequest(texts));
     } catch (const Exception& failure) {
-        inputText_ = FailureDisplayText(failure.Message());
+        inputText = FailureDisplayText(failure.Message());
     }
-    if (data_) {
-        const TProblemParams& p = data_->Request().Params;
-        setWindowTitle(Q(std::string(kTitle) + " — " + SharedInputsText(p) + ", x = " + NumberText(p.X) +
-                         ", t = " + NumberText(p.T)));
-        if (data_->Request().BeyondHalfPi)
-            inputText_ = kRangeWarning;
+    // The same inputs, drawn or being drawn: their texts again (the
+    // separator may have changed), the zoom kept, nothing computed.
+    if (data && data_ && SameInputs(data->Request().Params, data_->Request().Params) && (computing_ || drawn_)) {
+        ShowAll(true);
+        return;
     }
-    for (int v = 0; v < kPlotViewCount; ++v)
-        ShowContent(static_cast<TPlotView>(v), false);
 
+    StopComputation();
+    data_ = std::move(data);
+    inputText_ = inputText;
+    failureText_.clear();
+    drawn_ = false;
+    if (data_ && data_->Request().BeyondHalfPi)
+        inputText_ = kRangeWarning;
+    ShowAll(false);
     if (data_) {
         computing_ = true;
         progress_->setValue(0);
         progress_->show();
         computation_ = std::make_unique<TPlotComputation>(data_->Request(), Receiver(generation_));
+        ShowStatus();
     }
+}
+
+void TPlotWindow::ShowAll(bool keepZoom)
+{
+    setWindowTitle(kTitle);
+    if (data_) {
+        const TProblemParams& p = data_->Request().Params;
+        setWindowTitle(Q(std::string(kTitle) + " — " + SharedInputsText(p) + ", x = " + NumberText(p.X) +
+                         ", t = " + NumberText(p.T)));
+    }
+    for (int v = 0; v < kPlotViewCount; ++v)
+        ShowContent(static_cast<TPlotView>(v), keepZoom);
     ShowStatus();
     UpdateButtons();
+}
+
+void TPlotWindow::BringToFront()
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
 }
 
 void TPlotWindow::TakeBatch(const TPlotBatch& batch)
@@ -257,6 +292,7 @@ void TPlotWindow::ComputationEnded(TPlotComputation::TEnd end, const std::string
     progress_->hide();
     if (end == TPlotComputation::TEnd::Failed)
         failureText_ = FailureDisplayText(message);
+    drawn_ = end == TPlotComputation::TEnd::Done;
     ShowStatus();
     UpdateButtons();
     if (OnComputationEnd)

@@ -36,8 +36,12 @@ public:
 
     // Reads the entry texts as the compute command does and draws the
     // views for them; a text that is not a number, or an x beyond pi/2, is
-    // said in the status line in the command's words.
+    // said in the status line. Inputs of the same values as those drawn
+    // (or being drawn) are not computed again, and the zoom stays.
     void Refresh(const TEntryTexts& texts);
+    // Shows the window, minimised or hidden as it may be, above the others
+    // and active.
+    void BringToFront();
 
     TPlotCanvas* Canvas(TPlotView view) const;
     TPlotView CurrentView() const;
@@ -82,6 +86,8 @@ private:
     void StopComputation();
     void TakeBatch(const TPlotBatch& batch);
     void ComputationEnded(TPlotComputation::TEnd end, const std::string& message);
+    // The title, every view and the status line for the data.
+    void ShowAll(bool keepZoom);
     void ShowContent(TPlotView view, bool keepZoom);
     void ShowStatus();
     void UpdateButtons();
@@ -95,6 +101,7 @@ private:
     std::unique_ptr<TPlotData> data_;
     std::unique_ptr<TPlotComputation> computation_;
     bool computing_ = false;
+    bool drawn_ = false;            // the computation of data_ has ended normally
     std::uint64_t generation_ = 0;  // of the request whose results are taken
     std::string inputText_;         // what the reading of the texts said
     std::string failureText_;       // a computation's own failure
