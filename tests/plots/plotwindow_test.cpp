@@ -79,8 +79,11 @@ std::string ExpectedCsv(const TPlotRequest& request, TPlotView view)
         points = EvaluateSweep(request.Params, TSweepVariable::X, request.ProfileX);
         TProblemParams steady = request.Params;
         steady.T = kSteadyStateT;
-        for (const TPoint& point : EvaluateSweep(steady, TSweepVariable::X, request.SteadyStateX))
+        // Its relative residual is not defined (dn/dt is 0): no fault.
+        for (TPoint point : EvaluateSweep(steady, TSweepVariable::X, request.SteadyStateX)) {
+            point.Failure = nullptr;
             points.push_back(point);
+        }
         break;
     }
     case TPlotView::Evolution: points = EvaluateSweep(request.Params, TSweepVariable::T, request.EvolutionT); break;
@@ -259,41 +262,63 @@ private slots:
         }
     }
 
-    // The status line says what the command's box would say of the texts,
-    // and no box shows; then what the views could not draw, and why.
+    // The status line of each view: short remarks in Russian that name the
+    // field or the curve and the cause, each on a line of its own in the
+    // tool tip; no box shows.
     void statusLine_data()
     {
         QTest::addColumn<TEntryTexts>("texts");
-        QTest::addColumn<QString>("status");
-        auto commandSays = [](const TEntryTexts& texts) {
-            return QString::fromStdString(FailureDisplayText(RunCommand(texts).failureMessage));
+        QTest::addColumn<TPlotView>("view");
+        QTest::addColumn<QStringList>("remarks");
+        const TPlotView views[] = {TPlotView::Profile, TPlotView::Evolution, TPlotView::Convergence};
+        auto add = [](const char* name, const TEntryTexts& texts, TPlotView view, const QStringList& remarks) {
+            QTest::newRow(qPrintable(QString("%1, view %2").arg(name).arg(int(view)))) << texts << view << remarks;
         };
-        for (const TEntryTexts& texts :
-             {TEntryTexts{"1", "100000", "", ""}, TEntryTexts{"1", "1,5", "1", "1"},
-              TEntryTexts{"1", "100000", "2", "x"}, TEntryTexts{"1e400", "100000", "1", "1"}})
-            QTest::newRow(("not read: " + texts[0] + "|" + texts[1] + "|" + texts[2] + "|" + texts[3]).c_str())
-                << texts << commandSays(texts);
-        QTest::newRow("default") << kDefault << "Готово.";
-        QTest::newRow("x beyond pi/2") << TEntryTexts{"1", "1000", "2", "1"} << "Введите координату x<Pi/2";
-        QTest::newRow("x = 0") << TEntryTexts{"1", "1000", "0", "1"}
-                               << "Сходимость: относительная погрешность вычисляется только при x > 0.";
-        QTest::newRow("D < 0, no fault") << TEntryTexts{"-0,001", "10", "1", "1"}
-                                         << "Профиль: при D < 0 установившегося состояния нет, члены ряда растут "
-                                            "со временем.";
-        QTest::newRow("no terms")
-            << TEntryTexts{"1", "0", "1", "1"}
-            << "Сходимость: число членов ряда меньше 1, логарифмическую шкалу не построить. "
-               "Сходимость, |относительная погрешность|: нет значения в 1 из 1 точек: Floating point division "
-               "by zero.";
+        for (const TPlotView view : views) {
+            add("x empty", {"1", "100000", "", ""}, view, {"Координата x: поле пустое."});
+            add("terms 1,5", {"1", "1,5", "1", "1"}, view,
+                {"Число членов ряда: «1,5» — не целое число от −2147483648 до 2147483647."});
+            add("t not a number", {"1", "100000", "2", "x"}, view, {"Время t: «x» — не число."});
+            add("D beyond the doubles", {"1e400", "100000", "1", "1"}, view,
+                {"Коэффициент D: «1e400» — слишком большое по модулю число."});
+            add("long text", {"1", "100000", "1", "1234567890123456789012345678901234567890x"}, view,
+                {"Время t: «1234567890123456789012…4567890x» — не число."});
+            add("default", kDefault, view, {"Готово."});
+        }
+        const QString beyond = "Координата x = 2 вне отрезка 0 ≤ x ≤ π/2: ряд вычислен за границей области.";
+        add("x beyond pi/2", {"1", "1000", "2", "1"}, TPlotView::Profile, {"Готово."});
+        add("x beyond pi/2", {"1", "1000", "2", "1"}, TPlotView::Evolution, {beyond});
+        add("x beyond pi/2", {"1", "1000", "2", "1"}, TPlotView::Convergence, {beyond});
+        add("x = 0", {"1", "1000", "0", "1"}, TPlotView::Convergence,
+            {"Относительная погрешность вычисляется только при x > 0."});
+        add("D < 0, no fault", {"-0,001", "10", "1", "1"}, TPlotView::Profile,
+            {"При D < 0 члены ряда растут со временем: установившегося состояния нет."});
+        add("D < 0, no fault", {"-0,001", "10", "1", "1"}, TPlotView::Evolution, {"Готово."});
+        add("no terms", {"1", "0", "1", "1"}, TPlotView::Convergence,
+            {"Число членов ряда меньше 1: логарифмическую шкалу не построить.",
+             "|относительная погрешность|: нет значения в 1 из 1 точки — деление на ноль."});
+        const TEntryTexts growing = {"-1", "100", "1", "1"};
+        const QString zeroRate = "При D = −1 первый член ряда делится на D + 1 = 0.";
+        add("D = -1", growing, TPlotView::Profile,
+            {"При D < 0 члены ряда растут со временем: установившегося состояния нет.", zeroRate,
+             "n(x, t), t = 1: нет значения в 257 из 257 точек — деление на ноль."});
+        add("D = -1", growing, TPlotView::Evolution,
+            {zeroRate, "n(x, t), x = 1: нет значения в 257 из 257 точек — деление на ноль."});
+        add("D = -1", growing, TPlotView::Convergence,
+            {zeroRate, "|погрешность|: нет значения в 88 из 88 точек — деление на ноль.",
+             "|относительная погрешность|: нет значения в 88 из 88 точек — деление на ноль."});
     }
 
     void statusLine()
     {
         QFETCH(TEntryTexts, texts);
-        QFETCH(QString, status);
+        QFETCH(TPlotView, view);
+        QFETCH(QStringList, remarks);
         TModalBoxes boxes;
+        window_->ShowView(view);
         QVERIFY(Draw(texts));
-        QCOMPARE(window_->StatusText(), status);
+        QCOMPARE(window_->StatusText(), remarks.join(' '));
+        QCOMPARE(window_->StatusToolTip(), remarks.join('\n'));
         QVERIFY(boxes.Shown().empty());
         QVERIFY(window_->windowTitle().startsWith("Графики"));
     }
@@ -301,16 +326,52 @@ private slots:
     void faultsLeaveGapsAndAreNamed()
     {
         QVERIFY(Draw({"-0,5", "30000", "1", "1"}));
-        const QString status = window_->StatusText();
-        QVERIFY2(status.contains("Профиль, n(x, t), t = 1: нет значения в 257 из 257 точек: Floating point overflow."),
-                 qPrintable(status));
-        QVERIFY2(status.contains("Эволюция, n(x, t), x = 1: нет значения в 256 из 257 точек: Floating point "
-                                 "overflow."),
-                 qPrintable(status));
+        QCOMPARE(window_->StatusText(),
+                 QString("При D < 0 члены ряда растут со временем: установившегося состояния нет. "
+                         "n(x, t), t = 1: нет значения в 257 из 257 точек — переполнение."));
+        window_->ShowView(TPlotView::Evolution);
+        QCOMPARE(window_->StatusText(), QString("При D < 0 члены ряда растут со временем. "
+                                                "n(x, t), x = 1: нет значения в 256 из 257 точек — переполнение."));
         // At t = 0 nothing has grown yet: the one value between the gaps.
         const std::vector<QPointF>& evolution = window_->Canvas(TPlotView::Evolution)->Content().Curves[0].Samples;
         QVERIFY(std::isfinite(evolution[0].y()));
         QVERIFY(std::all_of(evolution.begin() + 1, evolution.end(), [](QPointF s) { return std::isnan(s.y()); }));
+    }
+
+    // Values the series does not define are said as such, not as faults:
+    // the steady state's relative residual (its dn/dt is 0) in its hover
+    // text and its rows, and d²n/dx² at D = 0 where its curve is drawn.
+    void undefinedValuesAreSaidAsSuch()
+    {
+        QVERIFY(Draw({"1", "3000", "1", "1"}));
+        window_->ShowView(TPlotView::Profile);
+        Settle();
+        const QString steady = QString::fromStdString(SampleText(*window_->Data(), TPlotView::Profile, {}, {2, 40}));
+        QVERIFY2(steady.contains("t → ∞\n") && steady.endsWith("\nотносительная погрешность не определена: dn/dt = 0"),
+                 qPrintable(steady));
+        QCOMPARE(window_->StatusText(), QString("Готово."));
+        TPlotCanvas* canvas = window_->Canvas(TPlotView::Profile);
+        QTest::mouseMove(canvas, canvas->PositionOf({2, 40})->toPoint());
+        QTRY_COMPARE(QToolTip::text(), steady);
+
+        auto secondDerivative = [this] { return window_->Canvas(TPlotView::Profile)->Content().Curves.back(); };
+        window_->SecondDerivativeBox->setChecked(true);
+        QCOMPARE(secondDerivative().Name, std::string("d²n/dx², t = 1"));
+        QVERIFY(SampleText(*window_->Data(), TPlotView::Profile, {}, {0, 100}).find("не сходится") ==
+                std::string::npos);
+
+        QVERIFY(Draw({"0", "3000", "1", "1"}));
+        QCOMPARE(secondDerivative().Name, std::string("d²n/dx², t = 1 (ряд не сходится при D = 0)"));
+        QCOMPARE(window_->StatusText(), QString("d²n/dx²: при D = 0 ряд не сходится, кривая — частичная сумма."));
+        const QString point = QString::fromStdString(SampleText(*window_->Data(), TPlotView::Profile, {}, {0, 100}));
+        QVERIFY2(QRegularExpression("\nd2n/dx2 = [^\n]+ \\(ряд не сходится при D = 0\\)\n").match(point).hasMatch(),
+                 qPrintable(point));
+        window_->SecondDerivativeBox->setChecked(false);
+        QCOMPARE(window_->StatusText(), QString("Готово."));
+        // At t = 0 every term is 0: nothing to say.
+        window_->SecondDerivativeBox->setChecked(true);
+        QVERIFY(Draw({"0", "3000", "1", "0"}));
+        QCOMPARE(secondDerivative().Name, std::string("d²n/dx², t = 0"));
     }
 
     // The coarse points of each view come before the rest.
@@ -634,6 +695,12 @@ private slots:
             QByteArray rows = cli.readAllStandardOutput();
             if (!expected.isEmpty())
                 rows = rows.mid(rows.indexOf('\n') + 1);  // one header
+            if (arguments.contains(QString("1,7976931348623157e308"))) {
+                // The steady state's relative residual is not defined: an
+                // empty cell, where rdcalc-cli names the fault of t's value.
+                QCOMPARE(rows.count(",Floating point division by zero.\n"), 64);
+                rows.replace(",Floating point division by zero.\n", ",\n");
+            }
             expected += rows;
         }
         QCOMPARE(written.readAll(), expected);

@@ -242,8 +242,8 @@ private slots:
         QTest::mouseClick(form_->Button3, Qt::LeftButton);
         QVERIFY(form_->PlotWindow && form_->PlotWindow->isVisible());
         QCOMPARE(form_->focusWidget(), form_->Edit4);
-        // x and t are empty: the command's message, and nothing drawn.
-        QCOMPARE(form_->PlotWindow->StatusText(), QString("'' is not a valid floating point value."));
+        // x and t are empty: the status line names the field, and nothing is drawn.
+        QCOMPARE(form_->PlotWindow->StatusText(), QString("Координата x: поле пустое."));
         QVERIFY(form_->PlotWindow->Data() == nullptr);
 
         form_->activateWindow();
@@ -317,7 +317,8 @@ private slots:
         QCOMPARE(boxes.Texts(), QStringList({"Введите координату x<Pi/2"}));
         QCOMPARE(form_->Edit3->text(), QString());
         QCOMPARE(shownX(), 2.0);
-        QVERIFY(plots->StatusText().startsWith("Введите координату x<Pi/2"));
+        plots->ShowView(TPlotView::Evolution);
+        QVERIFY(plots->StatusText().startsWith("Координата x = 2 вне отрезка"));
 
         Compute("0", "0,25", "1");  // the relative residual divides by zero
         QCOMPARE(boxes.Texts().last(), QString("Floating point division by zero."));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "numbertext/numbertext.h"
+#include "undefinedvalues.h"
 
 namespace rdcalc {
 
@@ -13,6 +14,7 @@ const QColor kNColor(0x1f, 0x5f, 0xbf);
 const QColor kInitialColor(0x80, 0x80, 0x80);
 const QColor kSteadyColor(0x2a, 0x9d, 0x3f);
 const QColor kDerivativeColor(0xe0, 0x70, 0x10);
+const QColor kSecondDerivativeColor(0x7b, 0x3f, 0xa0);
 const QColor kResidualColor(0x1f, 0x5f, 0xbf);
 const QColor kRelativeColor(0xc8, 0x28, 0x28);
 
@@ -49,7 +51,7 @@ TPlotContent ViewFrame(const TPlotRequest& request, TPlotView view, TCurveChoice
     case TPlotView::Profile:
         content.Title = "Профиль n(x, t) при t = " + t + " (" + inputs + ")";
         content.XTitle = "Координата x";
-        content.YTitle = choice.Nx ? "n(x, t), dn/dx" : "n(x, t)";
+        content.YTitle = std::string("n(x, t)") + (choice.Nx ? ", dn/dx" : "") + (choice.Nxx ? ", d²n/dx²" : "");
         if (!request.BeyondHalfPi && p.X >= 0) {
             content.MarkX = p.X;
             content.MarkText = "x = " + x;
@@ -82,7 +84,11 @@ void Style(const TCurveSource& source, TPlotCurve& curve)
         return;
     }
     switch (source.Series) {
-    case TPlotSeries::Profile: curve.Color = *source.Field == TResultField::Nx ? kDerivativeColor : kNColor; break;
+    case TPlotSeries::Profile:
+        curve.Color = *source.Field == TResultField::Nx    ? kDerivativeColor
+                      : *source.Field == TResultField::Nxx ? kSecondDerivativeColor
+                                                           : kNColor;
+        break;
     case TPlotSeries::SteadyState:
         curve.Color = kSteadyColor;
         curve.Style = Qt::DashDotLine;
@@ -123,6 +129,8 @@ std::vector<TCurveSource> CurveSources(const TPlotRequest& request, TPlotView vi
             sources.push_back({TPlotSeries::SteadyState, TResultField::N});
         if (choice.Nx)
             sources.push_back({TPlotSeries::Profile, TResultField::Nx});
+        if (choice.Nxx)
+            sources.push_back({TPlotSeries::Profile, TResultField::Nxx});
         return sources;
     }
     case TPlotView::Evolution: return {{TPlotSeries::Evolution, TResultField::N}};
@@ -139,7 +147,10 @@ std::string CurveName(const TPlotRequest& request, const TCurveSource& source)
     if (!source.Field)
         return "начальный профиль n(x, 0) = x";
     switch (source.Series) {
-    case TPlotSeries::Profile: return (*source.Field == TResultField::Nx ? "dn/dx, t = " : "n(x, t), t = ") + t;
+    case TPlotSeries::Profile:
+        if (*source.Field == TResultField::Nxx)
+            return "d²n/dx², t = " + t + (SecondDerivativeDiverges(request.Params) ? kDivergesNote : "");
+        return (*source.Field == TResultField::Nx ? "dn/dx, t = " : "n(x, t), t = ") + t;
     case TPlotSeries::SteadyState: return "установившееся состояние, t → ∞";
     case TPlotSeries::Evolution: return "n(x, t), x = " + x;
     case TPlotSeries::Convergence:

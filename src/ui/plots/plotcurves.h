@@ -15,7 +15,8 @@ namespace rdcalc {
 
 // The curves the profile shows on request besides n(x, t).
 struct TCurveChoice {
-    bool Nx = false;  // dn/dx
+    bool Nx = false;   // dn/dx
+    bool Nxx = false;  // d²n/dx²
 };
 
 // Where a curve's samples come from.

@@ -1,16 +1,14 @@
 #include "plottexts.h"
 
-#include <cmath>
-
 #include "command/resulttexts.h"
 #include "foundation/failuretext.h"
 #include "numbertext/numbertext.h"
+#include "undefinedvalues.h"
 
 namespace rdcalc {
 
 namespace {
 
-const char* const kViewNames[kPlotViewCount] = {"Профиль", "Эволюция", "Сходимость"};
 const char* const kFileNames[kPlotViewCount] = {"profile", "evolution", "convergence"};
 
 // What the window's labels call each result.
@@ -36,49 +34,18 @@ std::string PointText(TPlotSeries series, const TPoint& point)
         text = "членов ряда: " + std::to_string(p.TermCount) + "\n";
     text += "x = " + NumberText(p.X) + "\n";
     text += series == TPlotSeries::SteadyState ? std::string("t → ∞") : "t = " + NumberText(p.T);
-    for (const TResultField field : kResultFields)
-        if (const std::optional<std::string> value = ResultText(point, field))
+    for (const TResultField field : kResultFields) {
+        if (const std::optional<std::string> value = ResultText(point, field)) {
             text += "\n" + FieldLabel(field) + *value;
-    if (point.Failure)
-        text += "\n" + FailureDisplayText(point.Failure);
-    return text;
-}
-
-// What the view cannot draw whatever its points.
-std::string ViewNotes(const TPlotRequest& request, TPlotView view)
-{
-    const std::string viewName = kViewNames[static_cast<int>(view)];
-    if (view == TPlotView::Profile && !request.HasSteadyState)
-        return viewName + ": при D < 0 установившегося состояния нет, члены ряда растут со временем.";
-    if (view == TPlotView::Convergence) {
-        if (request.Params.TermCount < 1)
-            return viewName + ": число членов ряда меньше 1, логарифмическую шкалу не построить.";
-        if (!(request.Params.X > 0))
-            return viewName + ": относительная погрешность вычисляется только при x > 0.";
-    }
-    return {};
-}
-
-// How many points of the curve a fault left without a value, and the first fault.
-std::string CurveFaults(const TPlotData& data, TPlotView view, const TCurveSource& source)
-{
-    int missing = 0, computed = 0;
-    std::exception_ptr first;
-    for (const std::optional<TPoint>& point : data.Points(source.Series)) {
-        if (!point)
-            continue;
-        ++computed;
-        if (point->Failure && std::isnan(CurveValue(*point, *source.Field, false))) {
-            ++missing;
-            if (!first)
-                first = point->Failure;
+            if (field == TResultField::Nxx && SecondDerivativeDiverges(p))
+                text += kDivergesNote;
         }
     }
-    if (missing == 0)
-        return {};
-    return std::string(kViewNames[static_cast<int>(view)]) + ", " + CurveName(data.Request(), source) +
-           ": нет значения в " + std::to_string(missing) + " из " + std::to_string(computed) +
-           " точек: " + FailureDisplayText(first);
+    if (RelativeResidualUndefined(series, point))
+        text += "\nотносительная погрешность не определена: dn/dt = 0";
+    if (const std::exception_ptr fault = PointFault(series, point))
+        text += "\n" + FailureDisplayText(fault);
+    return text;
 }
 
 }  // namespace
@@ -110,20 +77,6 @@ std::string ViewFileName(const TPlotRequest& request, TPlotView view)
     if (view != TPlotView::Evolution)
         name += "_t=" + NumberText(p.T);
     return name;
-}
-
-std::string ViewRemarks(const TPlotData& data, TPlotView view, TCurveChoice choice)
-{
-    std::string remarks;
-    auto add = [&](const std::string& remark) {
-        if (!remark.empty())
-            remarks += (remarks.empty() ? "" : " ") + remark;
-    };
-    add(ViewNotes(data.Request(), view));
-    for (const TCurveSource& source : CurveSources(data.Request(), view, choice))
-        if (source.Field)
-            add(CurveFaults(data, view, source));
-    return remarks;
 }
 
 }  // namespace rdcalc

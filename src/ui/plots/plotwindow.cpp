@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -14,12 +13,13 @@
 #include <algorithm>
 #include <cstring>
 
-#include "command/commandtexts.h"
 #include "foundation/failures.h"
 #include "foundation/failuretext.h"
 #include "numbertext/numbertext.h"
 #include "plotcanvas.h"
+#include "elidedlabel.h"
 #include "plotcsv.h"
+#include "plotstatus.h"
 #include "plottexts.h"
 #include "toolkit/controlwordguard.h"
 #include "toolkit/errorbox.h"
@@ -92,6 +92,7 @@ QWidget* TPlotWindow::NewTabs()
 QLayout* TPlotWindow::NewButtonRow()
 {
     DerivativeBox = new QCheckBox("Показать dn/dx", this);
+    SecondDerivativeBox = new QCheckBox("Показать d²n/dx²", this);
     ResetZoomButton = NewButton("Исходный масштаб", "Показать весь график (или двойной щелчок по графику)", this);
     PngButton = NewButton("PNG…", "Сохранить график как изображение PNG", this);
     SvgButton = NewButton("SVG…", "Сохранить график как рисунок SVG", this);
@@ -99,6 +100,7 @@ QLayout* TPlotWindow::NewButtonRow()
     CsvButton = NewButton("CSV…", "Сохранить точки графика как таблицу CSV", this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(DerivativeBox);
+    buttons->addWidget(SecondDerivativeBox);
     buttons->addStretch(1);
     buttons->addWidget(ResetZoomButton);
     buttons->addSpacing(12);
@@ -114,8 +116,7 @@ QLayout* TPlotWindow::NewButtonRow()
 QWidget* TPlotWindow::NewStatusLine()
 {
     auto* statusLine = new QWidget(this);
-    status_ = new QLabel(statusLine);
-    status_->setWordWrap(true);
+    status_ = new TElidedLabel(statusLine);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     progress_ = new QProgressBar(statusLine);
     progress_->setRange(0, 100);
@@ -130,11 +131,15 @@ QWidget* TPlotWindow::NewStatusLine()
 
 void TPlotWindow::Connect()
 {
-    QObject::connect(tabs_, &QTabWidget::currentChanged, this, [this] { UpdateButtons(); });
-    QObject::connect(DerivativeBox, &QCheckBox::toggled, this, [this] {
-        ShowContent(TPlotView::Profile, true);
+    QObject::connect(tabs_, &QTabWidget::currentChanged, this, [this] {
         ShowStatus();
+        UpdateButtons();
     });
+    for (QCheckBox* box : {DerivativeBox, SecondDerivativeBox})
+        QObject::connect(box, &QCheckBox::toggled, this, [this] {
+            ShowContent(TPlotView::Profile, true);
+            ShowStatus();
+        });
     QObject::connect(ResetZoomButton, &QPushButton::clicked, this, [this] { Canvas(CurrentView())->ResetZoom(); });
     QObject::connect(PngButton, &QPushButton::clicked, this, [this] { AskAndExport(TExportFormat::Png); });
     QObject::connect(SvgButton, &QPushButton::clicked, this, [this] { AskAndExport(TExportFormat::Svg); });
@@ -166,7 +171,12 @@ void TPlotWindow::ShowView(TPlotView view)
 
 QString TPlotWindow::StatusText() const
 {
-    return status_->text();
+    return status_->Line();
+}
+
+QString TPlotWindow::StatusToolTip() const
+{
+    return status_->toolTip();
 }
 
 void TPlotWindow::StopComputation()
@@ -216,7 +226,7 @@ TPlotComputation::TReceiver TPlotWindow::Receiver(std::uint64_t generation)
 
 TCurveChoice TPlotWindow::CurveChoice() const
 {
-    return {DerivativeBox->isChecked()};
+    return {DerivativeBox->isChecked(), SecondDerivativeBox->isChecked()};
 }
 
 void TPlotWindow::Refresh(const TEntryTexts& texts)
@@ -225,8 +235,8 @@ void TPlotWindow::Refresh(const TEntryTexts& texts)
     std::string inputText;
     try {
         data = std::make_unique<TPlotData>(PlotRequest(texts));
-    } catch (const Exception& failure) {
-        inputText = FailureDisplayText(failure.Message());
+    } catch (const Exception&) {
+        inputText = ReadingRemark(texts);
     }
     // The same inputs, drawn or being drawn: their texts again (the
     // separator may have changed), the zoom kept, nothing computed.
@@ -240,8 +250,6 @@ void TPlotWindow::Refresh(const TEntryTexts& texts)
     inputText_ = inputText;
     failureText_.clear();
     drawn_ = false;
-    if (data_ && data_->Request().BeyondHalfPi)
-        inputText_ = kRangeWarning;
     ShowAll(false);
     if (data_) {
         computing_ = true;
@@ -291,7 +299,7 @@ void TPlotWindow::ComputationEnded(TPlotComputation::TEnd end, const std::string
     computing_ = false;
     progress_->hide();
     if (end == TPlotComputation::TEnd::Failed)
-        failureText_ = FailureDisplayText(message);
+        failureText_ = "Вычисление прервано: " + FailureDisplayText(message);
     drawn_ = end == TPlotComputation::TEnd::Done;
     ShowStatus();
     UpdateButtons();
@@ -315,24 +323,28 @@ void TPlotWindow::ShowContent(TPlotView view, bool keepZoom)
 
 void TPlotWindow::ShowStatus()
 {
-    std::string text = inputText_;
-    auto add = [&text](const std::string& part) {
-        if (!part.empty())
-            text += (text.empty() ? "" : " ") + part;
-    };
-    if (data_)
-        for (int v = 0; v < kPlotViewCount; ++v)
-            add(ViewRemarks(*data_, static_cast<TPlotView>(v), CurveChoice()));
-    add(failureText_);
-    if (text.empty())
-        text = computing_ ? "Вычисление…" : "Готово.";
-    status_->setText(Q(text));
+    std::vector<std::string> remarks;
+    if (!inputText_.empty())
+        remarks.push_back(inputText_);
+    else if (data_)
+        remarks = ViewRemarks(*data_, CurrentView(), CurveChoice());
+    if (!failureText_.empty())
+        remarks.push_back(failureText_);
+    if (remarks.empty())
+        remarks.push_back(computing_ ? "Вычисление…" : "Готово.");
+    std::string line, whole;
+    for (const std::string& remark : remarks) {
+        line += (line.empty() ? "" : " ") + remark;
+        whole += (whole.empty() ? "" : "\n") + remark;
+    }
+    status_->SetText(Q(line), Q(whole));
 }
 
 void TPlotWindow::UpdateButtons()
 {
     const TPlotView view = CurrentView();
     DerivativeBox->setEnabled(view == TPlotView::Profile);
+    SecondDerivativeBox->setEnabled(view == TPlotView::Profile);
     PngButton->setEnabled(data_ != nullptr);
     SvgButton->setEnabled(data_ != nullptr);
     PdfButton->setEnabled(data_ != nullptr);

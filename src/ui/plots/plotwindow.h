@@ -20,13 +20,13 @@
 
 class QCheckBox;
 class QLayout;
-class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
 
 namespace rdcalc {
 
+class TElidedLabel;
 class TPlotCanvas;
 
 class TPlotWindow : public QWidget {
@@ -35,8 +35,8 @@ public:
     ~TPlotWindow() override;
 
     // Reads the entry texts as the compute command does and draws the
-    // views for them; a text that is not a number, or an x beyond pi/2, is
-    // said in the status line. Inputs of the same values as those drawn
+    // views for them; a text that is not a number is said in the status
+    // line, with its field. Inputs of the same values as those drawn
     // (or being drawn) are not computed again, and the zoom stays.
     void Refresh(const TEntryTexts& texts);
     // Shows the window, minimised or hidden as it may be, above the others
@@ -48,7 +48,10 @@ public:
     void ShowView(TPlotView view);
     // The points so far; none when the texts could not be read.
     const TPlotData* Data() const { return data_.get(); }
+    // The status line of the view shown, and its tool tip, which holds
+    // each remark on a line of its own.
     QString StatusText() const;
+    QString StatusToolTip() const;
     bool Computing() const { return computation_ != nullptr && computing_; }
 
     // Writes the view to the file; a failure shows in the error box.
@@ -56,6 +59,7 @@ public:
     bool Export(TPlotView view, TExportFormat format, const QString& path);
 
     QCheckBox* DerivativeBox;
+    QCheckBox* SecondDerivativeBox;
     QPushButton* ResetZoomButton;
     QPushButton* PngButton;
     QPushButton* SvgButton;
@@ -95,7 +99,7 @@ private:
 
     QTabWidget* tabs_;
     TPlotCanvas* canvases_[kPlotViewCount];
-    QLabel* status_;
+    TElidedLabel* status_;
     QProgressBar* progress_;
 
     std::unique_ptr<TPlotData> data_;
@@ -103,7 +107,7 @@ private:
     bool computing_ = false;
     bool drawn_ = false;            // the computation of data_ has ended normally
     std::uint64_t generation_ = 0;  // of the request whose results are taken
-    std::string inputText_;         // what the reading of the texts said
+    std::string inputText_;         // which text could not be read, and why
     std::string failureText_;       // a computation's own failure
     QString lastFolder_;
 };
