@@ -59,7 +59,7 @@ const TEntryTexts kDefault = {"1", "100000", "1", "1"};
 const TEntryTexts kLongRun = {"1", "2147483647", "1", "1"};
 
 const TPlotSeries kAllSeries[] = {TPlotSeries::Profile, TPlotSeries::SteadyState, TPlotSeries::Evolution,
-                                  TPlotSeries::Convergence};
+                                  TPlotSeries::Convergence, TPlotSeries::SteadyValue};
 
 // Each point of the series evaluated on its own, as the compute command does.
 std::vector<TPoint> SeparatePoints(const TPlotRequest& request, TPlotSeries series)
@@ -73,21 +73,24 @@ std::vector<TPoint> SeparatePoints(const TPlotRequest& request, TPlotSeries seri
 // The view's points as the evaluators give them, in rdcalc-cli's rows.
 std::string ExpectedCsv(const TPlotRequest& request, TPlotView view)
 {
-    std::vector<TPoint> points;
+    std::vector<TPoint> points, steady;
+    TProblemParams atInfinity = request.Params;
+    atInfinity.T = kSteadyStateT;
     switch (view) {
-    case TPlotView::Profile: {
+    case TPlotView::Profile:
         points = EvaluateSweep(request.Params, TSweepVariable::X, request.ProfileX);
-        TProblemParams steady = request.Params;
-        steady.T = kSteadyStateT;
-        // Its relative residual is not defined (dn/dt is 0): no fault.
-        for (TPoint point : EvaluateSweep(steady, TSweepVariable::X, request.SteadyStateX)) {
-            point.Failure = nullptr;
-            points.push_back(point);
-        }
+        steady = EvaluateSweep(atInfinity, TSweepVariable::X, request.SteadyStateX);
         break;
-    }
-    case TPlotView::Evolution: points = EvaluateSweep(request.Params, TSweepVariable::T, request.EvolutionT); break;
+    case TPlotView::Evolution:
+        points = EvaluateSweep(request.Params, TSweepVariable::T, request.EvolutionT);
+        steady = {EvaluatePoint(atInfinity)};
+        break;
     case TPlotView::Convergence: points = EvaluateConvergence(request.Params, request.TermCounts); break;
+    }
+    // The steady state's relative residual is not defined (dn/dt is 0): no fault.
+    for (TPoint point : steady) {
+        point.Failure = nullptr;
+        points.push_back(point);
     }
     std::string csv = CsvHeader();
     for (const TPoint& point : points)
@@ -372,6 +375,34 @@ private slots:
         window_->SecondDerivativeBox->setChecked(true);
         QVERIFY(Draw({"0", "3000", "1", "0"}));
         QCOMPARE(secondDerivative().Name, std::string("d²n/dx², t = 0"));
+    }
+
+    // The evolution runs until the slowest term has decayed, or to the
+    // entered t where that is later, and marks the value it tends to.
+    void evolutionCoversTheEnteredTime()
+    {
+        QVERIFY(Draw({"1", "3000", "1", "10"}));
+        const TPlotRequest& request = window_->Data()->Request();
+        QCOMPARE(request.EvolutionT, EvenlySpaced(0, 10, 257));
+        const TPlotContent& content = window_->Canvas(TPlotView::Evolution)->Content();
+        QCOMPARE(content.Marks.size(), std::size_t(2));
+        QCOMPARE(content.Marks[0].Horizontal, false);
+        QCOMPARE(content.Marks[0].Value, 10.0);
+        TProblemParams atInfinity = request.Params;
+        atInfinity.T = kSteadyStateT;
+        const double steady = EvaluatePoint(atInfinity).Sums->N;
+        QCOMPARE(content.Marks[1].Horizontal, true);
+        QCOMPARE(Bits(content.Marks[1].Value), Bits(steady));
+        QCOMPARE(content.Marks[1].Text, "t → ∞: n = " + NumberText(steady));
+        // The whole span is drawn, the mark within it.
+        const TPlotCanvas* canvas = window_->Canvas(TPlotView::Evolution);
+        QCOMPARE(canvas->XRange().To, 10.0);
+        QVERIFY(canvas->YRange().From < steady && steady < canvas->YRange().To);
+
+        // Where nothing tends to a steady value, there is no mark of one.
+        QVERIFY(Draw({"-0,001", "10", "1", "0,5"}));
+        QCOMPARE(window_->Data()->Request().EvolutionT.back(), 5 / (1 - 0.001));
+        QCOMPARE(window_->Canvas(TPlotView::Evolution)->Content().Marks.size(), std::size_t(1));
     }
 
     // The coarse points of each view come before the rest.
@@ -662,24 +693,32 @@ private slots:
     {
         QTest::addColumn<TPlotView>("view");
         QTest::addColumn<QList<QStringList>>("runs");  // rdcalc-cli's arguments; their rows in turn
+        // Of the last run's rows, those of the steady state at x > 0.
+        QTest::addColumn<int>("steadyRows");
         const QStringList csv = {"--separator=,", "--format=csv"};
+        const QString atInfinity = "1,7976931348623157e308";
         QTest::newRow("profile") << TPlotView::Profile
                                  << QList<QStringList>{csv + QStringList{"--sweep=x:0:1,5707963267948966:257", "--",
                                                                          "1", "30000", "-", "0,5"},
                                                        csv + QStringList{"--sweep=x:0:1,5707963267948966:65", "--", "1",
-                                                                         "30000", "-", "1,7976931348623157e308"}};
+                                                                         "30000", "-", atInfinity}}
+                                 << 64;
         QTest::newRow("evolution") << TPlotView::Evolution
-                                   << QList<QStringList>{
-                                          csv + QStringList{"--sweep=t:0:2,5:257", "--", "1", "30000", "0,75", "-"}};
+                                   << QList<QStringList>{csv + QStringList{"--sweep=t:0:2,5:257", "--", "1", "30000",
+                                                                           "0,75", "-"},
+                                                         csv + QStringList{"--", "1", "30000", "0,75", atInfinity}}
+                                   << 1;
         QTest::newRow("convergence") << TPlotView::Convergence
-                                     << QList<QStringList>{
-                                            csv + QStringList{"--convergence=257", "--", "1", "30000", "0,75", "0,5"}};
+                                     << QList<QStringList>{csv + QStringList{"--convergence=257", "--", "1", "30000",
+                                                                             "0,75", "0,5"}}
+                                     << 0;
     }
 
     void csvIsWhatRdcalcCliWrites()
     {
         QFETCH(TPlotView, view);
         QFETCH(QList<QStringList>, runs);
+        QFETCH(int, steadyRows);
         QVERIFY(Draw({"1", "30000", "0,75", "0,5"}));
         QTemporaryDir folder;
         const QString path = folder.filePath("plot.csv");
@@ -695,14 +734,12 @@ private slots:
             QByteArray rows = cli.readAllStandardOutput();
             if (!expected.isEmpty())
                 rows = rows.mid(rows.indexOf('\n') + 1);  // one header
-            if (arguments.contains(QString("1,7976931348623157e308"))) {
-                // The steady state's relative residual is not defined: an
-                // empty cell, where rdcalc-cli names the fault of t's value.
-                QCOMPARE(rows.count(",Floating point division by zero.\n"), 64);
-                rows.replace(",Floating point division by zero.\n", ",\n");
-            }
             expected += rows;
         }
+        // The steady state's relative residual is not defined: an empty
+        // cell, where rdcalc-cli names the fault of t's value.
+        QCOMPARE(expected.count(",Floating point division by zero.\n"), steadyRows);
+        expected.replace(",Floating point division by zero.\n", ",\n");
         QCOMPARE(written.readAll(), expected);
     }
 

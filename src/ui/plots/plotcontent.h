@@ -1,13 +1,12 @@
 #pragma once
 // What a plot shows: its curves with their names and pens, its titles, the
-// kinds of its axes, a marked x and the text shown when nothing can be
-// drawn. A curve is drawn through its samples in order; a sample without a
+// kinds of its axes, its marked values and the text shown when nothing can
+// be drawn. A curve is drawn through its samples in order; a sample without a
 // value (NaN, or not above zero on a logarithmic axis) leaves a gap.
 
 #include <QColor>
 #include <QPointF>
 #include <cmath>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,14 @@ struct TPlotCurve {
     std::vector<QPointF> Samples;  // in the order they are joined
 };
 
+// A dashed line across the plot at a value of one axis, labelled: the
+// entered x or t, or the value a curve tends to.
+struct TPlotMark {
+    bool Horizontal = false;  // at a value of y; else at one of x
+    double Value = 0;
+    std::string Text;
+};
+
 struct TPlotContent {
     std::string Title;
     std::string XTitle, YTitle;
@@ -27,9 +34,7 @@ struct TPlotContent {
     std::vector<TPlotCurve> Curves;
     // Shown inside the plot when no curve has a value to draw.
     std::string EmptyText;
-    // A vertical line at this x, labelled (the entered x or t).
-    std::optional<double> MarkX;
-    std::string MarkText;
+    std::vector<TPlotMark> Marks;
 };
 
 // A sample of a curve: its index among the curves and among their samples.

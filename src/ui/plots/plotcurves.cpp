@@ -32,7 +32,8 @@ double Abscissa(TPlotSeries series, const TProblemParams& p)
 {
     switch (series) {
     case TPlotSeries::Profile:
-    case TPlotSeries::SteadyState: return p.X;
+    case TPlotSeries::SteadyState:
+    case TPlotSeries::SteadyValue: return p.X;
     case TPlotSeries::Evolution: return p.T;
     case TPlotSeries::Convergence: return p.TermCount;
     }
@@ -52,17 +53,14 @@ TPlotContent ViewFrame(const TPlotRequest& request, TPlotView view, TCurveChoice
         content.Title = "Профиль n(x, t) при t = " + t + " (" + inputs + ")";
         content.XTitle = "Координата x";
         content.YTitle = std::string("n(x, t)") + (choice.Nx ? ", dn/dx" : "") + (choice.Nxx ? ", d²n/dx²" : "");
-        if (!request.BeyondHalfPi && p.X >= 0) {
-            content.MarkX = p.X;
-            content.MarkText = "x = " + x;
-        }
+        if (!request.BeyondHalfPi && p.X >= 0)
+            content.Marks.push_back({false, p.X, "x = " + x});
         break;
     case TPlotView::Evolution:
         content.Title = "Эволюция n(x, t) при x = " + x + " (" + inputs + ")";
         content.XTitle = "Время t";
         content.YTitle = "n(x, t)";
-        content.MarkX = p.T;
-        content.MarkText = "t = " + t;
+        content.Marks.push_back({false, p.T, "t = " + t});
         break;
     case TPlotView::Convergence:
         content.Title = "Сходимость при x = " + x + ", t = " + t + " (" + inputs + ")";
@@ -90,6 +88,7 @@ void Style(const TCurveSource& source, TPlotCurve& curve)
                                                            : kNColor;
         break;
     case TPlotSeries::SteadyState:
+    case TPlotSeries::SteadyValue:
         curve.Color = kSteadyColor;
         curve.Style = Qt::DashDotLine;
         break;
@@ -152,6 +151,7 @@ std::string CurveName(const TPlotRequest& request, const TCurveSource& source)
             return "d²n/dx², t = " + t + (SecondDerivativeDiverges(request.Params) ? kDivergesNote : "");
         return (*source.Field == TResultField::Nx ? "dn/dx, t = " : "n(x, t), t = ") + t;
     case TPlotSeries::SteadyState: return "установившееся состояние, t → ∞";
+    case TPlotSeries::SteadyValue: return "установившееся значение, t → ∞";
     case TPlotSeries::Evolution: return "n(x, t), x = " + x;
     case TPlotSeries::Convergence:
         return *source.Field == TResultField::RelativeResidual ? "|относительная погрешность|" : "|погрешность|";
@@ -182,6 +182,10 @@ double CurveValue(const TPoint& point, TResultField field, bool magnitude)
 TPlotContent ViewContent(const TPlotData& data, TPlotView view, TCurveChoice choice)
 {
     TPlotContent content = ViewFrame(data.Request(), view, choice);
+    // The value the evolution tends to, once it has come.
+    const std::vector<std::optional<TPoint>>& steady = data.Points(TPlotSeries::SteadyValue);
+    if (view == TPlotView::Evolution && !steady.empty() && steady[0] && steady[0]->Sums)
+        content.Marks.push_back({true, steady[0]->Sums->N, "t → ∞: n = " + NumberText(steady[0]->Sums->N)});
     for (const TCurveSource& source : CurveSources(data.Request(), view, choice))
         content.Curves.push_back(Curve(data, source));
     return content;

@@ -112,6 +112,12 @@ TPlotRanges ContentRanges(const TPlotContent& content)
             yHigh = std::max(yHigh, s.y());
         }
     }
+    for (const TPlotMark& mark : content.Marks) {
+        if (mark.Horizontal && HasValue({1, mark.Value}, false, content.LogY)) {
+            yLow = std::min(yLow, mark.Value);
+            yHigh = std::max(yHigh, mark.Value);
+        }
+    }
     const TAxisRange none = content.LogY ? TAxisRange{1, 10} : TAxisRange{0, 1};
     if (xLow > xHigh)
         return {content.LogX ? TAxisRange{1, 10} : TAxisRange{0, 1}, none};

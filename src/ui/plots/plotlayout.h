@@ -20,7 +20,7 @@ struct TPlotRanges {
 
 // The ranges that show the whole content: x spans every sample, with a
 // value or in a gap, so that it stays put as the points come; y spans the
-// values, with a little room.
+// values and the horizontal marks, with a little room.
 TPlotRanges ContentRanges(const TPlotContent& content);
 
 // One axis laid out: its values, its kind, its ticks, and the pixel of its

@@ -125,20 +125,35 @@ bool PaintCurve(QPainter& painter, const TPlotLayout& layout, const TPlotCurve& 
     return anyValue;
 }
 
-void PaintMark(QPainter& painter, const TPlotLayout& layout, const TPlotContent& content, qreal line)
+// The line across the plot, and its text at the line's end nearer the
+// plot's top right, on the side of the line with room.
+void PaintMark(QPainter& painter, const TPlotLayout& layout, const TPlotMark& mark, qreal line)
 {
-    if (!content.MarkX || !HasValue({*content.MarkX, 1}, layout.X.Log, false))
+    const TAxisLayout& axis = mark.Horizontal ? layout.Y : layout.X;
+    if (!HasValue({mark.Value, mark.Value}, axis.Log, axis.Log))
         return;
     const QRectF& plot = layout.Plot;
-    const qreal x = layout.X.Pixel(*content.MarkX);
-    if (x < plot.left() || x > plot.right())
+    const qreal at = axis.Pixel(mark.Value);
+    if (at < std::min(axis.Start, axis.Start + axis.Length) || at > std::max(axis.Start, axis.Start + axis.Length))
         return;
     painter.setPen(QPen(kMarkColor, 1, Qt::DashLine));
-    painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    if (mark.Horizontal)
+        painter.drawLine(QPointF(plot.left(), at), QPointF(plot.right(), at));
+    else
+        painter.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
     painter.setPen(kMarkColor);
-    const bool leftOfIt = x > plot.center().x();
-    painter.drawText(QRectF(leftOfIt ? x - 206 : x + 6, plot.top() + 4, 200, line),
-                     (leftOfIt ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop, Q(content.MarkText));
+    QRectF box;
+    int alignment = 0;
+    if (mark.Horizontal) {
+        const bool below = at - line - 2 < plot.top();
+        box = QRectF(plot.right() - 406, below ? at + 2 : at - line - 2, 400, line);
+        alignment = Qt::AlignRight | Qt::AlignVCenter;
+    } else {
+        const bool leftOfIt = at > plot.center().x();
+        box = QRectF(leftOfIt ? at - 206 : at + 6, plot.top() + 4, 200, line);
+        alignment = (leftOfIt ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop;
+    }
+    painter.drawText(box, alignment, Q(mark.Text));
 }
 
 }  // namespace
@@ -166,7 +181,8 @@ void PaintPlot(QPainter& painter, const TPlotLayout& layout, const TPlotContent&
     bool anyValue = false;
     for (const TPlotCurve& curve : content.Curves)
         anyValue = PaintCurve(painter, layout, curve) || anyValue;
-    PaintMark(painter, layout, content, line);
+    for (const TPlotMark& mark : content.Marks)
+        PaintMark(painter, layout, mark, line);
     painter.restore();
 
     if (!anyValue && !content.EmptyText.empty()) {

@@ -33,7 +33,7 @@ std::string PointText(TPlotSeries series, const TPoint& point)
     if (series == TPlotSeries::Convergence)
         text = "членов ряда: " + std::to_string(p.TermCount) + "\n";
     text += "x = " + NumberText(p.X) + "\n";
-    text += series == TPlotSeries::SteadyState ? std::string("t → ∞") : "t = " + NumberText(p.T);
+    text += IsSteadyState(series) ? std::string("t → ∞") : "t = " + NumberText(p.T);
     for (const TResultField field : kResultFields) {
         if (const std::optional<std::string> value = ResultText(point, field)) {
             text += "\n" + FieldLabel(field) + *value;

@@ -6,8 +6,7 @@ const char kDivergesNote[] = " (ряд не сходится при D = 0)";
 
 bool RelativeResidualUndefined(TPlotSeries series, const TPoint& point)
 {
-    return series == TPlotSeries::SteadyState && point.Sums && point.Sums->Nt == 0 && !point.RelativeResidual &&
-           point.Params.X > 0;
+    return IsSteadyState(series) && point.Sums && point.Sums->Nt == 0 && !point.RelativeResidual && point.Params.X > 0;
 }
 
 std::exception_ptr PointFault(TPlotSeries series, const TPoint& point)
