@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,6 +40,7 @@
 #include "ui/plots/plotcanvas.h"
 #include "ui/plots/plottexts.h"
 #include "ui/plots/plotwindow.h"
+#include "ui/plots/windowplacement.h"
 #include "watchdog.h"
 
 using namespace rdcalc;
@@ -405,6 +407,78 @@ private slots:
         QCOMPARE(window_->Canvas(TPlotView::Evolution)->Content().Marks.size(), std::size_t(1));
     }
 
+    // The window opens beside its owner where the screen has room, else on
+    // the side with more room, always within the screen's free area.
+    void placementBesideTheOwner_data()
+    {
+        QTest::addColumn<QRect>("owner");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("placed");
+        const QRect screen(0, 0, 1920, 1040);
+        const QSize size(936, 690);
+        QTest::newRow("right of it") << QRect(0, 0, 808, 578) << size << screen << QRect(QPoint(816, 0), size);
+        QTest::newRow("left of it") << QRect(1100, 100, 808, 578) << size << screen << QRect(QPoint(156, 100), size);
+        QTest::newRow("no room: over it, right")
+            << QRect(500, 300, 808, 578) << size << screen << QRect(QPoint(984, 300), size);
+        QTest::newRow("no room: over it, left")
+            << QRect(700, 0, 808, 578) << size << screen << QRect(QPoint(0, 0), size);
+        QTest::newRow("level with it, up to the bottom")
+            << QRect(0, 800, 808, 578) << size << screen << QRect(QPoint(816, 350), size);
+        QTest::newRow("a small screen") << QRect(0, 0, 808, 578) << size << QRect(0, 0, 800, 600)
+                                        << QRect(0, 0, 800, 600);
+        QTest::newRow("the second screen")
+            << QRect(1920, 0, 808, 578) << size << QRect(1920, 0, 1280, 1024) << QRect(QPoint(2264, 0), size);
+    }
+
+    void placementBesideTheOwner()
+    {
+        QFETCH(QRect, owner);
+        QFETCH(QSize, size);
+        QFETCH(QRect, available);
+        QFETCH(QRect, placed);
+        QCOMPARE(FrameBeside(owner, size, available, 8), placed);
+    }
+
+    void opensWithinTheScreen()
+    {
+        QWidget owner;
+        owner.setGeometry(20, 20, 300, 200);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        TPlotWindow plots(&owner);
+        plots.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plots));
+        const QRect available = owner.screen()->availableGeometry();
+        QVERIFY2(available.contains(plots.frameGeometry()), qPrintable(QString("%1 %2 %3 %4")
+                                                                           .arg(plots.frameGeometry().x())
+                                                                           .arg(plots.frameGeometry().y())
+                                                                           .arg(plots.frameGeometry().width())
+                                                                           .arg(plots.frameGeometry().height())));
+    }
+
+    // At its smallest the window leaves each plot room for its axis titles.
+    void smallestWindowCutsNoAxisTitle()
+    {
+        window_->DerivativeBox->setChecked(true);
+        window_->SecondDerivativeBox->setChecked(true);
+        QVERIFY(Draw(kDefault));
+        window_->resize(1, 1);
+        Settle();
+        QVERIFY(window_->width() < 920 && window_->height() < 660);
+        for (const TPlotView view : {TPlotView::Profile, TPlotView::Evolution, TPlotView::Convergence}) {
+            window_->ShowView(view);
+            Settle();
+            const TPlotCanvas* canvas = window_->Canvas(view);
+            const QFontMetricsF metrics(canvas->font(), const_cast<TPlotCanvas*>(canvas));
+            const QRectF plot = canvas->Layout().Plot;
+            const TPlotContent& content = canvas->Content();
+            QVERIFY2(plot.width() >= metrics.horizontalAdvance(QString::fromStdString(content.XTitle)) &&
+                         plot.height() >= metrics.horizontalAdvance(QString::fromStdString(content.YTitle)),
+                     qPrintable(QString("view %1: %2 x %3").arg(int(view)).arg(plot.width()).arg(plot.height())));
+        }
+    }
+
     // The coarse points of each view come before the rest.
     void coarseCurveFirst()
     {
@@ -650,9 +724,11 @@ private slots:
         if (!small.Mounted())
             QSKIP(qPrintable("no small file system to fill (" + small.Why() + ")"));
         QVERIFY(Draw(kDefault));
-        const TPlotCanvas& canvas = *window_->Canvas(TPlotView::Convergence);
+        // Written at the size of the view shown, as the window writes it.
+        const QSize size = window_->Canvas(window_->CurrentView())->size();
         const std::string csv = "d,terms\n" + std::string(5000, '1') + "\n";
-        QVERIFY2(ExportBytes(canvas, canvas.size(), format, csv).size() > 4096, "the file fits the disk");
+        QVERIFY2(ExportBytes(*window_->Canvas(TPlotView::Convergence), size, format, csv).size() > 4096,
+                 "the file fits the disk");
         const QString name = QString("plot.") + ExportSuffix(format);
         const QString path = folder + "/" + name;
         WriteOld(path);

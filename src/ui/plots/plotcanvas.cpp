@@ -13,6 +13,7 @@ namespace {
 
 constexpr qreal kHoverReach = 8;  // pixels from a sample that still hover it
 constexpr int kSmallestZoom = 6;  // pixels of a rubber band that zoom
+constexpr int kSmallestWidth = 320, kSmallestHeight = 240;
 
 }  // namespace
 
@@ -20,7 +21,7 @@ TPlotCanvas::TPlotCanvas(QWidget* owner) : QWidget(owner)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMinimumSize(320, 240);
+    minimumSize_ = SmallestSize();
 }
 
 void TPlotCanvas::SetContent(TPlotContent content, bool keepZoom)
@@ -29,6 +30,31 @@ void TPlotCanvas::SetContent(TPlotContent content, bool keepZoom)
     if (!keepZoom)
         zoom_.reset();
     Changed();
+    if (const QSize smallest = SmallestSize(); smallest != minimumSize_) {
+        minimumSize_ = smallest;
+        updateGeometry();
+    }
+}
+
+// The smallest size that leaves the plot area room for the axis titles.
+QSize TPlotCanvas::SmallestSize() const
+{
+    const QFontMetricsF metrics(font(), const_cast<TPlotCanvas*>(this));
+    const qreal room = metrics.horizontalAdvance("00");
+    QSize size(kSmallestWidth, kSmallestHeight);
+    // The legend's rows follow the width: a few rounds settle it.
+    for (int round = 0; round < 4; ++round) {
+        const TPlotLayout layout = LayOutPlot(content_, ContentRanges(content_), QRectF(QPointF(), size), metrics);
+        const qreal wider =
+            metrics.horizontalAdvance(QString::fromStdString(content_.XTitle)) + room - layout.Plot.width();
+        const qreal taller =
+            metrics.horizontalAdvance(QString::fromStdString(content_.YTitle)) + room - layout.Plot.height();
+        if (wider <= 0 && taller <= 0)
+            break;
+        size += QSize(static_cast<int>(std::ceil(std::max<qreal>(wider, 0))),
+                      static_cast<int>(std::ceil(std::max<qreal>(taller, 0))));
+    }
+    return size;
 }
 
 TPlotRanges TPlotCanvas::ShownRanges() const
@@ -88,8 +114,11 @@ void TPlotCanvas::resizeEvent(QResizeEvent* event)
 
 void TPlotCanvas::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         layout_.reset();
+        minimumSize_ = SmallestSize();
+        updateGeometry();
+    }
     QWidget::changeEvent(event);
 }
 

@@ -3,7 +3,8 @@
 // double-click or the right button goes back to the whole plot) and the
 // values of the point under the mouse in a tool tip. Its layout is kept
 // until its size, font, content or zoom change; images, SVG and PDF are
-// painted by the same code into a layout of their own.
+// painted by the same code into a layout of their own. It is never so
+// small that an axis title is cut.
 
 #include <QPointer>
 #include <QRubberBand>
@@ -47,7 +48,12 @@ public:
     // Paints the whole plot into the rectangle of any paint device.
     void Paint(QPainter& painter, const QRectF& area) const;
 
+    // The layout on the screen.
+    const TPlotLayout& Layout() const;
+
     QSize sizeHint() const override { return {720, 480}; }
+    // Large enough for the axis titles along the plot area.
+    QSize minimumSizeHint() const override { return minimumSize_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -61,8 +67,7 @@ protected:
 
 private:
     TPlotRanges ShownRanges() const;
-    // The layout on the widget, made again only after a change.
-    const TPlotLayout& Layout() const;
+    QSize SmallestSize() const;
     // Forgets the layout and the hovered sample, and paints again.
     void Changed();
     void Hover(QPoint position, QPoint globalPosition);
@@ -70,7 +75,8 @@ private:
     TPlotContent content_;
     std::optional<TPlotRanges> zoom_;
     std::optional<TSampleRef> hovered_;
-    mutable std::optional<TPlotLayout> layout_;
+    mutable std::optional<TPlotLayout> layout_;  // made again only after a change
+    QSize minimumSize_;
     QPoint bandStart_;
     QPointer<QRubberBand> band_;
 };

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -23,6 +24,7 @@
 #include "plottexts.h"
 #include "toolkit/controlwordguard.h"
 #include "toolkit/errorbox.h"
+#include "windowplacement.h"
 
 namespace rdcalc {
 
@@ -40,6 +42,8 @@ bool SameInputs(const TProblemParams& a, const TProblemParams& b)
 }
 
 const char kTitle[] = "Графики";
+const QSize kSize(920, 660);
+constexpr int kGap = 8;  // pixels between the main window and this one
 const char* const kTabNames[kPlotViewCount] = {"Профиль n(x)", "Эволюция n(t)", "Сходимость"};
 // By TExportFormat.
 const char* const kFilters[] = {"Изображение PNG (*.png)", "Рисунок SVG (*.svg)", "Документ PDF (*.pdf)",
@@ -63,9 +67,9 @@ QPushButton* NewButton(const char* caption, const char* tip, QWidget* owner)
 TPlotWindow::TPlotWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setWindowTitle(kTitle);
-    resize(920, 660);
+    resize(kSize);
     if (owner)
-        move(owner->frameGeometry().topLeft() + QPoint(60, 50));
+        PlaceBeside(*owner);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(NewTabs(), 1);
@@ -73,6 +77,20 @@ TPlotWindow::TPlotWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     layout->addWidget(NewStatusLine());
     Connect();
     UpdateButtons();
+}
+
+// Beside the owner, within its screen, with a frame like the owner's.
+void TPlotWindow::PlaceBeside(const QWidget& owner)
+{
+    const QRect ownerFrame = owner.frameGeometry();
+    const QMargins frame(owner.geometry().left() - ownerFrame.left(), owner.geometry().top() - ownerFrame.top(),
+                         ownerFrame.right() - owner.geometry().right(),
+                         ownerFrame.bottom() - owner.geometry().bottom());
+    const QScreen* screen = owner.screen();
+    const QRect available = screen ? screen->availableGeometry() : ownerFrame;
+    const QRect placed = FrameBeside(ownerFrame, kSize.grownBy(frame), available, kGap);
+    resize(placed.size().shrunkBy(frame));
+    move(placed.topLeft());
 }
 
 QWidget* TPlotWindow::NewTabs()

@@ -75,6 +75,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void PlaceBeside(const QWidget& owner);
     QWidget* NewTabs();
     QLayout* NewButtonRow();
     QWidget* NewStatusLine();
