@@ -7,6 +7,7 @@
 // them) or nothing at all.
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -15,6 +16,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTabBar>
+#include <QToolButton>
+#include <QWheelEvent>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +42,7 @@
 #include "pointbits.h"
 #include "qtestmain.h"
 #include "ui/plots/plotcanvas.h"
+#include "ui/plots/plotexport.h"
 #include "ui/plots/plottexts.h"
 #include "ui/plots/plotwindow.h"
 #include "ui/plots/windowplacement.h"
@@ -49,6 +54,7 @@ using namespace rdcalc::test;
 Q_DECLARE_METATYPE(rdcalc::TEntryTexts)
 Q_DECLARE_METATYPE(rdcalc::TPlotView)
 Q_DECLARE_METATYPE(rdcalc::TExportFormat)
+Q_DECLARE_METATYPE(Qt::KeyboardModifier)
 
 namespace {
 
@@ -107,6 +113,24 @@ void Settle()
     QCoreApplication::processEvents();
 }
 
+double Span(TAxisRange range)
+{
+    return range.To - range.From;
+}
+
+bool Near(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-9 * std::max({std::fabs(a), std::fabs(b), 1.0});
+}
+
+// Turns the mouse's wheel over the widget by so many eighths of a degree.
+void Wheel(QWidget* widget, QPointF at, int angle)
+{
+    QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+}
+
 QStringList FilesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -163,6 +187,16 @@ class TPlotWindowTest : public QObject {
     {
         window_->Refresh(texts);
         return Computed();
+    }
+
+    // The profile of the default inputs, drawn and shown.
+    TPlotCanvas* ShownProfile()
+    {
+        if (!Draw(kDefault))
+            qFatal("the default plots were not computed");
+        window_->ShowView(TPlotView::Profile);
+        Settle();
+        return window_->Canvas(TPlotView::Profile);
     }
 
 private slots:
@@ -603,19 +637,28 @@ private slots:
         QVERIFY(QToolTip::text().contains(separator));
     }
 
-    // A rubber band zooms into its rectangle; a double-click and the
-    // button show the whole plot again; a new request starts unzoomed.
+    // A rubber band drawn with Shift (or Ctrl) zooms into its rectangle; a
+    // double-click and the button show the whole plot again; a new request
+    // starts unzoomed.
+    void zoomAndReset_data()
+    {
+        QTest::addColumn<Qt::KeyboardModifier>("modifier");
+        QTest::newRow("Shift") << Qt::ShiftModifier;
+        QTest::newRow("Ctrl") << Qt::ControlModifier;
+    }
+
     void zoomAndReset()
     {
+        QFETCH(Qt::KeyboardModifier, modifier);
         QVERIFY(Draw(kDefault));
         window_->ShowView(TPlotView::Profile);
         Settle();
         TPlotCanvas* canvas = window_->Canvas(TPlotView::Profile);
         const QPointF a = *canvas->PositionOf({0, 32}), b = *canvas->PositionOf({0, 96});
         const TAxisRange whole = canvas->XRange();
-        QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(int(a.x()), int(a.y()) - 30));
+        QTest::mousePress(canvas, Qt::LeftButton, modifier, QPoint(int(a.x()), int(a.y()) - 30));
         QTest::mouseMove(canvas, QPoint(int(b.x()), int(b.y()) + 30));
-        QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(int(b.x()), int(b.y()) + 30));
+        QTest::mouseRelease(canvas, Qt::LeftButton, modifier, QPoint(int(b.x()), int(b.y()) + 30));
         QVERIFY(canvas->Zoomed());
         const TAxisRange zoomed = canvas->XRange();
         const double x32 = window_->Data()->Request().ProfileX[32], x96 = window_->Data()->Request().ProfileX[96];
@@ -636,6 +679,148 @@ private slots:
         canvas->ZoomTo(a.toPoint(), b.toPoint());
         QVERIFY(Draw({"1", "1000", "1", "1"}));
         QVERIFY(!canvas->Zoomed());
+    }
+
+    // The wheel zooms about the pointer, which stays on the same values;
+    // over an axis it zooms along that axis alone.
+    void wheelZoomsAboutThePointer()
+    {
+        TPlotCanvas* canvas = ShownProfile();
+        const QPointF at = *canvas->PositionOf({0, 100});
+        const QPointF value = canvas->Layout().Unmap(at);
+        const TPlotRanges before{canvas->XRange(), canvas->YRange()};
+        Wheel(canvas, at, 120);
+        QVERIFY(canvas->Zoomed());
+        QVERIFY(Near(Span(canvas->XRange()), Span(before.X) / 1.25) &&
+                Near(Span(canvas->YRange()), Span(before.Y) / 1.25));
+        const QPointF still = canvas->Layout().Unmap(at);
+        QVERIFY(Near(still.x(), value.x()) && Near(still.y(), value.y()));
+        Wheel(canvas, at, -120);
+        QVERIFY(Near(canvas->XRange().From, before.X.From) && Near(canvas->YRange().To, before.Y.To));
+
+        // Below the plot, over the x axis: x alone.
+        const QRectF plot = canvas->Layout().Plot;
+        const TAxisRange y = canvas->YRange();
+        Wheel(canvas, QPointF(plot.center().x(), plot.bottom() + 10), 240);
+        QVERIFY(Near(Span(canvas->XRange()), Span(before.X) / 1.25 / 1.25));
+        QCOMPARE(canvas->YRange().From, y.From);
+        QCOMPARE(canvas->YRange().To, y.To);
+
+        // On a logarithmic axis, in decades.
+        window_->ShowView(TPlotView::Convergence);
+        Settle();
+        TPlotCanvas* convergence = window_->Canvas(TPlotView::Convergence);
+        const TAxisRange decades = convergence->XRange();
+        Wheel(convergence, convergence->Layout().Plot.center(), 120);
+        QVERIFY(Near(std::log10(convergence->XRange().To) - std::log10(convergence->XRange().From),
+                     (std::log10(decades.To) - std::log10(decades.From)) / 1.25));
+    }
+
+    // A drag moves the plot with the mouse: the values under the pointer
+    // follow it.
+    void dragMovesThePlot()
+    {
+        TPlotCanvas* canvas = ShownProfile();
+        const QPoint from = canvas->PositionOf({0, 100})->toPoint(), to = from + QPoint(120, 60);
+        const QPointF value = canvas->Layout().Unmap(from);
+        QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+        QTest::mouseMove(canvas, from + QPoint(40, 20));
+        QTest::mouseMove(canvas, to);
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
+        const QPointF moved = canvas->Layout().Unmap(to);
+        QVERIFY(Near(moved.x(), value.x()) && Near(moved.y(), value.y()));
+        // One drag, one step back.
+        QVERIFY(canvas->CanGoBack());
+        canvas->GoBack();
+        QVERIFY(!canvas->Zoomed() && !canvas->CanGoBack());
+    }
+
+    // What was shown, back and forward: by the buttons, Alt+Left and
+    // Alt+Right; a run of like changes (the wheel at one place, one drag,
+    // the arrows one after another) is one step, and a new change forgets
+    // the way forward.
+    void zoomHistoryGoesBackAndForward()
+    {
+        TPlotCanvas* canvas = ShownProfile();
+        QVERIFY(!window_->BackButton->isEnabled() && !window_->ForwardButton->isEnabled());
+        const QPointF at = canvas->Layout().Plot.center();
+        auto shown = [canvas] { return std::make_pair(canvas->XRange().From, canvas->YRange().To); };
+        Wheel(canvas, at, 120);
+        Wheel(canvas, at, 120);
+        const auto wheeled = shown();
+        canvas->setFocus();
+        QTest::keyClick(canvas, Qt::Key_Right);
+        QTest::keyClick(canvas, Qt::Key_Right);
+        const auto moved = shown();
+        QTest::keyClick(canvas, Qt::Key_Plus);
+        const auto zoomed = shown();
+        QVERIFY(window_->BackButton->isEnabled() && !window_->ForwardButton->isEnabled());
+
+        QTest::mouseClick(window_->BackButton, Qt::LeftButton);
+        QCOMPARE(shown(), moved);
+        QTest::keyClick(window_.get(), Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(shown(), wheeled);
+        QTest::keyClick(window_.get(), Qt::Key_Left, Qt::AltModifier);
+        QVERIFY(!canvas->Zoomed());
+        QVERIFY(!window_->BackButton->isEnabled() && window_->ForwardButton->isEnabled());
+        QTest::keyClick(window_.get(), Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(shown(), wheeled);
+        QTest::mouseClick(window_->ForwardButton, Qt::LeftButton);
+        QCOMPARE(shown(), moved);
+        QTest::mouseClick(window_->ForwardButton, Qt::LeftButton);
+        QCOMPARE(shown(), zoomed);
+        QTest::mouseClick(window_->BackButton, Qt::LeftButton);
+        QCOMPARE(shown(), moved);
+
+        QTest::keyClick(canvas, Qt::Key_Home);
+        QVERIFY(!canvas->Zoomed());
+        QVERIFY(!window_->ForwardButton->isEnabled());
+        QTest::mouseClick(window_->BackButton, Qt::LeftButton);
+        QCOMPARE(shown(), moved);
+    }
+
+    // The plot and its controls from the keyboard: Tab reaches the plot,
+    // whose arrows move it by a tenth, + and - zoom about its middle, Home
+    // shows it whole; Tab goes on to the controls.
+    void keyboardReachesAndMovesThePlot()
+    {
+        TPlotCanvas* canvas = ShownProfile();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QTabBar* tabs = window_->findChild<QTabBar*>();
+        tabs->setFocus();
+        QTest::keyClick(tabs, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), canvas);
+
+        const TPlotRanges whole{canvas->XRange(), canvas->YRange()};
+        QTest::keyClick(canvas, Qt::Key_Right);
+        QVERIFY(Near(canvas->XRange().From, whole.X.From + Span(whole.X) / 10));
+        QTest::keyClick(canvas, Qt::Key_Up);
+        QVERIFY(Near(canvas->YRange().From, whole.Y.From + Span(whole.Y) / 10));
+        QTest::keyClick(canvas, Qt::Key_Minus);
+        QVERIFY(Near(Span(canvas->XRange()), Span(whole.X) * 1.25));
+        QTest::keyClick(canvas, Qt::Key_Plus);
+        QVERIFY(Near(Span(canvas->XRange()), Span(whole.X)));
+        QTest::keyClick(canvas, Qt::Key_Home);
+        QVERIFY(!canvas->Zoomed());
+
+        QTest::keyClick(canvas, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window_->DerivativeBox);
+        QTest::keyClick(window_->DerivativeBox, Qt::Key_Space);
+        QVERIFY(window_->DerivativeBox->isChecked());
+        QVERIFY(!window_->Canvas(TPlotView::Profile)->Content().Curves.back().Name.rfind("dn/dx", 0));
+    }
+
+    // Ctrl+C puts the picture of the view shown on the clipboard.
+    void copyPutsTheViewOnTheClipboard()
+    {
+        TPlotCanvas* canvas = ShownProfile();
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(window_.get(), Qt::Key_C, Qt::ControlModifier);
+        const QImage copied = QGuiApplication::clipboard()->image();
+        QCOMPARE(copied.size(), canvas->size() * 2);
+        QCOMPARE(copied.convertToFormat(QImage::Format_ARGB32),
+                 ViewImage(*canvas, canvas->size()).convertToFormat(QImage::Format_ARGB32));
     }
 
     // Each view to each format: the file is complete, opens as what it

@@ -1,7 +1,8 @@
 #include "plotcanvas.h"
 
-#include <QMouseEvent>
+#include <QEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <QToolTip>
 #include <cmath>
 
@@ -12,8 +13,6 @@ namespace rdcalc {
 namespace {
 
 constexpr qreal kHoverReach = 8;  // pixels from a sample that still hover it
-constexpr int kSmallestZoom = 6;  // pixels of a rubber band that zoom
-constexpr int kSmallestWidth = 320, kSmallestHeight = 240;
 
 }  // namespace
 
@@ -21,40 +20,25 @@ TPlotCanvas::TPlotCanvas(QWidget* owner) : QWidget(owner)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    minimumSize_ = SmallestSize();
+    setFocusPolicy(Qt::StrongFocus);
+    minimumSize_ = SmallestPlotSize(content_, QFontMetricsF(font(), this));
 }
 
 void TPlotCanvas::SetContent(TPlotContent content, bool keepZoom)
 {
     content_ = std::move(content);
-    if (!keepZoom)
+    lastGesture_ = {};
+    if (!keepZoom) {
         zoom_.reset();
+        history_.Clear();
+        if (OnShownChanged)
+            OnShownChanged();
+    }
     Changed();
-    if (const QSize smallest = SmallestSize(); smallest != minimumSize_) {
+    if (const QSize smallest = SmallestPlotSize(content_, QFontMetricsF(font(), this)); smallest != minimumSize_) {
         minimumSize_ = smallest;
         updateGeometry();
     }
-}
-
-// The smallest size that leaves the plot area room for the axis titles.
-QSize TPlotCanvas::SmallestSize() const
-{
-    const QFontMetricsF metrics(font(), const_cast<TPlotCanvas*>(this));
-    const qreal room = metrics.horizontalAdvance("00");
-    QSize size(kSmallestWidth, kSmallestHeight);
-    // The legend's rows follow the width: a few rounds settle it.
-    for (int round = 0; round < 4; ++round) {
-        const TPlotLayout layout = LayOutPlot(content_, ContentRanges(content_), QRectF(QPointF(), size), metrics);
-        const qreal wider =
-            metrics.horizontalAdvance(QString::fromStdString(content_.XTitle)) + room - layout.Plot.width();
-        const qreal taller =
-            metrics.horizontalAdvance(QString::fromStdString(content_.YTitle)) + room - layout.Plot.height();
-        if (wider <= 0 && taller <= 0)
-            break;
-        size += QSize(static_cast<int>(std::ceil(std::max<qreal>(wider, 0))),
-                      static_cast<int>(std::ceil(std::max<qreal>(taller, 0))));
-    }
-    return size;
 }
 
 TPlotRanges TPlotCanvas::ShownRanges() const
@@ -86,6 +70,80 @@ void TPlotCanvas::Changed()
     update();
 }
 
+void TPlotCanvas::Show(std::optional<TPlotRanges> ranges, TGesture gesture)
+{
+    if (gesture.Kind == TGesture::Single || !(gesture == lastGesture_))
+        history_.Record(zoom_);
+    lastGesture_ = gesture;
+    zoom_ = ranges;
+    Changed();
+    if (OnShownChanged)
+        OnShownChanged();
+}
+
+void TPlotCanvas::ZoomTo(QPoint from, QPoint to)
+{
+    const TPlotLayout& layout = Layout();
+    const QRectF band = QRectF(QPointF(from), QPointF(to)).normalized().intersected(layout.Plot);
+    if (band.width() < 1 || band.height() < 1)
+        return;
+    const QPointF low = layout.Unmap(band.bottomLeft()), high = layout.Unmap(band.topRight());
+    const TPlotRanges ranges{{low.x(), high.x()}, {low.y(), high.y()}};
+    if (ShowableRange(ranges.X, content_.LogX) && ShowableRange(ranges.Y, content_.LogY))
+        Show(ranges, {});
+}
+
+TPlotRanges TPlotCanvas::ZoomedAbout(QPointF position, double factor, TZoomAxes axes) const
+{
+    const TPlotLayout& layout = Layout();
+    TPlotRanges ranges = ShownRanges();
+    if (axes != TZoomAxes::Y)
+        ranges.X = ZoomedRange(ranges.X, content_.LogX, (position.x() - layout.X.Start) / layout.X.Length, factor);
+    if (axes != TZoomAxes::X)
+        ranges.Y = ZoomedRange(ranges.Y, content_.LogY, (position.y() - layout.Y.Start) / layout.Y.Length, factor);
+    return ranges;
+}
+
+void TPlotCanvas::ZoomAbout(QPointF position, double factor, TZoomAxes axes)
+{
+    Show(ZoomedAbout(position, factor, axes), {});
+}
+
+void TPlotCanvas::Pan(double xShare, double yShare)
+{
+    TPlotRanges ranges = ShownRanges();
+    ranges.X = PannedRange(ranges.X, content_.LogX, xShare);
+    ranges.Y = PannedRange(ranges.Y, content_.LogY, yShare);
+    Show(ranges, {});
+}
+
+void TPlotCanvas::ResetZoom()
+{
+    if (zoom_)
+        Show(std::nullopt, {});
+}
+
+void TPlotCanvas::GoBack()
+{
+    if (history_.CanGoBack())
+        Restore(history_.GoBack(zoom_));
+}
+
+void TPlotCanvas::GoForward()
+{
+    if (history_.CanGoForward())
+        Restore(history_.GoForward(zoom_));
+}
+
+void TPlotCanvas::Restore(const std::optional<TPlotRanges>& ranges)
+{
+    lastGesture_ = {};
+    zoom_ = ranges;
+    Changed();
+    if (OnShownChanged)
+        OnShownChanged();
+}
+
 void TPlotCanvas::Paint(QPainter& painter, const QRectF& area) const
 {
     PaintPlot(painter, LayOutPlot(content_, ShownRanges(), area, QFontMetricsF(painter.font(), painter.device())),
@@ -97,6 +155,13 @@ void TPlotCanvas::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setFont(font());
     PaintPlot(painter, Layout(), content_);
+    if (hasFocus()) {
+        // Where the keys act, as the style draws a focus.
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = Layout().Plot.toAlignedRect().adjusted(-3, -3, 3, 3);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
     if (const std::optional<QPointF> at = hovered_ ? PositionOf(*hovered_) : std::nullopt) {
         painter.setRenderHint(QPainter::Antialiasing);
         const TPlotCurve& curve = content_.Curves[static_cast<std::size_t>(hovered_->Curve)];
@@ -116,7 +181,7 @@ void TPlotCanvas::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange) {
         layout_.reset();
-        minimumSize_ = SmallestSize();
+        minimumSize_ = SmallestPlotSize(content_, QFontMetricsF(font(), this));
         updateGeometry();
     }
     QWidget::changeEvent(event);
@@ -164,23 +229,6 @@ std::optional<TSampleRef> TPlotCanvas::SampleAt(QPointF position) const
     return nearest;
 }
 
-void TPlotCanvas::ZoomTo(QPoint from, QPoint to)
-{
-    const TPlotLayout& layout = Layout();
-    const QRectF band = QRectF(QPointF(from), QPointF(to)).normalized().intersected(layout.Plot);
-    if (band.width() < 1 || band.height() < 1)
-        return;
-    const QPointF low = layout.Unmap(band.bottomLeft()), high = layout.Unmap(band.topRight());
-    zoom_ = TPlotRanges{{low.x(), high.x()}, {low.y(), high.y()}};
-    Changed();
-}
-
-void TPlotCanvas::ResetZoom()
-{
-    zoom_.reset();
-    Changed();
-}
-
 void TPlotCanvas::Hover(QPoint position, QPoint globalPosition)
 {
     const std::optional<TSampleRef> sample = SampleAt(position);
@@ -193,55 +241,6 @@ void TPlotCanvas::Hover(QPoint position, QPoint globalPosition)
         QToolTip::hideText();
     else
         QToolTip::showText(globalPosition, QString::fromStdString(text), this);
-}
-
-void TPlotCanvas::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::RightButton) {
-        ResetZoom();
-        return;
-    }
-    if (event->button() != Qt::LeftButton)
-        return;
-    bandStart_ = event->position().toPoint();
-    if (!band_)
-        band_ = new QRubberBand(QRubberBand::Rectangle, this);
-    band_->setGeometry(QRect(bandStart_, QSize()));
-    band_->show();
-}
-
-void TPlotCanvas::mouseMoveEvent(QMouseEvent* event)
-{
-    const QPoint position = event->position().toPoint();
-    if (band_ && band_->isVisible()) {
-        band_->setGeometry(QRect(bandStart_, position).normalized());
-        return;
-    }
-    Hover(position, event->globalPosition().toPoint());
-}
-
-void TPlotCanvas::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton || !band_ || !band_->isVisible())
-        return;
-    band_->hide();
-    const QPoint end = event->position().toPoint();
-    if (std::abs(end.x() - bandStart_.x()) >= kSmallestZoom && std::abs(end.y() - bandStart_.y()) >= kSmallestZoom)
-        ZoomTo(bandStart_, end);
-}
-
-void TPlotCanvas::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        ResetZoom();
-}
-
-void TPlotCanvas::leaveEvent(QEvent*)
-{
-    if (hovered_) {
-        hovered_.reset();
-        update();
-    }
 }
 
 }  // namespace rdcalc

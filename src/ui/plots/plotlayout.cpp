@@ -179,4 +179,21 @@ TPlotLayout LayOutPlot(const TPlotContent& content, const TPlotRanges& ranges, c
     return layout;
 }
 
+QSize SmallestPlotSize(const TPlotContent& content, const QFontMetricsF& metrics)
+{
+    const qreal room = metrics.horizontalAdvance("00");
+    QSize size(320, 240);
+    // The legend's rows follow the width: a few rounds settle it.
+    for (int round = 0; round < 4; ++round) {
+        const TPlotLayout layout = LayOutPlot(content, ContentRanges(content), QRectF(QPointF(), size), metrics);
+        const qreal wider = Advance(metrics, content.XTitle) + room - layout.Plot.width();
+        const qreal taller = Advance(metrics, content.YTitle) + room - layout.Plot.height();
+        if (wider <= 0 && taller <= 0)
+            break;
+        size += QSize(static_cast<int>(std::ceil(std::max<qreal>(wider, 0))),
+                      static_cast<int>(std::ceil(std::max<qreal>(taller, 0))));
+    }
+    return size;
+}
+
 }  // namespace rdcalc

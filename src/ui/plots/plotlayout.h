@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QRectF>
+#include <QSize>
 #include <vector>
 
 #include "axisticks.h"
@@ -60,5 +61,9 @@ constexpr qreal kLegendLine = 28;
 // these metrics.
 TPlotLayout LayOutPlot(const TPlotContent& content, const TPlotRanges& ranges, const QRectF& area,
                        const QFontMetricsF& metrics);
+
+// The smallest area in which the content's plot leaves its axis titles
+// room along the plot area.
+QSize SmallestPlotSize(const TPlotContent& content, const QFontMetricsF& metrics);
 
 }  // namespace rdcalc

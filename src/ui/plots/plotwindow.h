@@ -5,10 +5,11 @@
 // convergence of the residual with the term count. The points are
 // computed off the window's thread, a coarse curve first; a new request,
 // closing the window or its end cancels the running computation. Each
-// view can be written to PNG, SVG, PDF and CSV files.
+// view can be written to PNG, SVG, PDF and CSV files or copied to the
+// clipboard as a picture; the mouse and the keys zoom and move it, back and
+// forward through what was shown (TPlotCanvas).
 
 #include <QWidget>
-#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -16,6 +17,7 @@
 #include "plotcomputation.h"
 #include "plotcurves.h"
 #include "plotdata.h"
+#include "plotsession.h"
 #include "plotexport.h"
 
 class QCheckBox;
@@ -23,6 +25,7 @@ class QLayout;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
+class QToolButton;
 
 namespace rdcalc {
 
@@ -36,8 +39,8 @@ public:
 
     // Reads the entry texts as the compute command does and draws the
     // views for them; a text that is not a number is said in the status
-    // line, with its field. Inputs of the same values as those drawn
-    // (or being drawn) are not computed again, and the zoom stays.
+    // line, with its field. Inputs of the same values as those drawn (or
+    // being drawn) are not computed again, and the zoom stays.
     void Refresh(const TEntryTexts& texts);
     // Shows the window, minimised or hidden as it may be, above the others
     // and active.
@@ -47,19 +50,23 @@ public:
     TPlotView CurrentView() const;
     void ShowView(TPlotView view);
     // The points so far; none when the texts could not be read.
-    const TPlotData* Data() const { return data_.get(); }
+    const TPlotData* Data() const { return session_.Data(); }
     // The status line of the view shown, and its tool tip, which holds
     // each remark on a line of its own.
     QString StatusText() const;
     QString StatusToolTip() const;
-    bool Computing() const { return computation_ != nullptr && computing_; }
+    bool Computing() const { return session_.Computing(); }
 
     // Writes the view to the file; a failure shows in the error box.
     // Returns whether the file was written.
     bool Export(TPlotView view, TExportFormat format, const QString& path);
+    // Puts the picture of the view shown on the clipboard (Ctrl+C).
+    void CopyView();
 
     QCheckBox* DerivativeBox;
     QCheckBox* SecondDerivativeBox;
+    QToolButton* BackButton;
+    QToolButton* ForwardButton;
     QPushButton* ResetZoomButton;
     QPushButton* PngButton;
     QPushButton* SvgButton;
@@ -75,17 +82,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void PlaceBeside(const QWidget& owner);
+    void SizeAndPlace(const QWidget* owner);
     QWidget* NewTabs();
     QLayout* NewButtonRow();
     QWidget* NewStatusLine();
     void Connect();
-
-    // Runs the action on the window's thread, unless a newer request has
-    // come meanwhile.
-    template <class TAction>
-    void Post(std::uint64_t generation, TAction action);
-    TPlotComputation::TReceiver Receiver(std::uint64_t generation);
 
     TCurveChoice CurveChoice() const;
     void StopComputation();
@@ -103,13 +104,9 @@ private:
     TElidedLabel* status_;
     QProgressBar* progress_;
 
-    std::unique_ptr<TPlotData> data_;
-    std::unique_ptr<TPlotComputation> computation_;
-    bool computing_ = false;
-    bool drawn_ = false;            // the computation of data_ has ended normally
-    std::uint64_t generation_ = 0;  // of the request whose results are taken
-    std::string inputText_;         // which text could not be read, and why
-    std::string failureText_;       // a computation's own failure
+    TPlotSession session_;
+    std::string inputText_;    // which text could not be read, and why
+    std::string failureText_;  // a computation's own failure
     QString lastFolder_;
 };
 
