@@ -716,6 +716,37 @@ private slots:
                      (std::log10(decades.To) - std::log10(decades.From)) / 1.25));
     }
 
+    // However far the wheel turns or the arrows move, what is shown stays
+    // a range the axes can show: finite, open, within the positive doubles
+    // on a logarithmic axis.
+    void zoomAndMoveStopAtTheirEnds()
+    {
+        ShownProfile();
+        for (const TPlotView view : {TPlotView::Profile, TPlotView::Convergence}) {
+            window_->ShowView(view);
+            Settle();
+            TPlotCanvas* canvas = window_->Canvas(view);
+            const QPointF at = canvas->Layout().Plot.center();
+            auto showable = [canvas] {
+                const TAxisRange x = canvas->XRange(), y = canvas->YRange();
+                const bool log = canvas->Content().LogX;
+                return std::isfinite(x.From) && std::isfinite(x.To) && x.From < x.To && std::isfinite(y.From) &&
+                       std::isfinite(y.To) && y.From < y.To && (!log || (x.From > 0 && y.From > 0));
+            };
+            for (int notch = 0; notch < 400; ++notch)
+                Wheel(canvas, at, 120);
+            QVERIFY(showable());
+            QVERIFY(!canvas->Layout().X.Ticks.empty() && !canvas->Layout().Y.Ticks.empty());
+            for (int notch = 0; notch < 8000; ++notch)
+                Wheel(canvas, at, -120);
+            QVERIFY(showable());
+            canvas->setFocus();
+            for (int step = 0; step < 8000; ++step)
+                QTest::keyClick(canvas, Qt::Key_Left);
+            QVERIFY(showable());
+        }
+    }
+
     // A drag moves the plot with the mouse: the values under the pointer
     // follow it.
     void dragMovesThePlot()
