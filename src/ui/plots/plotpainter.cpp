@@ -125,9 +125,23 @@ bool PaintCurve(QPainter& painter, const TPlotLayout& layout, const TPlotCurve& 
     return anyValue;
 }
 
-// The line across the plot, and its text at the line's end nearer the
-// plot's top right, on the side of the line with room.
-void PaintMark(QPainter& painter, const TPlotLayout& layout, const TPlotMark& mark, qreal line)
+// Whether the first curve begins above the height (in pixels): a curve that
+// tends to a value begins away from it.
+bool CurveBeginsAbove(const TPlotLayout& layout, const TPlotContent& content, qreal height)
+{
+    if (content.Curves.empty())
+        return false;
+    for (const QPointF& sample : content.Curves.front().Samples)
+        if (HasValue(sample, layout.X.Log, layout.Y.Log))
+            return layout.Map(sample).y() < height;
+    return false;
+}
+
+// The line across the plot, and its text: a vertical line's at its top, on
+// the side with more room; a horizontal line's at its left end, on the side
+// away from where the curve begins.
+void PaintMark(QPainter& painter, const TPlotLayout& layout, const TPlotContent& content, const TPlotMark& mark,
+               qreal line)
 {
     const TAxisLayout& axis = mark.Horizontal ? layout.Y : layout.X;
     if (!HasValue({mark.Value, mark.Value}, axis.Log, axis.Log))
@@ -145,9 +159,10 @@ void PaintMark(QPainter& painter, const TPlotLayout& layout, const TPlotMark& ma
     QRectF box;
     int alignment = 0;
     if (mark.Horizontal) {
-        const bool below = at - line - 2 < plot.top();
-        box = QRectF(plot.right() - 406, below ? at + 2 : at - line - 2, 400, line);
-        alignment = Qt::AlignRight | Qt::AlignVCenter;
+        const bool below =
+            CurveBeginsAbove(layout, content, at) ? at + line + 2 <= plot.bottom() : at - line - 2 < plot.top();
+        box = QRectF(plot.left() + 6, below ? at + 2 : at - line - 2, plot.width() - 12, line);
+        alignment = Qt::AlignLeft | Qt::AlignVCenter;
     } else {
         const bool leftOfIt = at > plot.center().x();
         box = QRectF(leftOfIt ? at - 206 : at + 6, plot.top() + 4, 200, line);
@@ -182,7 +197,7 @@ void PaintPlot(QPainter& painter, const TPlotLayout& layout, const TPlotContent&
     for (const TPlotCurve& curve : content.Curves)
         anyValue = PaintCurve(painter, layout, curve) || anyValue;
     for (const TPlotMark& mark : content.Marks)
-        PaintMark(painter, layout, mark, line);
+        PaintMark(painter, layout, content, mark, line);
     painter.restore();
 
     if (!anyValue && !content.EmptyText.empty()) {
