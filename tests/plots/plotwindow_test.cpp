@@ -834,6 +834,12 @@ private slots:
         QVERIFY(Near(Span(canvas->XRange()), Span(whole.X)));
         QTest::keyClick(canvas, Qt::Key_Home);
         QVERIFY(!canvas->Zoomed());
+        // Ctrl+Tab goes on to the next view.
+        QTest::keyClick(canvas, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(window_->CurrentView(), TPlotView::Evolution);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(window_->CurrentView(), TPlotView::Profile);
+        canvas->setFocus();
 
         QTest::keyClick(canvas, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), window_->DerivativeBox);
