@@ -276,24 +276,22 @@ private slots:
         canvas->ZoomTo(canvas->rect().center() - QPoint(50, 50), canvas->rect().center() + QPoint(50, 50));
         QVERIFY(canvas->Zoomed());
 
-        plots->showMinimized();
-        form_->activateWindow();
-        QTRY_VERIFY(form_->isActiveWindow());
-        QTest::keyClick(form_->Edit4, Qt::Key_F2);
-        QVERIFY(plots->isVisible() && !plots->isMinimized());
-        QTRY_VERIFY(plots->isActiveWindow());
-        QVERIFY(!plots->Computing());
-        QCOMPARE(ended, 1);
-        QVERIFY(canvas->Zoomed());
-
-        plots->close();
-        form_->activateWindow();
-        QTRY_VERIFY(form_->isActiveWindow());
-        QTest::mouseClick(form_->Button3, Qt::LeftButton);
-        QVERIFY(plots->isVisible() && !plots->isMinimized());
-        QTRY_VERIFY(plots->isActiveWindow());
-        QVERIFY(!plots->Computing());
-        QVERIFY(canvas->Zoomed());
+        // Minimised, then F2; closed, then the button.
+        const std::pair<std::function<void()>, std::function<void()>> ways[] = {
+            {[plots] { plots->showMinimized(); }, [this] { QTest::keyClick(form_->Edit4, Qt::Key_F2); }},
+            {[plots] { plots->close(); }, [this] { QTest::mouseClick(form_->Button3, Qt::LeftButton); }},
+        };
+        for (const auto& [putAway, bringBack] : ways) {
+            putAway();
+            form_->activateWindow();
+            QTRY_VERIFY(form_->isActiveWindow());
+            bringBack();
+            QVERIFY(plots->isVisible() && !plots->isMinimized());
+            QTRY_VERIFY(plots->isActiveWindow());
+            QVERIFY(!plots->Computing());
+            QCOMPARE(ended, 1);
+            QVERIFY(canvas->Zoomed());
+        }
     }
 
     // A compute that ends normally draws the open plots again for the

@@ -17,8 +17,8 @@
 #include "plotcomputation.h"
 #include "plotcurves.h"
 #include "plotdata.h"
-#include "plotsession.h"
 #include "plotexport.h"
+#include "plotsession.h"
 
 class QCheckBox;
 class QLayout;
