@@ -1,8 +1,9 @@
 // The plot window at the main window's default inputs (D = 1, 100000
 // terms, x = 1, t = 1): the time from the request to the three views
 // drawn from all their points, and to the coarse curves of all three.
-// Each run asks for the plots anew in one window and waits for its
-// computation's end, then draws each view as the screen would.
+// Each run asks for the plots anew in one window (after texts that cannot
+// be read, since the same inputs again would compute nothing) and waits for
+// its computation's end, then draws each view as the screen would.
 //   plotviews [RUNS]     (default 10; the first run also checks the
 //                         processor's stand-ins)
 
@@ -56,6 +57,7 @@ int main(int argc, char** argv)
 
     std::vector<double> full, coarse;
     for (int run = 0; run < runs; ++run) {
+        window.Refresh({"", "", "", ""});
         bool complete = false;
         window.OnComplete = [&] { complete = true; };
         QElapsedTimer timer;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The plot window under Xvfb, driven by real key events (xdotool):
 #  1. types x = 1, t = 1 and Enter into the main window, presses F2 and
-#     checks that a window whose title begins with "Графики" opens; saves
+#     checks that a window whose title begins with "Графики" opens within
+#     the screen; saves
 #     its three views as docs/plots-profile.png, docs/plots-evolution.png
 #     and docs/plots-convergence.png, and the values shown for the point
 #     under the mouse as docs/plots-hover.png;
@@ -9,7 +10,9 @@
 #     computes as before, and the plots are drawn again for t = 2;
 #  3. types the largest term count, presses F2 (a computation of hours),
 #     closes the plot window with Escape and checks that the program then
-#     uses no processor time: the computation was cancelled.
+#     uses no processor time: the computation was cancelled;
+#  4. presses F2 again: the closed plot window comes back and computes
+#     anew, until Escape closes it again.
 # Usage: scripts/plotwindow.sh [build directory, default "build"]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,6 +34,12 @@ plots=$(timeout 10 xdotool search --sync --onlyvisible --name '^Графики')
 plots=${plots%%$'\n'*}
 echo "F2 opened: $(title "$plots")"
 [[ "$(title "$plots")" == Графики* ]] || fail "the plot window's title does not begin with Графики"
+# Within the screen, wherever there was room for it beside the main window.
+eval "$(xdotool getwindowgeometry --shell "$plots")"
+read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+echo "the plot window opened at $X,$Y, $WIDTH x $HEIGHT, on a screen of $screen_width x $screen_height"
+(( X >= 0 && Y >= 0 && X + WIDTH <= screen_width && Y + HEIGHT <= screen_height )) ||
+  fail "the plot window opened beyond the screen"
 xdotool windowmove --sync "$plots" 0 0
 sleep 3
 import -window "$plots" docs/plots-profile.png
@@ -73,4 +82,17 @@ after=$(busy)
 echo "processor ticks in one second: computing $computing, after closing $after"
 [ "$computing" -ge 20 ] || fail "the long computation did not run"
 [ "$after" -le 5 ] || fail "closing the plot window did not cancel its computation"
+
+# 4. F2 in the main window brings the closed plot window back, computing.
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+xdotool key F2
+plots=$(timeout 10 xdotool search --sync --onlyvisible --name '^Графики') || fail "F2 did not bring the plots back"
+plots=${plots%%$'\n'*}
+again=$(busy)
+echo "F2 brought the plots back; processor ticks in one second: $again"
+[ "$again" -ge 20 ] || fail "the plots brought back did not compute the cancelled run anew"
+xdotool windowactivate --sync "$plots" 2>/dev/null || xdotool windowfocus --sync "$plots"
+xdotool key Escape
+sleep 0.5
+xdotool search --onlyvisible --name '^Графики' >/dev/null && fail "Escape did not close the plots brought back"
 echo "saved docs/plots-profile.png docs/plots-evolution.png docs/plots-convergence.png docs/plots-hover.png"

@@ -66,17 +66,35 @@ TEST(AxisTicks, TextsFollowTheSeparatorAndTheNumberTextsThresholds)
     }
 }
 
-TEST(AxisTicks, LogarithmicAxesLabelDecadesOrTheirMultiples)
+// Whole decades, every one or every few on a grid of whole multiples,
+// with 2 and 5 times each over a short span; one notation on an axis.
+TEST(AxisTicks, LogarithmicAxesLabelDecadesOnTheirGridInOneNotation)
 {
     test::SeparatorScope comma(U',');
-    const std::vector<TTick> decades = LogTicks({1, 100000}, 10);
-    EXPECT_EQ(Labels(decades), (std::vector<std::string>{"1", "10", "100", "1000", "10000", "100000"}));
-    // The unlabelled 2 to 9 times each power draw the finer grid.
-    EXPECT_EQ(decades.size(), 6u + 5 * 8);
-    EXPECT_EQ(Labels(LogTicks({1, 10}, 10)), (std::vector<std::string>{"1", "2", "5", "10"}));
-    // Too many decades for the room: every other one is labelled.
-    EXPECT_EQ(Labels(LogTicks({1e-11, 10}, 8)),
-              (std::vector<std::string>{"1E-11", "1E-9", "1E-7", "1E-5", "0,001", "0,1", "10"}));
+    struct Case {
+        TAxisRange range;
+        int maxTicks;
+        std::vector<std::string> labels;
+    };
+    const Case cases[] = {
+        {{1, 100000}, 10, {"1", "10", "100", "1000", "10000", "100000"}},
+        {{1, 10}, 10, {"1", "2", "5", "10"}},
+        {{0.01, 1}, 10, {"0,01", "0,02", "0,05", "0,1", "0,2", "0,5", "1"}},
+        {{1e-5, 1e-3}, 10, {"1E-5", "2E-5", "5E-5", "1E-4", "2E-4", "5E-4", "1E-3"}},
+        {{1e-5, 1e7},
+         13,
+         {"1E-5", "1E-4", "1E-3", "1E-2", "1E-1", "1E0", "1E1", "1E2", "1E3", "1E4", "1E5", "1E6", "1E7"}},
+        {{1e-11, 10}, 8, {"1E-10", "1E-8", "1E-6", "1E-4", "1E-2", "1E0"}},
+        {{1e-18, 1e22}, 6, {"1E-10", "1E0", "1E10", "1E20"}},
+        {{1e-300, 1e300}, 8, {"1E-300", "1E-200", "1E-100", "1E0", "1E100", "1E200", "1E300"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Labels(LogTicks(c.range, c.maxTicks)), c.labels) << c.range.From << " " << c.range.To;
+
+    // The unlabelled 2 to 9 times each power draw the finer grid; with
+    // decades between labels, the decades between them do.
+    EXPECT_EQ(LogTicks({1, 100000}, 10).size(), 6u + 5 * 8);
+    EXPECT_EQ(LogTicks({1e-11, 10}, 8).size(), 13u);
 }
 
 TEST(AxisTicks, FittedRangesStayFiniteAndOpen)

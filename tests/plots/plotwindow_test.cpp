@@ -7,15 +7,26 @@
 // them) or nothing at all.
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTabBar>
+#include <QToolButton>
+#include <QWheelEvent>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include "command/evaluation.h"
@@ -31,7 +42,10 @@
 #include "pointbits.h"
 #include "qtestmain.h"
 #include "ui/plots/plotcanvas.h"
+#include "ui/plots/plotexport.h"
+#include "ui/plots/plottexts.h"
 #include "ui/plots/plotwindow.h"
+#include "ui/plots/windowplacement.h"
 #include "watchdog.h"
 
 using namespace rdcalc;
@@ -40,6 +54,7 @@ using namespace rdcalc::test;
 Q_DECLARE_METATYPE(rdcalc::TEntryTexts)
 Q_DECLARE_METATYPE(rdcalc::TPlotView)
 Q_DECLARE_METATYPE(rdcalc::TExportFormat)
+Q_DECLARE_METATYPE(Qt::KeyboardModifier)
 
 namespace {
 
@@ -52,7 +67,7 @@ const TEntryTexts kDefault = {"1", "100000", "1", "1"};
 const TEntryTexts kLongRun = {"1", "2147483647", "1", "1"};
 
 const TPlotSeries kAllSeries[] = {TPlotSeries::Profile, TPlotSeries::SteadyState, TPlotSeries::Evolution,
-                                  TPlotSeries::Convergence};
+                                  TPlotSeries::Convergence, TPlotSeries::SteadyValue};
 
 // Each point of the series evaluated on its own, as the compute command does.
 std::vector<TPoint> SeparatePoints(const TPlotRequest& request, TPlotSeries series)
@@ -66,18 +81,24 @@ std::vector<TPoint> SeparatePoints(const TPlotRequest& request, TPlotSeries seri
 // The view's points as the evaluators give them, in rdcalc-cli's rows.
 std::string ExpectedCsv(const TPlotRequest& request, TPlotView view)
 {
-    std::vector<TPoint> points;
+    std::vector<TPoint> points, steady;
+    TProblemParams atInfinity = request.Params;
+    atInfinity.T = kSteadyStateT;
     switch (view) {
-    case TPlotView::Profile: {
+    case TPlotView::Profile:
         points = EvaluateSweep(request.Params, TSweepVariable::X, request.ProfileX);
-        TProblemParams steady = request.Params;
-        steady.T = kSteadyStateT;
-        for (const TPoint& point : EvaluateSweep(steady, TSweepVariable::X, request.SteadyStateX))
-            points.push_back(point);
+        steady = EvaluateSweep(atInfinity, TSweepVariable::X, request.SteadyStateX);
         break;
-    }
-    case TPlotView::Evolution: points = EvaluateSweep(request.Params, TSweepVariable::T, request.EvolutionT); break;
+    case TPlotView::Evolution:
+        points = EvaluateSweep(request.Params, TSweepVariable::T, request.EvolutionT);
+        steady = {EvaluatePoint(atInfinity)};
+        break;
     case TPlotView::Convergence: points = EvaluateConvergence(request.Params, request.TermCounts); break;
+    }
+    // The steady state's relative residual is not defined (dn/dt is 0): no fault.
+    for (TPoint point : steady) {
+        point.Failure = nullptr;
+        points.push_back(point);
     }
     std::string csv = CsvHeader();
     for (const TPoint& point : points)
@@ -92,10 +113,62 @@ void Settle()
     QCoreApplication::processEvents();
 }
 
+double Span(TAxisRange range)
+{
+    return range.To - range.From;
+}
+
+bool Near(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-9 * std::max({std::fabs(a), std::fabs(b), 1.0});
+}
+
+// Turns the mouse's wheel over the widget by so many eighths of a degree.
+void Wheel(QWidget* widget, QPointF at, int angle)
+{
+    QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+}
+
 QStringList FilesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
 }
+
+void WriteOld(const QString& path)
+{
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+}
+
+// A file system of two pages (8 KiB) mounted on a folder for as long as it
+// lives: a file of a few bytes takes one page, and a file of more than 4 KiB
+// beside it finds the disk full. Mounting needs root.
+class TSmallFileSystem {
+public:
+    explicit TSmallFileSystem(const QString& folder) : folder_(QFile::encodeName(folder))
+    {
+        if (geteuid() != 0)
+            why_ = "mounting a file system needs root";
+        else if (::mount("tmpfs", folder_.constData(), "tmpfs", 0, "size=8k,mode=0755") != 0)
+            why_ = QString("mount: ") + std::strerror(errno);
+        else
+            mounted_ = true;
+    }
+    ~TSmallFileSystem()
+    {
+        if (mounted_)
+            ::umount2(folder_.constData(), MNT_DETACH);
+    }
+    bool Mounted() const { return mounted_; }
+    const QString& Why() const { return why_; }
+
+private:
+    QByteArray folder_;
+    bool mounted_ = false;
+    QString why_;
+};
 
 }  // namespace
 
@@ -114,6 +187,16 @@ class TPlotWindowTest : public QObject {
     {
         window_->Refresh(texts);
         return Computed();
+    }
+
+    // The profile of the default inputs, drawn and shown.
+    TPlotCanvas* ShownProfile()
+    {
+        if (!Draw(kDefault))
+            qFatal("the default plots were not computed");
+        window_->ShowView(TPlotView::Profile);
+        Settle();
+        return window_->Canvas(TPlotView::Profile);
     }
 
 private slots:
@@ -218,41 +301,63 @@ private slots:
         }
     }
 
-    // The status line says what the command's box would say of the texts,
-    // and no box shows; then what the views could not draw, and why.
+    // The status line of each view: short remarks in Russian that name the
+    // field or the curve and the cause, each on a line of its own in the
+    // tool tip; no box shows.
     void statusLine_data()
     {
         QTest::addColumn<TEntryTexts>("texts");
-        QTest::addColumn<QString>("status");
-        auto commandSays = [](const TEntryTexts& texts) {
-            return QString::fromStdString(FailureDisplayText(RunCommand(texts).failureMessage));
+        QTest::addColumn<TPlotView>("view");
+        QTest::addColumn<QStringList>("remarks");
+        const TPlotView views[] = {TPlotView::Profile, TPlotView::Evolution, TPlotView::Convergence};
+        auto add = [](const char* name, const TEntryTexts& texts, TPlotView view, const QStringList& remarks) {
+            QTest::newRow(qPrintable(QString("%1, view %2").arg(name).arg(int(view)))) << texts << view << remarks;
         };
-        for (const TEntryTexts& texts :
-             {TEntryTexts{"1", "100000", "", ""}, TEntryTexts{"1", "1,5", "1", "1"},
-              TEntryTexts{"1", "100000", "2", "x"}, TEntryTexts{"1e400", "100000", "1", "1"}})
-            QTest::newRow(("not read: " + texts[0] + "|" + texts[1] + "|" + texts[2] + "|" + texts[3]).c_str())
-                << texts << commandSays(texts);
-        QTest::newRow("default") << kDefault << "Готово.";
-        QTest::newRow("x beyond pi/2") << TEntryTexts{"1", "1000", "2", "1"} << "Введите координату x<Pi/2";
-        QTest::newRow("x = 0") << TEntryTexts{"1", "1000", "0", "1"}
-                               << "Сходимость: относительная погрешность вычисляется только при x > 0.";
-        QTest::newRow("D < 0, no fault") << TEntryTexts{"-0,001", "10", "1", "1"}
-                                         << "Профиль: при D < 0 установившегося состояния нет, члены ряда растут "
-                                            "со временем.";
-        QTest::newRow("no terms")
-            << TEntryTexts{"1", "0", "1", "1"}
-            << "Сходимость: число членов ряда меньше 1, логарифмическую шкалу не построить. "
-               "Сходимость, |относительная погрешность|: нет значения в 1 из 1 точек: Floating point division "
-               "by zero.";
+        for (const TPlotView view : views) {
+            add("x empty", {"1", "100000", "", ""}, view, {"Координата x: поле пустое."});
+            add("terms 1,5", {"1", "1,5", "1", "1"}, view,
+                {"Число членов ряда: «1,5» — не целое число от −2147483648 до 2147483647."});
+            add("t not a number", {"1", "100000", "2", "x"}, view, {"Время t: «x» — не число."});
+            add("D beyond the doubles", {"1e400", "100000", "1", "1"}, view,
+                {"Коэффициент D: «1e400» — слишком большое по модулю число."});
+            add("long text", {"1", "100000", "1", "1234567890123456789012345678901234567890x"}, view,
+                {"Время t: «1234567890123456789012…4567890x» — не число."});
+            add("default", kDefault, view, {"Готово."});
+        }
+        const QString beyond = "Координата x = 2 вне отрезка 0 ≤ x ≤ π/2: ряд вычислен за границей области.";
+        add("x beyond pi/2", {"1", "1000", "2", "1"}, TPlotView::Profile, {"Готово."});
+        add("x beyond pi/2", {"1", "1000", "2", "1"}, TPlotView::Evolution, {beyond});
+        add("x beyond pi/2", {"1", "1000", "2", "1"}, TPlotView::Convergence, {beyond});
+        add("x = 0", {"1", "1000", "0", "1"}, TPlotView::Convergence,
+            {"Относительная погрешность вычисляется только при x > 0."});
+        add("D < 0, no fault", {"-0,001", "10", "1", "1"}, TPlotView::Profile,
+            {"При D < 0 члены ряда растут со временем: установившегося состояния нет."});
+        add("D < 0, no fault", {"-0,001", "10", "1", "1"}, TPlotView::Evolution, {"Готово."});
+        add("no terms", {"1", "0", "1", "1"}, TPlotView::Convergence,
+            {"Число членов ряда меньше 1: логарифмическую шкалу не построить.",
+             "|относительная погрешность|: нет значения в 1 из 1 точки — деление на ноль."});
+        const TEntryTexts growing = {"-1", "100", "1", "1"};
+        const QString zeroRate = "При D = −1 первый член ряда делится на D + 1 = 0.";
+        add("D = -1", growing, TPlotView::Profile,
+            {"При D < 0 члены ряда растут со временем: установившегося состояния нет.", zeroRate,
+             "n(x, t), t = 1: нет значения в 257 из 257 точек — деление на ноль."});
+        add("D = -1", growing, TPlotView::Evolution,
+            {zeroRate, "n(x, t), x = 1: нет значения в 257 из 257 точек — деление на ноль."});
+        add("D = -1", growing, TPlotView::Convergence,
+            {zeroRate, "|погрешность|: нет значения в 88 из 88 точек — деление на ноль.",
+             "|относительная погрешность|: нет значения в 88 из 88 точек — деление на ноль."});
     }
 
     void statusLine()
     {
         QFETCH(TEntryTexts, texts);
-        QFETCH(QString, status);
+        QFETCH(TPlotView, view);
+        QFETCH(QStringList, remarks);
         TModalBoxes boxes;
+        window_->ShowView(view);
         QVERIFY(Draw(texts));
-        QCOMPARE(window_->StatusText(), status);
+        QCOMPARE(window_->StatusText(), remarks.join(' '));
+        QCOMPARE(window_->StatusToolTip(), remarks.join('\n'));
         QVERIFY(boxes.Shown().empty());
         QVERIFY(window_->windowTitle().startsWith("Графики"));
     }
@@ -260,16 +365,152 @@ private slots:
     void faultsLeaveGapsAndAreNamed()
     {
         QVERIFY(Draw({"-0,5", "30000", "1", "1"}));
-        const QString status = window_->StatusText();
-        QVERIFY2(status.contains("Профиль, n(x, t), t = 1: нет значения в 257 из 257 точек: Floating point overflow."),
-                 qPrintable(status));
-        QVERIFY2(status.contains("Эволюция, n(x, t), x = 1: нет значения в 256 из 257 точек: Floating point "
-                                 "overflow."),
-                 qPrintable(status));
+        QCOMPARE(window_->StatusText(),
+                 QString("При D < 0 члены ряда растут со временем: установившегося состояния нет. "
+                         "n(x, t), t = 1: нет значения в 257 из 257 точек — переполнение."));
+        window_->ShowView(TPlotView::Evolution);
+        QCOMPARE(window_->StatusText(), QString("При D < 0 члены ряда растут со временем. "
+                                                "n(x, t), x = 1: нет значения в 256 из 257 точек — переполнение."));
         // At t = 0 nothing has grown yet: the one value between the gaps.
         const std::vector<QPointF>& evolution = window_->Canvas(TPlotView::Evolution)->Content().Curves[0].Samples;
         QVERIFY(std::isfinite(evolution[0].y()));
         QVERIFY(std::all_of(evolution.begin() + 1, evolution.end(), [](QPointF s) { return std::isnan(s.y()); }));
+    }
+
+    // Values the series does not define are said as such, not as faults:
+    // the steady state's relative residual (its dn/dt is 0) in its hover
+    // text and its rows, and d²n/dx² at D = 0 where its curve is drawn.
+    void undefinedValuesAreSaidAsSuch()
+    {
+        QVERIFY(Draw({"1", "3000", "1", "1"}));
+        window_->ShowView(TPlotView::Profile);
+        Settle();
+        const QString steady = QString::fromStdString(SampleText(*window_->Data(), TPlotView::Profile, {}, {2, 40}));
+        QVERIFY2(steady.contains("t → ∞\n") && steady.endsWith("\nотносительная погрешность не определена: dn/dt = 0"),
+                 qPrintable(steady));
+        QCOMPARE(window_->StatusText(), QString("Готово."));
+        TPlotCanvas* canvas = window_->Canvas(TPlotView::Profile);
+        QTest::mouseMove(canvas, canvas->PositionOf({2, 40})->toPoint());
+        QTRY_COMPARE(QToolTip::text(), steady);
+
+        auto secondDerivative = [this] { return window_->Canvas(TPlotView::Profile)->Content().Curves.back(); };
+        window_->SecondDerivativeBox->setChecked(true);
+        QCOMPARE(secondDerivative().Name, std::string("d²n/dx², t = 1"));
+        QVERIFY(SampleText(*window_->Data(), TPlotView::Profile, {}, {0, 100}).find("не сходится") ==
+                std::string::npos);
+
+        QVERIFY(Draw({"0", "3000", "1", "1"}));
+        QCOMPARE(secondDerivative().Name, std::string("d²n/dx², t = 1 (ряд не сходится при D = 0)"));
+        QCOMPARE(window_->StatusText(), QString("d²n/dx²: при D = 0 ряд не сходится, кривая — частичная сумма."));
+        const QString point = QString::fromStdString(SampleText(*window_->Data(), TPlotView::Profile, {}, {0, 100}));
+        QVERIFY2(QRegularExpression("\nd2n/dx2 = [^\n]+ \\(ряд не сходится при D = 0\\)\n").match(point).hasMatch(),
+                 qPrintable(point));
+        window_->SecondDerivativeBox->setChecked(false);
+        QCOMPARE(window_->StatusText(), QString("Готово."));
+        // At t = 0 every term is 0: nothing to say.
+        window_->SecondDerivativeBox->setChecked(true);
+        QVERIFY(Draw({"0", "3000", "1", "0"}));
+        QCOMPARE(secondDerivative().Name, std::string("d²n/dx², t = 0"));
+    }
+
+    // The evolution runs until the slowest term has decayed, or to the
+    // entered t where that is later, and marks the value it tends to.
+    void evolutionCoversTheEnteredTime()
+    {
+        QVERIFY(Draw({"1", "3000", "1", "10"}));
+        const TPlotRequest& request = window_->Data()->Request();
+        QCOMPARE(request.EvolutionT, EvenlySpaced(0, 10, 257));
+        const TPlotContent& content = window_->Canvas(TPlotView::Evolution)->Content();
+        QCOMPARE(content.Marks.size(), std::size_t(2));
+        QCOMPARE(content.Marks[0].Horizontal, false);
+        QCOMPARE(content.Marks[0].Value, 10.0);
+        TProblemParams atInfinity = request.Params;
+        atInfinity.T = kSteadyStateT;
+        const double steady = EvaluatePoint(atInfinity).Sums->N;
+        QCOMPARE(content.Marks[1].Horizontal, true);
+        QCOMPARE(Bits(content.Marks[1].Value), Bits(steady));
+        QCOMPARE(content.Marks[1].Text, "t → ∞: n = " + NumberText(steady));
+        // The whole span is drawn, the mark within it.
+        const TPlotCanvas* canvas = window_->Canvas(TPlotView::Evolution);
+        QCOMPARE(canvas->XRange().To, 10.0);
+        QVERIFY(canvas->YRange().From < steady && steady < canvas->YRange().To);
+
+        // Where nothing tends to a steady value, there is no mark of one.
+        QVERIFY(Draw({"-0,001", "10", "1", "0,5"}));
+        QCOMPARE(window_->Data()->Request().EvolutionT.back(), 5 / (1 - 0.001));
+        QCOMPARE(window_->Canvas(TPlotView::Evolution)->Content().Marks.size(), std::size_t(1));
+    }
+
+    // The window opens beside its owner where the screen has room, else on
+    // the side with more room, always within the screen's free area.
+    void placementBesideTheOwner_data()
+    {
+        QTest::addColumn<QRect>("owner");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("placed");
+        const QRect screen(0, 0, 1920, 1040);
+        const QSize size(936, 690);
+        QTest::newRow("right of it") << QRect(0, 0, 808, 578) << size << screen << QRect(QPoint(816, 0), size);
+        QTest::newRow("left of it") << QRect(1100, 100, 808, 578) << size << screen << QRect(QPoint(156, 100), size);
+        QTest::newRow("no room: over it, right")
+            << QRect(500, 300, 808, 578) << size << screen << QRect(QPoint(984, 300), size);
+        QTest::newRow("no room: over it, left")
+            << QRect(700, 0, 808, 578) << size << screen << QRect(QPoint(0, 0), size);
+        QTest::newRow("level with it, up to the bottom")
+            << QRect(0, 800, 808, 578) << size << screen << QRect(QPoint(816, 350), size);
+        QTest::newRow("a small screen") << QRect(0, 0, 808, 578) << size << QRect(0, 0, 800, 600)
+                                        << QRect(0, 0, 800, 600);
+        QTest::newRow("the second screen")
+            << QRect(1920, 0, 808, 578) << size << QRect(1920, 0, 1280, 1024) << QRect(QPoint(2264, 0), size);
+    }
+
+    void placementBesideTheOwner()
+    {
+        QFETCH(QRect, owner);
+        QFETCH(QSize, size);
+        QFETCH(QRect, available);
+        QFETCH(QRect, placed);
+        QCOMPARE(FrameBeside(owner, size, available, 8), placed);
+    }
+
+    void opensWithinTheScreen()
+    {
+        QWidget owner;
+        owner.setGeometry(20, 20, 300, 200);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        TPlotWindow plots(&owner);
+        plots.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plots));
+        const QRect available = owner.screen()->availableGeometry();
+        QVERIFY2(available.contains(plots.frameGeometry()), qPrintable(QString("%1 %2 %3 %4")
+                                                                           .arg(plots.frameGeometry().x())
+                                                                           .arg(plots.frameGeometry().y())
+                                                                           .arg(plots.frameGeometry().width())
+                                                                           .arg(plots.frameGeometry().height())));
+    }
+
+    // At its smallest the window leaves each plot room for its axis titles.
+    void smallestWindowCutsNoAxisTitle()
+    {
+        window_->DerivativeBox->setChecked(true);
+        window_->SecondDerivativeBox->setChecked(true);
+        QVERIFY(Draw(kDefault));
+        window_->resize(1, 1);
+        Settle();
+        QVERIFY(window_->width() < 920 && window_->height() < 660);
+        for (const TPlotView view : {TPlotView::Profile, TPlotView::Evolution, TPlotView::Convergence}) {
+            window_->ShowView(view);
+            Settle();
+            const TPlotCanvas* canvas = window_->Canvas(view);
+            const QFontMetricsF metrics(canvas->font(), const_cast<TPlotCanvas*>(canvas));
+            const QRectF plot = canvas->Layout().Plot;
+            const TPlotContent& content = canvas->Content();
+            QVERIFY2(plot.width() >= metrics.horizontalAdvance(QString::fromStdString(content.XTitle)) &&
+                         plot.height() >= metrics.horizontalAdvance(QString::fromStdString(content.YTitle)),
+                     qPrintable(QString("view %1: %2 x %3").arg(int(view)).arg(plot.width()).arg(plot.height())));
+        }
     }
 
     // The coarse points of each view come before the rest.
@@ -320,6 +561,36 @@ private slots:
                      PointBits(EvaluatePoint(window_->Data()->Request().PointParams(TPlotSeries::Profile, 1)))));
     }
 
+    // Inputs of the same values as those drawn, or being drawn, compute
+    // nothing and keep the zoom; a run that was cancelled runs again.
+    void unchangedInputsRecomputeNothing()
+    {
+        QVERIFY(Draw(kDefault));
+        window_->ShowView(TPlotView::Profile);
+        Settle();
+        TPlotCanvas* canvas = window_->Canvas(TPlotView::Profile);
+        canvas->ZoomTo(canvas->PositionOf({0, 32})->toPoint(), canvas->PositionOf({0, 96})->toPoint());
+        const TAxisRange zoomed = canvas->XRange();
+        const TPlotData* data = window_->Data();
+
+        window_->Refresh({"1,0", "100000", "1", "1e0"});
+        QVERIFY(!window_->Computing());
+        QCOMPARE(window_->Data(), data);
+        QVERIFY(canvas->Zoomed());
+        QCOMPARE(canvas->XRange().From, zoomed.From);
+        QCOMPARE(canvas->XRange().To, zoomed.To);
+        QCOMPARE(ends_, std::vector{TPlotComputation::TEnd::Done});
+
+        window_->Refresh(kLongRun);
+        window_->Refresh(kLongRun);
+        QCOMPARE(ends_, std::vector{TPlotComputation::TEnd::Done});
+        QVERIFY(window_->close());
+        QCOMPARE(ends_, (std::vector{TPlotComputation::TEnd::Done, TPlotComputation::TEnd::Cancelled}));
+        window_->show();
+        window_->Refresh(kLongRun);
+        QVERIFY(window_->Computing());
+    }
+
     // The point under the mouse: its inputs and the texts of the result
     // fields for it, with the current separator.
     void hoverShowsTheResultTexts_data()
@@ -366,19 +637,28 @@ private slots:
         QVERIFY(QToolTip::text().contains(separator));
     }
 
-    // A rubber band zooms into its rectangle; a double-click and the
-    // button show the whole plot again; a new request starts unzoomed.
+    // A rubber band drawn with Shift (or Ctrl) zooms into its rectangle; a
+    // double-click and the button show the whole plot again; a new request
+    // starts unzoomed.
+    void zoomAndReset_data()
+    {
+        QTest::addColumn<Qt::KeyboardModifier>("modifier");
+        QTest::newRow("Shift") << Qt::ShiftModifier;
+        QTest::newRow("Ctrl") << Qt::ControlModifier;
+    }
+
     void zoomAndReset()
     {
+        QFETCH(Qt::KeyboardModifier, modifier);
         QVERIFY(Draw(kDefault));
         window_->ShowView(TPlotView::Profile);
         Settle();
         TPlotCanvas* canvas = window_->Canvas(TPlotView::Profile);
         const QPointF a = *canvas->PositionOf({0, 32}), b = *canvas->PositionOf({0, 96});
         const TAxisRange whole = canvas->XRange();
-        QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(int(a.x()), int(a.y()) - 30));
+        QTest::mousePress(canvas, Qt::LeftButton, modifier, QPoint(int(a.x()), int(a.y()) - 30));
         QTest::mouseMove(canvas, QPoint(int(b.x()), int(b.y()) + 30));
-        QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(int(b.x()), int(b.y()) + 30));
+        QTest::mouseRelease(canvas, Qt::LeftButton, modifier, QPoint(int(b.x()), int(b.y()) + 30));
         QVERIFY(canvas->Zoomed());
         const TAxisRange zoomed = canvas->XRange();
         const double x32 = window_->Data()->Request().ProfileX[32], x96 = window_->Data()->Request().ProfileX[96];
@@ -401,6 +681,185 @@ private slots:
         QVERIFY(!canvas->Zoomed());
     }
 
+    // The wheel zooms about the pointer, which stays on the same values;
+    // over an axis it zooms along that axis alone.
+    void wheelZoomsAboutThePointer()
+    {
+        TPlotCanvas* canvas = ShownProfile();
+        const QPointF at = *canvas->PositionOf({0, 100});
+        const QPointF value = canvas->Layout().Unmap(at);
+        const TPlotRanges before{canvas->XRange(), canvas->YRange()};
+        Wheel(canvas, at, 120);
+        QVERIFY(canvas->Zoomed());
+        QVERIFY(Near(Span(canvas->XRange()), Span(before.X) / 1.25) &&
+                Near(Span(canvas->YRange()), Span(before.Y) / 1.25));
+        const QPointF still = canvas->Layout().Unmap(at);
+        QVERIFY(Near(still.x(), value.x()) && Near(still.y(), value.y()));
+        Wheel(canvas, at, -120);
+        QVERIFY(Near(canvas->XRange().From, before.X.From) && Near(canvas->YRange().To, before.Y.To));
+
+        // Below the plot, over the x axis: x alone.
+        const QRectF plot = canvas->Layout().Plot;
+        const TAxisRange y = canvas->YRange();
+        Wheel(canvas, QPointF(plot.center().x(), plot.bottom() + 10), 240);
+        QVERIFY(Near(Span(canvas->XRange()), Span(before.X) / 1.25 / 1.25));
+        QCOMPARE(canvas->YRange().From, y.From);
+        QCOMPARE(canvas->YRange().To, y.To);
+
+        // On a logarithmic axis, in decades.
+        window_->ShowView(TPlotView::Convergence);
+        Settle();
+        TPlotCanvas* convergence = window_->Canvas(TPlotView::Convergence);
+        const TAxisRange decades = convergence->XRange();
+        Wheel(convergence, convergence->Layout().Plot.center(), 120);
+        QVERIFY(Near(std::log10(convergence->XRange().To) - std::log10(convergence->XRange().From),
+                     (std::log10(decades.To) - std::log10(decades.From)) / 1.25));
+    }
+
+    // However far the wheel turns or the arrows move, what is shown stays
+    // a range the axes can show: finite, open, within the positive doubles
+    // on a logarithmic axis.
+    void zoomAndMoveStopAtTheirEnds()
+    {
+        ShownProfile();
+        for (const TPlotView view : {TPlotView::Profile, TPlotView::Convergence}) {
+            window_->ShowView(view);
+            Settle();
+            TPlotCanvas* canvas = window_->Canvas(view);
+            const QPointF at = canvas->Layout().Plot.center();
+            auto showable = [canvas] {
+                const TAxisRange x = canvas->XRange(), y = canvas->YRange();
+                const bool log = canvas->Content().LogX;
+                return std::isfinite(x.From) && std::isfinite(x.To) && x.From < x.To && std::isfinite(y.From) &&
+                       std::isfinite(y.To) && y.From < y.To && (!log || (x.From > 0 && y.From > 0));
+            };
+            for (int notch = 0; notch < 400; ++notch)
+                Wheel(canvas, at, 120);
+            QVERIFY(showable());
+            QVERIFY(!canvas->Layout().X.Ticks.empty() && !canvas->Layout().Y.Ticks.empty());
+            for (int notch = 0; notch < 8000; ++notch)
+                Wheel(canvas, at, -120);
+            QVERIFY(showable());
+            canvas->setFocus();
+            for (int step = 0; step < 8000; ++step)
+                QTest::keyClick(canvas, Qt::Key_Left);
+            QVERIFY(showable());
+        }
+    }
+
+    // A drag moves the plot with the mouse: the values under the pointer
+    // follow it.
+    void dragMovesThePlot()
+    {
+        TPlotCanvas* canvas = ShownProfile();
+        const QPoint from = canvas->PositionOf({0, 100})->toPoint(), to = from + QPoint(120, 60);
+        const QPointF value = canvas->Layout().Unmap(from);
+        QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+        QTest::mouseMove(canvas, from + QPoint(40, 20));
+        QTest::mouseMove(canvas, to);
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
+        const QPointF moved = canvas->Layout().Unmap(to);
+        QVERIFY(Near(moved.x(), value.x()) && Near(moved.y(), value.y()));
+        // One drag, one step back.
+        QVERIFY(canvas->CanGoBack());
+        canvas->GoBack();
+        QVERIFY(!canvas->Zoomed() && !canvas->CanGoBack());
+    }
+
+    // What was shown, back and forward: by the buttons, Alt+Left and
+    // Alt+Right; a run of like changes (the wheel at one place, one drag,
+    // the arrows one after another) is one step, and a new change forgets
+    // the way forward.
+    void zoomHistoryGoesBackAndForward()
+    {
+        TPlotCanvas* canvas = ShownProfile();
+        QVERIFY(!window_->BackButton->isEnabled() && !window_->ForwardButton->isEnabled());
+        const QPointF at = canvas->Layout().Plot.center();
+        auto shown = [canvas] { return std::make_pair(canvas->XRange().From, canvas->YRange().To); };
+        Wheel(canvas, at, 120);
+        Wheel(canvas, at, 120);
+        const auto wheeled = shown();
+        canvas->setFocus();
+        QTest::keyClick(canvas, Qt::Key_Right);
+        QTest::keyClick(canvas, Qt::Key_Right);
+        const auto moved = shown();
+        QTest::keyClick(canvas, Qt::Key_Plus);
+        const auto zoomed = shown();
+        QVERIFY(window_->BackButton->isEnabled() && !window_->ForwardButton->isEnabled());
+
+        QTest::mouseClick(window_->BackButton, Qt::LeftButton);
+        QCOMPARE(shown(), moved);
+        QTest::keyClick(window_.get(), Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(shown(), wheeled);
+        QTest::keyClick(window_.get(), Qt::Key_Left, Qt::AltModifier);
+        QVERIFY(!canvas->Zoomed());
+        QVERIFY(!window_->BackButton->isEnabled() && window_->ForwardButton->isEnabled());
+        QTest::keyClick(window_.get(), Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(shown(), wheeled);
+        QTest::mouseClick(window_->ForwardButton, Qt::LeftButton);
+        QCOMPARE(shown(), moved);
+        QTest::mouseClick(window_->ForwardButton, Qt::LeftButton);
+        QCOMPARE(shown(), zoomed);
+        QTest::mouseClick(window_->BackButton, Qt::LeftButton);
+        QCOMPARE(shown(), moved);
+
+        QTest::keyClick(canvas, Qt::Key_Home);
+        QVERIFY(!canvas->Zoomed());
+        QVERIFY(!window_->ForwardButton->isEnabled());
+        QTest::mouseClick(window_->BackButton, Qt::LeftButton);
+        QCOMPARE(shown(), moved);
+    }
+
+    // The plot and its controls from the keyboard: Tab reaches the plot,
+    // whose arrows move it by a tenth, + and - zoom about its middle, Home
+    // shows it whole; Tab goes on to the controls.
+    void keyboardReachesAndMovesThePlot()
+    {
+        TPlotCanvas* canvas = ShownProfile();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QTabBar* tabs = window_->findChild<QTabBar*>();
+        tabs->setFocus();
+        QTest::keyClick(tabs, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), canvas);
+
+        const TPlotRanges whole{canvas->XRange(), canvas->YRange()};
+        QTest::keyClick(canvas, Qt::Key_Right);
+        QVERIFY(Near(canvas->XRange().From, whole.X.From + Span(whole.X) / 10));
+        QTest::keyClick(canvas, Qt::Key_Up);
+        QVERIFY(Near(canvas->YRange().From, whole.Y.From + Span(whole.Y) / 10));
+        QTest::keyClick(canvas, Qt::Key_Minus);
+        QVERIFY(Near(Span(canvas->XRange()), Span(whole.X) * 1.25));
+        QTest::keyClick(canvas, Qt::Key_Plus);
+        QVERIFY(Near(Span(canvas->XRange()), Span(whole.X)));
+        QTest::keyClick(canvas, Qt::Key_Home);
+        QVERIFY(!canvas->Zoomed());
+        // Ctrl+Tab goes on to the next view.
+        QTest::keyClick(canvas, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(window_->CurrentView(), TPlotView::Evolution);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(window_->CurrentView(), TPlotView::Profile);
+        canvas->setFocus();
+
+        QTest::keyClick(canvas, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window_->DerivativeBox);
+        QTest::keyClick(window_->DerivativeBox, Qt::Key_Space);
+        QVERIFY(window_->DerivativeBox->isChecked());
+        QVERIFY(!window_->Canvas(TPlotView::Profile)->Content().Curves.back().Name.rfind("dn/dx", 0));
+    }
+
+    // Ctrl+C puts the picture of the view shown on the clipboard.
+    void copyPutsTheViewOnTheClipboard()
+    {
+        TPlotCanvas* canvas = ShownProfile();
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(window_.get(), Qt::Key_C, Qt::ControlModifier);
+        const QImage copied = QGuiApplication::clipboard()->image();
+        QCOMPARE(copied.size(), canvas->size() * 2);
+        QCOMPARE(copied.convertToFormat(QImage::Format_ARGB32),
+                 ViewImage(*canvas, canvas->size()).convertToFormat(QImage::Format_ARGB32));
+    }
+
     // Each view to each format: the file is complete, opens as what it
     // is, replaces a file that was there, and leaves nothing else behind;
     // the CSV holds the rows of the command's points.
@@ -409,7 +868,8 @@ private slots:
         QTest::addColumn<TPlotView>("view");
         QTest::addColumn<TExportFormat>("format");
         for (const TPlotView view : {TPlotView::Profile, TPlotView::Evolution, TPlotView::Convergence})
-            for (const TExportFormat format : {TExportFormat::Png, TExportFormat::Svg, TExportFormat::Csv})
+            for (const TExportFormat format :
+                 {TExportFormat::Png, TExportFormat::Svg, TExportFormat::Pdf, TExportFormat::Csv})
                 QTest::newRow(qPrintable(QString("view %1 %2").arg(int(view)).arg(ExportSuffix(format))))
                     << view << format;
     }
@@ -421,13 +881,15 @@ private slots:
         QVERIFY(Draw({"1", "30000", "1", "1"}));
         QTemporaryDir folder;
         const QString path = folder.filePath(QString("plot.") + ExportSuffix(format));
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
-        old.close();
+        WriteOld(path);
+        QVERIFY(QFile::setPermissions(
+            path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        const QFileDevice::Permissions permissions = QFile::permissions(path);
         TModalBoxes boxes;
         QVERIFY(window_->Export(view, format, path));
         QVERIFY(boxes.Shown().empty());
         QCOMPARE(FilesIn(folder.path()), QStringList({QString("plot.") + ExportSuffix(format)}));
+        QCOMPARE(QFile::permissions(path), permissions);
 
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
@@ -446,8 +908,82 @@ private slots:
             QCOMPARE(svg.viewBox(), QRect(QPoint(0, 0), window_->Canvas(window_->CurrentView())->size()));
             break;
         }
+        case TExportFormat::Pdf: {
+            QVERIFY(bytes.startsWith("%PDF-1."));
+            QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+            // One page of the view's size, in points at the screen's resolution.
+            const QRegularExpressionMatch box =
+                QRegularExpression(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])").match(QString::fromLatin1(bytes));
+            QVERIFY(box.hasMatch());
+            const QSize size = window_->Canvas(window_->CurrentView())->size();
+            const double pointsPerPixel = 72.0 / window_->Canvas(view)->logicalDpiX();
+            QVERIFY2(std::fabs(box.captured(1).toDouble() - size.width() * pointsPerPixel) < 1 &&
+                         std::fabs(box.captured(2).toDouble() - size.height() * pointsPerPixel) < 1,
+                     qPrintable(box.captured(0)));
+            break;
+        }
         case TExportFormat::Csv: QCOMPARE(bytes.toStdString(), ExpectedCsv(window_->Data()->Request(), view)); break;
         }
+    }
+
+    // A disk that fills up while the file is written: no part of the file
+    // is left, the file that was there stays, and the error box says so.
+    void exportOntoAFullDisk_data()
+    {
+        QTest::addColumn<TExportFormat>("format");
+        for (const TExportFormat format :
+             {TExportFormat::Png, TExportFormat::Svg, TExportFormat::Pdf, TExportFormat::Csv})
+            QTest::newRow(ExportSuffix(format)) << format;
+    }
+
+    void exportOntoAFullDisk()
+    {
+        QFETCH(TExportFormat, format);
+        QTemporaryDir base;
+        const QString folder = base.filePath("small");
+        QVERIFY(QDir().mkdir(folder));
+        TSmallFileSystem small(folder);
+        if (!small.Mounted())
+            QSKIP(qPrintable("no small file system to fill (" + small.Why() + ")"));
+        QVERIFY(Draw(kDefault));
+        // Written at the size of the view shown, as the window writes it.
+        const QSize size = window_->Canvas(window_->CurrentView())->size();
+        const std::string csv = "d,terms\n" + std::string(5000, '1') + "\n";
+        QVERIFY2(ExportBytes(*window_->Canvas(TPlotView::Convergence), size, format, csv).size() > 4096,
+                 "the file fits the disk");
+        const QString name = QString("plot.") + ExportSuffix(format);
+        const QString path = folder + "/" + name;
+        WriteOld(path);
+
+        TModalBoxes boxes;
+        QVERIFY(!window_->Export(TPlotView::Convergence, format, path));
+        QCOMPARE(boxes.Shown().size(), std::size_t(1));
+        QCOMPARE(boxes.Shown()[0].icon, QMessageBox::Critical);
+        QCOMPARE(QString(boxes.Shown()[0].text).remove('\n'),
+                 "Не удалось записать файл «" + path + "»: на диске не хватает места.");
+        QCOMPARE(FilesIn(folder), QStringList{name});
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old"));
+    }
+
+    // The save dialog offers the view's name with the inputs it is drawn for.
+    void exportOffersANameWithTheInputs()
+    {
+        QVERIFY(Draw({"1", "30000", "0,75", "0,5"}));
+        window_->ShowView(TPlotView::Evolution);
+        TModalBoxes boxes(PressEscape, [] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            return dialog ? QFileInfo(dialog->selectedFiles().value(0)).fileName() : QString("no save dialog");
+        });
+        QTest::mouseClick(window_->PdfButton, Qt::LeftButton);
+        QCOMPARE(boxes.Shown().size(), std::size_t(1));
+        QCOMPARE(boxes.Shown()[0].observed, QString("evolution_D=1_terms=30000_x=0,75.pdf"));
+
+        const TPlotRequest& request = window_->Data()->Request();
+        QCOMPARE(ViewFileName(request, TPlotView::Profile), std::string("profile_D=1_terms=30000_t=0,5"));
+        QCOMPARE(ViewFileName(request, TPlotView::Convergence),
+                 std::string("convergence_D=1_terms=30000_x=0,75_t=0,5"));
     }
 
     // The CSV files hold what rdcalc-cli writes for the same points.
@@ -455,24 +991,32 @@ private slots:
     {
         QTest::addColumn<TPlotView>("view");
         QTest::addColumn<QList<QStringList>>("runs");  // rdcalc-cli's arguments; their rows in turn
+        // Of the last run's rows, those of the steady state at x > 0.
+        QTest::addColumn<int>("steadyRows");
         const QStringList csv = {"--separator=,", "--format=csv"};
+        const QString atInfinity = "1,7976931348623157e308";
         QTest::newRow("profile") << TPlotView::Profile
                                  << QList<QStringList>{csv + QStringList{"--sweep=x:0:1,5707963267948966:257", "--",
                                                                          "1", "30000", "-", "0,5"},
                                                        csv + QStringList{"--sweep=x:0:1,5707963267948966:65", "--", "1",
-                                                                         "30000", "-", "1,7976931348623157e308"}};
+                                                                         "30000", "-", atInfinity}}
+                                 << 64;
         QTest::newRow("evolution") << TPlotView::Evolution
-                                   << QList<QStringList>{
-                                          csv + QStringList{"--sweep=t:0:2,5:257", "--", "1", "30000", "0,75", "-"}};
+                                   << QList<QStringList>{csv + QStringList{"--sweep=t:0:2,5:257", "--", "1", "30000",
+                                                                           "0,75", "-"},
+                                                         csv + QStringList{"--", "1", "30000", "0,75", atInfinity}}
+                                   << 1;
         QTest::newRow("convergence") << TPlotView::Convergence
-                                     << QList<QStringList>{
-                                            csv + QStringList{"--convergence=257", "--", "1", "30000", "0,75", "0,5"}};
+                                     << QList<QStringList>{csv + QStringList{"--convergence=257", "--", "1", "30000",
+                                                                             "0,75", "0,5"}}
+                                     << 0;
     }
 
     void csvIsWhatRdcalcCliWrites()
     {
         QFETCH(TPlotView, view);
         QFETCH(QList<QStringList>, runs);
+        QFETCH(int, steadyRows);
         QVERIFY(Draw({"1", "30000", "0,75", "0,5"}));
         QTemporaryDir folder;
         const QString path = folder.filePath("plot.csv");
@@ -490,6 +1034,10 @@ private slots:
                 rows = rows.mid(rows.indexOf('\n') + 1);  // one header
             expected += rows;
         }
+        // The steady state's relative residual is not defined: an empty
+        // cell, where rdcalc-cli names the fault of t's value.
+        QCOMPARE(expected.count(",Floating point division by zero.\n"), steadyRows);
+        expected.replace(",Floating point division by zero.\n", ",\n");
         QCOMPARE(written.readAll(), expected);
     }
 

@@ -13,6 +13,7 @@
 #include "foundation/numericenvironment.h"
 #include "qtestmain.h"
 #include "numbertext/decimalseparator.h"
+#include "ui/plots/plotcanvas.h"
 #include "ui/plots/plotwindow.h"
 #include "windowtesting.h"
 
@@ -241,8 +242,8 @@ private slots:
         QTest::mouseClick(form_->Button3, Qt::LeftButton);
         QVERIFY(form_->PlotWindow && form_->PlotWindow->isVisible());
         QCOMPARE(form_->focusWidget(), form_->Edit4);
-        // x and t are empty: the command's message, and nothing drawn.
-        QCOMPARE(form_->PlotWindow->StatusText(), QString("'' is not a valid floating point value."));
+        // x and t are empty: the status line names the field, and nothing is drawn.
+        QCOMPARE(form_->PlotWindow->StatusText(), QString("Координата x: поле пустое."));
         QVERIFY(form_->PlotWindow->Data() == nullptr);
 
         form_->activateWindow();
@@ -257,6 +258,40 @@ private slots:
         QCOMPARE(form_->PlotWindow->Data()->Request().Params.X, 1.5);
         QCOMPARE(form_->PlotWindow->Data()->Request().Params.T, 2.0);
         QCOMPARE(form_->Edit4->text(), QString("2"));
+    }
+
+    // F2 and the button bring back plots that were minimised or closed, in
+    // front and active; unchanged inputs compute nothing and keep the zoom.
+    void plotsComeBackToTheFront()
+    {
+        form_->Edit3->SetText("1");
+        form_->Edit4->SetText("1");
+        form_->Edit2->SetText("1000");
+        QTest::keyClick(form_->Edit4, Qt::Key_F2);
+        TPlotWindow* plots = form_->PlotWindow;
+        int ended = 0;
+        plots->OnComputationEnd = [&ended](TPlotComputation::TEnd) { ++ended; };
+        QTRY_VERIFY_WITH_TIMEOUT(!plots->Computing(), 300000);
+        TPlotCanvas* canvas = plots->Canvas(TPlotView::Profile);
+        canvas->ZoomTo(canvas->rect().center() - QPoint(50, 50), canvas->rect().center() + QPoint(50, 50));
+        QVERIFY(canvas->Zoomed());
+
+        // Minimised, then F2; closed, then the button.
+        const std::pair<std::function<void()>, std::function<void()>> ways[] = {
+            {[plots] { plots->showMinimized(); }, [this] { QTest::keyClick(form_->Edit4, Qt::Key_F2); }},
+            {[plots] { plots->close(); }, [this] { QTest::mouseClick(form_->Button3, Qt::LeftButton); }},
+        };
+        for (const auto& [putAway, bringBack] : ways) {
+            putAway();
+            form_->activateWindow();
+            QTRY_VERIFY(form_->isActiveWindow());
+            bringBack();
+            QVERIFY(plots->isVisible() && !plots->isMinimized());
+            QTRY_VERIFY(plots->isActiveWindow());
+            QVERIFY(!plots->Computing());
+            QCOMPARE(ended, 1);
+            QVERIFY(canvas->Zoomed());
+        }
     }
 
     // A compute that ends normally draws the open plots again for the
@@ -280,7 +315,8 @@ private slots:
         QCOMPARE(boxes.Texts(), QStringList({"Введите координату x<Pi/2"}));
         QCOMPARE(form_->Edit3->text(), QString());
         QCOMPARE(shownX(), 2.0);
-        QVERIFY(plots->StatusText().startsWith("Введите координату x<Pi/2"));
+        plots->ShowView(TPlotView::Evolution);
+        QVERIFY(plots->StatusText().startsWith("Координата x = 2 вне отрезка"));
 
         Compute("0", "0,25", "1");  // the relative residual divides by zero
         QCOMPARE(boxes.Texts().last(), QString("Floating point division by zero."));

@@ -63,8 +63,9 @@ public:
     // The compute command on the window's fields; once it has ended
     // normally, the plots shown are drawn again for the inputs it read.
     void CalculateSolution();
-    // Shows the plot window (made on first use) with the plots of the
-    // inputs shown. F2 anywhere in the window does the same.
+    // Shows the plot window (made on first use; brought back, active, when
+    // it is minimised or hidden) with the plots of the inputs shown. F2
+    // anywhere in the window does the same.
     void ShowPlots();
 
     // The plot window, once it has been opened.

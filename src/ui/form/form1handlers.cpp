@@ -103,9 +103,7 @@ void TForm1::ShowPlots()
         PlotWindow = new TPlotWindow(this);
     }
     PlotWindow->Refresh(EntryFieldTexts(*this));
-    PlotWindow->show();
-    PlotWindow->raise();
-    PlotWindow->activateWindow();
+    PlotWindow->BringToFront();
 }
 
 }  // namespace rdcalc

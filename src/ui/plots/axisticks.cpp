@@ -13,6 +13,9 @@ namespace {
 // Below this the texts are scientific: "0,00005" reads worse than "5E-5".
 constexpr double kSmallestFixedStep = 1e-4;
 constexpr double kLargestFixed = 1e6;
+// The same bounds as the exponents of the powers of ten in them.
+constexpr int kSmallestFixedExponent = -4;
+constexpr int kLargestFixedExponent = 5;
 
 std::string WithSeparator(std::string text)
 {
@@ -43,6 +46,22 @@ double RoundStep(double raw)
         if (factor * magnitude >= raw * (1 - 1e-9))
             return factor * magnitude;
     return 10 * magnitude;
+}
+
+// The decades between labels: the fewest that keep the labelled decades,
+// whole multiples of it, to maxTicks.
+int DecadeStep(TAxisRange range, int maxTicks)
+{
+    const int first = static_cast<int>(std::ceil(std::log10(range.From) - 1e-9));
+    const int last = static_cast<int>(std::floor(std::log10(range.To) + 1e-9));
+    auto labelled = [&](int every) {
+        const auto down = [every](int e) { return static_cast<int>(std::floor(static_cast<double>(e) / every)); };
+        return down(last) - down(first - 1);
+    };
+    for (const int every : {1, 2, 3, 5, 10, 20, 25, 50, 100, 200, 250, 500})
+        if (labelled(every) <= maxTicks)
+            return every;
+    return 1000;
 }
 
 }  // namespace
@@ -101,23 +120,34 @@ std::vector<TTick> LogTicks(TAxisRange range, int maxTicks)
         return ticks;
     const int low = static_cast<int>(std::floor(std::log10(range.From)));
     const int high = static_cast<int>(std::ceil(std::log10(range.To)));
-    const int decades = high - low;
-    // Every decade labelled where there is room, else every few.
-    const int every = std::max(1, (decades + maxTicks - 1) / maxTicks);
+    const int every = DecadeStep(range, maxTicks);
     // Over a short span 2 and 5 times a power are labelled too.
-    const bool labelSteps = decades * 3 <= maxTicks;
-    auto add = [&](double value, bool major) {
-        if (value >= range.From * (1 - 1e-9) && value <= range.To * (1 + 1e-9))
-            ticks.push_back({value, major ? TickText(value, value) : std::string(), major});
+    const bool labelSteps = every == 1 && (high - low) * 3 <= maxTicks;
+    std::vector<std::pair<int, int>> labels;  // the labelled ticks' multiples and exponents
+    auto add = [&](int multiple, int exponent, bool major) {
+        const double value = multiple * std::pow(10.0, exponent);
+        if (value >= range.From * (1 - 1e-9) && value <= range.To * (1 + 1e-9)) {
+            ticks.push_back({value, {}, major});
+            if (major)
+                labels.emplace_back(multiple, exponent);
+        }
     };
     for (int e = low; e <= high; ++e) {
-        const double power = std::pow(10.0, e);
-        add(power, (e - low) % every == 0 || every == 1);
-        if (every > 1)
-            continue;
-        for (int m = 2; m <= 9; ++m)
-            add(m * power, labelSteps && (m == 2 || m == 5));
+        add(1, e, e % every == 0);
+        for (int m = 2; m <= 9 && every == 1; ++m)
+            add(m, e, labelSteps && (m == 2 || m == 5));
     }
+    // One notation for the axis: scientific where any label would be.
+    const bool scientific = std::any_of(labels.begin(), labels.end(), [](const std::pair<int, int>& label) {
+        return label.second < kSmallestFixedExponent || label.second > kLargestFixedExponent;
+    });
+    auto label = labels.begin();
+    for (TTick& tick : ticks)
+        if (tick.Major) {
+            const auto [multiple, exponent] = *label++;
+            tick.Text = scientific ? std::to_string(multiple) + "E" + std::to_string(exponent)
+                                   : WithSeparator(Fixed(tick.Value, std::max(0, -exponent)));
+        }
     return ticks;
 }
 

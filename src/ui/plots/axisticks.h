@@ -1,8 +1,9 @@
 #pragma once
 // Where an axis gets its ticks and what they read: round steps of 1, 2 or
-// 5 times a power of ten on a linear axis, powers of ten (and their 2 and
-// 5 multiples over a short span) on a logarithmic one, written with the
-// program's decimal separator.
+// 5 times a power of ten on a linear axis; on a logarithmic one, powers of
+// ten whose exponents are whole multiples of a step of decades (and 2 and
+// 5 times each power over a short span), all in one notation, fixed or
+// scientific. Texts have the program's decimal separator.
 
 #include <string>
 #include <vector>

@@ -1,11 +1,14 @@
 #pragma once
-// TPlotCanvas: a two-dimensional plot of curves, with axes whose ticks and
-// grid follow the range shown, axis titles, a legend, logarithmic axes on
-// request, zoom by a rubber band (double-click or the right button goes
-// back to the whole plot) and the values of the point under the mouse in a
-// tool tip. A curve is drawn through its samples in order; a sample
-// without a value (NaN, or not above zero on a logarithmic axis) leaves a
-// gap. The same painting serves the screen, images and SVG.
+// TPlotCanvas: a plot on the screen that the mouse and the keys move
+// about: the wheel zooms about the pointer (over an axis, along that axis
+// alone), a drag moves the plot, a drag with Shift or Ctrl zooms into its
+// rectangle, a double-click, the right button or Home show the whole plot;
+// the arrows move it, + and - zoom about its middle, and the mouse's back
+// and forward buttons (in the window also Alt+Left and Alt+Right) go back
+// and forward through what was shown. The values of the point under the mouse show in
+// a tool tip. Its layout is kept until its size, font, content or zoom
+// change; images, SVG and PDF are painted by the same code into a layout
+// of their own. It is never so small that an axis title is cut.
 
 #include <QPointer>
 #include <QRubberBand>
@@ -13,44 +16,22 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "axisticks.h"
+#include "plotcontent.h"
+#include "plotlayout.h"
+#include "plotzoom.h"
 
 namespace rdcalc {
 
-struct TPlotCurve {
-    std::string Name;  // in the legend
-    QColor Color;
-    Qt::PenStyle Style = Qt::SolidLine;
-    std::vector<QPointF> Samples;  // in the order they are joined
-};
-
-struct TPlotContent {
-    std::string Title;
-    std::string XTitle, YTitle;
-    bool LogX = false, LogY = false;
-    std::vector<TPlotCurve> Curves;
-    // Shown inside the plot when no curve has a value to draw.
-    std::string EmptyText;
-    // A vertical line at this x, labelled (the entered x or t).
-    std::optional<double> MarkX;
-    std::string MarkText;
-};
-
-// A sample of a curve: its index among the curves and among their samples.
-struct TSampleRef {
-    int Curve = -1;
-    int Sample = -1;
-    bool operator==(const TSampleRef&) const = default;
-};
+// The axes a zoom acts on.
+enum class TZoomAxes { Both, X, Y };
 
 class TPlotCanvas : public QWidget {
 public:
     explicit TPlotCanvas(QWidget* owner = nullptr);
 
-    // New content; the zoom stays when keepZoom is set (more samples of
-    // the same curves), else the whole plot shows.
+    // New content; the zoom and its history stay when keepZoom is set
+    // (more samples of the same curves), else the whole plot shows.
     void SetContent(TPlotContent content, bool keepZoom);
     const TPlotContent& Content() const { return content_; }
 
@@ -61,7 +42,18 @@ public:
     bool Zoomed() const { return zoom_.has_value(); }
     // Shows the part of the plot between the two corners (widget pixels).
     void ZoomTo(QPoint from, QPoint to);
+    // Zooms by the factor (above 1: in) about the widget position.
+    void ZoomAbout(QPointF position, double factor, TZoomAxes axes);
+    // Moves what is shown by shares of its width and height (positive:
+    // towards larger values).
+    void Pan(double xShare, double yShare);
     void ResetZoom();
+    bool CanGoBack() const { return history_.CanGoBack(); }
+    bool CanGoForward() const { return history_.CanGoForward(); }
+    void GoBack();
+    void GoForward();
+    // Runs when what is shown, or its history, has changed.
+    std::function<void()> OnShownChanged;
 
     // The text shown for the sample under the mouse; none: no tool tip.
     std::function<std::string(TSampleRef)> HoverText;
@@ -74,32 +66,60 @@ public:
 
     // Paints the whole plot into the rectangle of any paint device.
     void Paint(QPainter& painter, const QRectF& area) const;
+    // The layout on the screen.
+    const TPlotLayout& Layout() const;
 
     QSize sizeHint() const override { return {720, 480}; }
+    QSize minimumSizeHint() const override { return minimumSize_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
-    struct TRanges {
-        TAxisRange X, Y;
+    // A change of what is shown: one of a run of like changes (the wheel
+    // turned at one place, one drag, arrows pressed one after another) is
+    // one step of the history.
+    struct TGesture {
+        enum TKind { Single, Wheel, Drag, Arrows, ZoomKeys } Kind = Single;
+        QPoint At;
+        bool operator==(const TGesture&) const = default;
     };
-    struct TLayout;
 
-    TRanges ShownRanges() const;
-    TLayout LayoutIn(const QRectF& area, const QFontMetricsF& metrics) const;
-    TLayout WidgetLayout() const;
+    TPlotRanges ShownRanges() const;
+    TPlotRanges ZoomedAbout(QPointF position, double factor, TZoomAxes axes) const;
+    void Show(std::optional<TPlotRanges> ranges, TGesture gesture);
+    // Shows what the history gives back.
+    void Restore(const std::optional<TPlotRanges>& ranges);
+    // Forgets the layout and the hovered sample, and paints again.
+    void Changed();
     void Hover(QPoint position, QPoint globalPosition);
+    // The mouse's gestures: the rubber band and the drag.
+    void StartBand(QPoint at);
+    void StartDrag(QPoint at);
+    void Drag(QPoint at);
+    void FinishBand(QPoint at);
+    // The zoom the wheel makes at the position: its axes, if any.
+    std::optional<TZoomAxes> WheelAxes(QPointF position) const;
+    bool KeyMovesView(const QKeyEvent& event);
 
     TPlotContent content_;
-    std::optional<TRanges> zoom_;
+    std::optional<TPlotRanges> zoom_;
+    TViewHistory history_;
+    TGesture lastGesture_;
     std::optional<TSampleRef> hovered_;
-    QPoint bandStart_;
+    mutable std::optional<TPlotLayout> layout_;  // made again only after a change
+    QSize minimumSize_;
+    QPoint pressAt_;
+    std::optional<TPlotRanges> dragFrom_;  // what was shown when the drag began
     QPointer<QRubberBand> band_;
 };
 

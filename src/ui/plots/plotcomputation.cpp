@@ -1,6 +1,7 @@
 #include "plotcomputation.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "command/evaluation.h"
 #include "foundation/failures.h"
@@ -8,6 +9,26 @@
 #include "foundation/numericenvironment.h"
 
 namespace rdcalc {
+
+namespace {
+
+// The points of the series at the indices of its grid.
+std::vector<TPoint> EvaluateSeries(const TPlotRequest& request, TPlotSeries series, const std::vector<int>& indices,
+                                   const TSeriesRunOptions& options)
+{
+    const TPlotVariable variable = SeriesVariable(series);
+    if (variable == TPlotVariable::TermCount)
+        return EvaluateConvergence(request.Params, request.TermCounts, options);
+    std::vector<double> values;
+    for (const int j : indices) {
+        const TProblemParams p = request.PointParams(series, j);
+        values.push_back(variable == TPlotVariable::T ? p.T : p.X);
+    }
+    return EvaluateSweep(request.PointParams(series, 0),
+                         variable == TPlotVariable::T ? TSweepVariable::T : TSweepVariable::X, values, options);
+}
+
+}  // namespace
 
 TPlotComputation::TPlotComputation(TPlotRequest request, TReceiver receiver)
     : request_(std::move(request)), receiver_(std::move(receiver)), thread_([this] { Run(); })
@@ -31,11 +52,13 @@ void TPlotComputation::Wait()
         thread_.join();
 }
 
-void TPlotComputation::Run()
+std::vector<TPlotComputation::TStage> TPlotComputation::Stages() const
 {
-    // The control word is the thread's own.
-    ApplyNumericEnvironment();
-
+    std::vector<TPlotSeries> swept, onePass;
+    for (int s = 0; s < kPlotSeriesCount; ++s) {
+        const auto series = static_cast<TPlotSeries>(s);
+        (SeriesVariable(series) == TPlotVariable::TermCount ? onePass : swept).push_back(series);
+    }
     const double terms = std::max(1.0, static_cast<double>(request_.Params.TermCount));
     std::vector<TStage> stages;
     auto add = [&](TPlotSeries series, std::vector<int> indices, double termsPerPoint) {
@@ -44,17 +67,25 @@ void TPlotComputation::Run()
         const double work = termsPerPoint * static_cast<double>(indices.size());
         stages.push_back({series, std::move(indices), work});
     };
-    const TPlotSeries profiles[] = {TPlotSeries::Profile, TPlotSeries::SteadyState, TPlotSeries::Evolution};
-    for (const TPlotSeries series : profiles)
+    for (const TPlotSeries series : swept)
         add(series, CoarseIndices(request_.GridSize(series)), terms);
     // One pass over the terms, about as much work as one point.
-    std::vector<int> counts(request_.TermCounts.size());
-    for (std::size_t k = 0; k < counts.size(); ++k)
-        counts[k] = static_cast<int>(k);
-    add(TPlotSeries::Convergence, counts, terms / static_cast<double>(std::max<std::size_t>(counts.size(), 1)));
-    for (const TPlotSeries series : profiles)
+    for (const TPlotSeries series : onePass) {
+        std::vector<int> all(static_cast<std::size_t>(request_.GridSize(series)));
+        std::iota(all.begin(), all.end(), 0);
+        add(series, all, terms / static_cast<double>(std::max<std::size_t>(all.size(), 1)));
+    }
+    for (const TPlotSeries series : swept)
         add(series, FineIndices(request_.GridSize(series)), terms);
+    return stages;
+}
 
+void TPlotComputation::Run()
+{
+    // The control word is the thread's own.
+    ApplyNumericEnvironment();
+
+    const std::vector<TStage> stages = Stages();
     double total = 0;
     for (const TStage& stage : stages)
         total += stage.Work;
@@ -102,18 +133,7 @@ void TPlotComputation::RunStage(const TStage& stage, double workBefore, double t
     TPlotBatch batch;
     batch.Series = stage.Series;
     batch.Indices = stage.Indices;
-    if (stage.Series == TPlotSeries::Convergence) {
-        batch.Points = EvaluateConvergence(request_.Params, request_.TermCounts, options);
-    } else {
-        std::vector<double> values;
-        for (const int j : stage.Indices) {
-            const TProblemParams p = request_.PointParams(stage.Series, j);
-            values.push_back(stage.Series == TPlotSeries::Evolution ? p.T : p.X);
-        }
-        TProblemParams params = request_.PointParams(stage.Series, 0);
-        batch.Points = EvaluateSweep(
-            params, stage.Series == TPlotSeries::Evolution ? TSweepVariable::T : TSweepVariable::X, values, options);
-    }
+    batch.Points = EvaluateSeries(request_, stage.Series, stage.Indices, options);
     if (cancelled_)
         throw EAbort();
     if (receiver_.Progress)

@@ -1,11 +1,11 @@
 #pragma once
 // TPlotComputation: the points of a plot request, computed on a thread of
 // its own that the evaluators spread over every processor, so that the
-// window stays free. The coarse points of the profile, the steady state
-// and the evolution come first, then the convergence (one pass over the
-// terms), then the remaining points; each batch is handed over as soon as
-// it is done. Cancel, or the object's end, stops the run at the next
-// block of terms.
+// window stays free. The coarse points of every series swept in x or t
+// (the profile, the steady state, the evolution) come first, then the
+// series over term counts (the convergence, one pass over the terms), then
+// the remaining points; each batch is handed over as soon as it is done.
+// Cancel, or the object's end, stops the run at the next block of terms.
 
 #include <atomic>
 #include <functional>
@@ -56,6 +56,7 @@ private:
         double Work;  // terms times points
     };
 
+    std::vector<TStage> Stages() const;
     void Run();
     void RunStage(const TStage& stage, double workBefore, double totalWork);
 

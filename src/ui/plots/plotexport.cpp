@@ -1,31 +1,78 @@
 #include "plotexport.h"
 
-#include <QImage>
+#include <QBuffer>
+#include <QPageSize>
 #include <QPainter>
-#include <QSaveFile>
+#include <QPdfWriter>
 #include <QSvgGenerator>
 
-#include "foundation/failures.h"
+#include "atomicfile.h"
 #include "plotcanvas.h"
 
 namespace rdcalc {
 
 namespace {
 
-// Images are drawn at twice the window's pixels, for print and zoom.
 constexpr int kImageScale = 2;
 constexpr double kMetersPerInch = 0.0254;
+constexpr double kPointsPerInch = 72;
 
-[[noreturn]] void WriteFailed(const QString& path, const QString& reason)
+// Whether the drawing was made.
+bool PaintInto(const TPlotCanvas& canvas, QSize size, QPaintDevice& device)
 {
-    throw Exception(QString("Не удалось записать файл «%1»: %2").arg(path, reason).toStdString());
-}
-
-void PaintInto(const TPlotCanvas& canvas, QSize size, QPaintDevice& device)
-{
-    QPainter painter(&device);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
     painter.setFont(canvas.font());
     canvas.Paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return painter.end();
+}
+
+QByteArray Png(const TPlotCanvas& canvas, QSize size)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const QImage image = ViewImage(canvas, size);
+    if (image.isNull() || !image.save(&buffer, "PNG"))
+        return {};
+    return bytes;
+}
+
+QByteArray Svg(const TPlotCanvas& canvas, QSize size)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setResolution(canvas.logicalDpiX());
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setTitle(QString::fromStdString(canvas.Content().Title));
+    return PaintInto(canvas, size, svg) ? bytes : QByteArray();
+}
+
+// One page of the view's size at the screen's resolution: the texts take
+// the room they take on the screen, and the curves stay lines.
+QByteArray Pdf(const TPlotCanvas& canvas, QSize size)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        const int dpi = canvas.logicalDpiX();
+        pdf.setResolution(dpi);
+        pdf.setPageSize(
+            QPageSize(QSizeF(size) * (kPointsPerInch / dpi), QPageSize::Point, QString(), QPageSize::ExactMatch));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setTitle(QString::fromStdString(canvas.Content().Title));
+        pdf.setCreator("rdcalc");
+        if (!PaintInto(canvas, size, pdf))
+            return {};
+    }
+    return bytes;
 }
 
 }  // namespace
@@ -35,47 +82,40 @@ const char* ExportSuffix(TExportFormat format)
     switch (format) {
     case TExportFormat::Png: return "png";
     case TExportFormat::Svg: return "svg";
+    case TExportFormat::Pdf: return "pdf";
     case TExportFormat::Csv: return "csv";
     }
     return "";
 }
 
+QImage ViewImage(const TPlotCanvas& canvas, QSize size)
+{
+    QImage image(size * kImageScale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(kImageScale);
+    // The screen's resolution, so that the texts take the room they take there.
+    image.setDotsPerMeterX(static_cast<int>(canvas.logicalDpiX() / kMetersPerInch));
+    image.setDotsPerMeterY(static_cast<int>(canvas.logicalDpiY() / kMetersPerInch));
+    return PaintInto(canvas, size, image) ? image : QImage();
+}
+
+QByteArray ExportBytes(const TPlotCanvas& canvas, QSize size, TExportFormat format, const std::string& csv)
+{
+    switch (format) {
+    case TExportFormat::Png: return Png(canvas, size);
+    case TExportFormat::Svg: return Svg(canvas, size);
+    case TExportFormat::Pdf: return Pdf(canvas, size);
+    case TExportFormat::Csv: return QByteArray(csv.data(), static_cast<qsizetype>(csv.size()));
+    }
+    return {};
+}
+
 void ExportPlot(const TPlotCanvas& canvas, QSize size, TExportFormat format, const std::string& csv,
                 const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        WriteFailed(path, file.errorString());
-    switch (format) {
-    case TExportFormat::Png: {
-        QImage image(size * kImageScale, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(kImageScale);
-        // The screen's resolution, so that the texts take the room they take there.
-        image.setDotsPerMeterX(static_cast<int>(canvas.logicalDpiX() / kMetersPerInch));
-        image.setDotsPerMeterY(static_cast<int>(canvas.logicalDpiY() / kMetersPerInch));
-        PaintInto(canvas, size, image);
-        if (!image.save(&file, "PNG"))
-            WriteFailed(path, file.errorString());
-        break;
-    }
-    case TExportFormat::Svg: {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setResolution(canvas.logicalDpiX());
-        svg.setSize(size);
-        svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setTitle(QString::fromStdString(canvas.Content().Title));
-        PaintInto(canvas, size, svg);
-        break;
-    }
-    case TExportFormat::Csv:
-        if (file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()))
-            WriteFailed(path, file.errorString());
-        break;
-    }
-    // A write that failed on the way shows here at the latest.
-    if (!file.commit())
-        WriteFailed(path, file.errorString());
+    const QByteArray bytes = ExportBytes(canvas, size, format, csv);
+    if (bytes.isEmpty())
+        ThrowWriteFailure(path, "рисунок не удалось построить");
+    WriteFileAtomically(path, bytes);
 }
 
 }  // namespace rdcalc

@@ -1,9 +1,11 @@
 #pragma once
-// Writing a view to a file: a PNG image, an SVG drawing or the CSV rows
-// of its points. The file is written under a temporary name in the target
-// folder and renamed into place once complete, so that a failed write
-// leaves no part of a file and the file that was there before stays.
+// A view as a file: a PNG image, an SVG or PDF drawing, or the CSV rows of
+// its points. The whole file is made in memory and then written at once
+// (WriteFileAtomically): a failed write leaves no part of a file, and the
+// error box says which file and why.
 
+#include <QByteArray>
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <string>
@@ -12,14 +14,21 @@ namespace rdcalc {
 
 class TPlotCanvas;
 
-enum class TExportFormat { Png, Svg, Csv };
+enum class TExportFormat { Png, Svg, Pdf, Csv };
 
 // The file's usual suffix, without the dot.
 const char* ExportSuffix(TExportFormat format);
 
-// Writes the file, a drawing of the given size in pixels or the CSV text;
-// throws Exception with the message the error box shows (which file, and
-// why) when it cannot.
+// The view drawn at the given size in pixels, as an image of twice as many
+// pixels at the screen's resolution (for print and zoom).
+QImage ViewImage(const TPlotCanvas& canvas, QSize size);
+
+// The bytes of the file: the drawing at the given size, or the CSV text;
+// empty when the drawing could not be made.
+QByteArray ExportBytes(const TPlotCanvas& canvas, QSize size, TExportFormat format, const std::string& csv);
+
+// Writes the file; throws Exception with the message the error box shows
+// (which file, and why) when it cannot.
 void ExportPlot(const TPlotCanvas& canvas, QSize size, TExportFormat format, const std::string& csv,
                 const QString& path);
 

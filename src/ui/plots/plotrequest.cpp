@@ -23,6 +23,28 @@ bool IsCoarse(int index, int size)
 
 }  // namespace
 
+std::vector<TPlotSeries> ViewSeries(TPlotView view)
+{
+    switch (view) {
+    case TPlotView::Profile: return {TPlotSeries::Profile, TPlotSeries::SteadyState};
+    case TPlotView::Evolution: return {TPlotSeries::Evolution, TPlotSeries::SteadyValue};
+    case TPlotView::Convergence: return {TPlotSeries::Convergence};
+    }
+    return {};
+}
+
+TPlotVariable SeriesVariable(TPlotSeries series)
+{
+    switch (series) {
+    case TPlotSeries::Profile:
+    case TPlotSeries::SteadyState:
+    case TPlotSeries::SteadyValue: return TPlotVariable::X;
+    case TPlotSeries::Evolution: return TPlotVariable::T;
+    case TPlotSeries::Convergence: return TPlotVariable::TermCount;
+    }
+    return TPlotVariable::X;
+}
+
 TProblemParams TPlotRequest::PointParams(TPlotSeries series, int index) const
 {
     TProblemParams p = Params;
@@ -35,6 +57,7 @@ TProblemParams TPlotRequest::PointParams(TPlotSeries series, int index) const
         break;
     case TPlotSeries::Evolution: p.T = EvolutionT[i]; break;
     case TPlotSeries::Convergence: p.TermCount = TermCounts[i]; break;
+    case TPlotSeries::SteadyValue: p.T = kSteadyStateT; break;
     }
     return p;
 }
@@ -46,6 +69,7 @@ int TPlotRequest::GridSize(TPlotSeries series) const
     case TPlotSeries::SteadyState: return static_cast<int>(SteadyStateX.size());
     case TPlotSeries::Evolution: return static_cast<int>(EvolutionT.size());
     case TPlotSeries::Convergence: return static_cast<int>(TermCounts.size());
+    case TPlotSeries::SteadyValue: return HasSteadyState ? 1 : 0;
     }
     return 0;
 }
@@ -69,7 +93,7 @@ double EvolutionEnd(const TProblemParams& params)
 {
     if (params.D > -1) {
         const double end = 5 / (params.D + 1);
-        return std::isfinite(end) ? end : kLargestDouble;
+        return std::max(std::isfinite(end) ? end : kLargestDouble, params.T);
     }
     return params.T > 0 ? params.T : 1;
 }

@@ -2,7 +2,8 @@
 // What the plot window computes for the four entry texts: the profile
 // n(x, t) over 0 <= x <= pi/2 at the entered t, with the steady state where
 // there is one; the evolution n(x, t) at the entered x from t = 0 until the
-// slowest term has decayed; and the residual at term counts from 1 to the
+// slowest term has decayed or the entered t, whichever is later, with the
+// steady value it tends to; and the residual at term counts from 1 to the
 // entered one. Each series is computed on a grid of points, a few of them
 // first for a coarse curve.
 
@@ -17,9 +18,24 @@ namespace rdcalc {
 enum class TPlotView { Profile, Evolution, Convergence };
 constexpr int kPlotViewCount = 3;
 
-// The series of points the views are drawn from.
-enum class TPlotSeries { Profile, SteadyState, Evolution, Convergence };
-constexpr int kPlotSeriesCount = 4;
+// The series of points the views are drawn from: the steady value is the
+// steady state at the entered x alone, which the evolution tends to.
+enum class TPlotSeries { Profile, SteadyState, Evolution, Convergence, SteadyValue };
+constexpr int kPlotSeriesCount = 5;
+
+// Whether the series' points are those of the steady state (t → ∞).
+inline bool IsSteadyState(TPlotSeries series)
+{
+    return series == TPlotSeries::SteadyState || series == TPlotSeries::SteadyValue;
+}
+
+// The series each view is drawn from, in the order of its table.
+std::vector<TPlotSeries> ViewSeries(TPlotView view);
+
+// What varies along a series' grid: x or t (each point a run over the
+// terms), or the term count (all counts from one pass over the terms).
+enum class TPlotVariable { X, T, TermCount };
+TPlotVariable SeriesVariable(TPlotSeries series);
 
 // Points of the profile and the evolution, and about as many term counts.
 constexpr int kPlotSamples = 257;
@@ -53,8 +69,9 @@ struct TPlotRequest {
 TPlotRequest PlotRequest(const TEntryTexts& texts);
 
 // The end of the evolution's span: 5 / (D + 1), where the slowest term,
-// of rate D + 1, has decayed to e^-5; for D <= -1, where nothing decays,
-// the entered t (1 when that is not above 0).
+// of rate D + 1, has decayed to e^-5, or the entered t where that is
+// later; for D <= -1, where nothing decays, the entered t (1 when that is
+// not above 0).
 double EvolutionEnd(const TProblemParams& params);
 
 // The coarse points of a grid of the given size (kCoarseIntervals + 1 of

@@ -1,22 +1,27 @@
 #include "plotwindow.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QGuiApplication>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstring>
 
-#include "command/commandtexts.h"
 #include "foundation/failures.h"
 #include "foundation/failuretext.h"
 #include "numbertext/numbertext.h"
+#include "elidedlabel.h"
 #include "plotcanvas.h"
+#include "plotcsv.h"
+#include "plotstatus.h"
+#include "plottexts.h"
 #include "toolkit/controlwordguard.h"
 #include "toolkit/errorbox.h"
 
@@ -24,89 +29,44 @@ namespace rdcalc {
 
 namespace {
 
+bool SameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Whether the inputs are the same to the bit: the same points.
+bool SameInputs(const TProblemParams& a, const TProblemParams& b)
+{
+    return SameBits(a.D, b.D) && a.TermCount == b.TermCount && SameBits(a.X, b.X) && SameBits(a.T, b.T);
+}
+
 const char kTitle[] = "Графики";
-const char* const kTabNames[kPlotViewCount] = {"Профиль n(x)", "Эволюция n(t)", "Сходимость"};
-const char* const kFileNames[kPlotViewCount] = {"profile", "evolution", "convergence"};
-const char* const kFilters[] = {"Изображение PNG (*.png)", "Рисунок SVG (*.svg)", "Таблица CSV (*.csv)"};
+// By TExportFormat.
+const char* const kFilters[] = {"Изображение PNG (*.png)", "Рисунок SVG (*.svg)", "Документ PDF (*.pdf)",
+                                "Таблица CSV (*.csv)"};
 
 QString Q(const std::string& text)
 {
     return QString::fromStdString(text);
 }
 
-QPushButton* NewButton(const char* caption, const char* tip, QWidget* owner)
-{
-    auto* button = new QPushButton(caption, owner);
-    button->setToolTip(tip);
-    button->setAutoDefault(false);
-    return button;
-}
-
 }  // namespace
 
-TPlotWindow::TPlotWindow(QWidget* owner) : QWidget(owner, Qt::Window)
+TPlotWindow::TPlotWindow(QWidget* owner)
+    : QWidget(owner, Qt::Window),
+      session_(*this,
+               {[this](const TPlotBatch& batch) { TakeBatch(batch); },
+                [this](double done) { progress_->setValue(int(done * 100)); },
+                [this](TPlotComputation::TEnd end, const std::string& message) { ComputationEnded(end, message); }})
 {
     setWindowTitle(kTitle);
-    resize(920, 660);
-    if (owner)
-        move(owner->frameGeometry().topLeft() + QPoint(60, 50));
-
-    tabs_ = new QTabWidget(this);
-    for (int v = 0; v < kPlotViewCount; ++v) {
-        canvases_[v] = new TPlotCanvas(tabs_);
-        const auto view = static_cast<TPlotView>(v);
-        canvases_[v]->HoverText = [this, view](TSampleRef sample) {
-            return data_ ? data_->SampleText(view, view == TPlotView::Profile && DerivativeBox->isChecked(), sample)
-                         : std::string();
-        };
-        tabs_->addTab(canvases_[v], kTabNames[v]);
-    }
-
-    DerivativeBox = new QCheckBox("Показать dn/dx", this);
-    ResetZoomButton = NewButton("Исходный масштаб", "Показать весь график (или двойной щелчок по графику)", this);
-    PngButton = NewButton("PNG…", "Сохранить график как изображение PNG", this);
-    SvgButton = NewButton("SVG…", "Сохранить график как рисунок SVG", this);
-    CsvButton = NewButton("CSV…", "Сохранить точки графика как таблицу CSV", this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(DerivativeBox);
-    buttons->addStretch(1);
-    buttons->addWidget(ResetZoomButton);
-    buttons->addSpacing(12);
-    buttons->addWidget(PngButton);
-    buttons->addWidget(SvgButton);
-    buttons->addWidget(CsvButton);
-
-    // The status line: what the views could not draw, and how far the
-    // computation has come.
-    auto* statusLine = new QWidget(this);
-    status_ = new QLabel(statusLine);
-    status_->setWordWrap(true);
-    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    progress_ = new QProgressBar(statusLine);
-    progress_->setRange(0, 100);
-    progress_->setMaximumWidth(180);
-    progress_->hide();
-    auto* statusLayout = new QHBoxLayout(statusLine);
-    statusLayout->setContentsMargins(0, 0, 0, 0);
-    statusLayout->addWidget(status_, 1);
-    statusLayout->addWidget(progress_);
+    SizeAndPlace(owner);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabs_, 1);
-    layout->addLayout(buttons);
-    layout->addWidget(statusLine);
-
-    QObject::connect(tabs_, &QTabWidget::currentChanged, this, [this] { UpdateButtons(); });
-    QObject::connect(DerivativeBox, &QCheckBox::toggled, this, [this] {
-        ShowContent(TPlotView::Profile, true);
-        ShowStatus();
-    });
-    QObject::connect(ResetZoomButton, &QPushButton::clicked, this, [this] { Canvas(CurrentView())->ResetZoom(); });
-    QObject::connect(PngButton, &QPushButton::clicked, this, [this] { AskAndExport(TExportFormat::Png); });
-    QObject::connect(SvgButton, &QPushButton::clicked, this, [this] { AskAndExport(TExportFormat::Svg); });
-    QObject::connect(CsvButton, &QPushButton::clicked, this, [this] { AskAndExport(TExportFormat::Csv); });
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    QObject::connect(escape, &QShortcut::activated, this, &QWidget::close);
+    layout->addWidget(NewTabs(), 1);
+    layout->addLayout(NewButtonRow());
+    layout->addWidget(NewStatusLine());
+    Connect();
     UpdateButtons();
 }
 
@@ -132,96 +92,84 @@ void TPlotWindow::ShowView(TPlotView view)
 
 QString TPlotWindow::StatusText() const
 {
-    return status_->text();
+    return status_->Line();
+}
+
+QString TPlotWindow::StatusToolTip() const
+{
+    return status_->toolTip();
+}
+
+TCurveChoice TPlotWindow::CurveChoice() const
+{
+    return {DerivativeBox->isChecked(), SecondDerivativeBox->isChecked()};
 }
 
 void TPlotWindow::StopComputation()
 {
-    // Results already on their way are dropped by their generation.
-    ++generation_;
-    if (!computation_)
-        return;
-    const bool wasComputing = computing_;
-    computation_->Cancel();
-    const TPlotComputation::TEnd end = computation_->End();
-    computation_.reset();
-    computing_ = false;
-    progress_->hide();
-    if (wasComputing && OnComputationEnd)
-        OnComputationEnd(end);
+    if (const std::optional<TPlotComputation::TEnd> end = session_.Stop()) {
+        progress_->hide();
+        if (OnComputationEnd)
+            OnComputationEnd(*end);
+    }
 }
 
 void TPlotWindow::Refresh(const TEntryTexts& texts)
 {
-    StopComputation();
-    data_.reset();
-    inputText_.clear();
-    failureText_.clear();
-    setWindowTitle(kTitle);
+    std::optional<TPlotRequest> request;
     try {
-        data_ = std::make_unique<TPlotData>(PlotRequest(texts));
-    } catch (const Exception& failure) {
-        inputText_ = FailureDisplayText(failure.Message());
+        request = PlotRequest(texts);
+    } catch (const Exception&) {
     }
-    if (data_) {
-        const TProblemParams& p = data_->Request().Params;
-        setWindowTitle(Q(std::string(kTitle) + " — " + SharedInputsText(p) + ", x = " + NumberText(p.X) +
-                         ", t = " + NumberText(p.T)));
-        if (data_->Request().BeyondHalfPi)
-            inputText_ = kRangeWarning;
+    // The same inputs, drawn or being drawn: their texts again (the
+    // separator may have changed), the zoom kept, nothing computed.
+    const TPlotData* data = Data();
+    if (request && data && SameInputs(request->Params, data->Request().Params) && (Computing() || session_.Drawn())) {
+        ShowAll(true);
+        return;
     }
-    for (int v = 0; v < kPlotViewCount; ++v)
-        ShowContent(static_cast<TPlotView>(v), false);
 
-    if (data_) {
-        const std::uint64_t generation = generation_;
-        TPlotComputation::TReceiver receiver;
-        // Each call is handed to the window's thread, where a result of an
-        // earlier request is dropped.
-        receiver.Batch = [this, generation](TPlotBatch batch) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, generation, batch = std::move(batch)] {
-                    if (generation == generation_)
-                        TakeBatch(batch);
-                },
-                Qt::QueuedConnection);
-        };
-        receiver.Progress = [this, generation](double done) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, generation, done] {
-                    if (generation == generation_)
-                        progress_->setValue(static_cast<int>(done * 100));
-                },
-                Qt::QueuedConnection);
-        };
-        receiver.Ended = [this, generation](TPlotComputation::TEnd end, std::string message) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, generation, end, message = std::move(message)] {
-                    if (generation == generation_)
-                        ComputationEnded(end, message);
-                },
-                Qt::QueuedConnection);
-        };
-        computing_ = true;
+    StopComputation();
+    inputText_ = request ? std::string() : ReadingRemark(texts);
+    failureText_.clear();
+    if (request) {
+        session_.Start(std::move(*request));
         progress_->setValue(0);
         progress_->show();
-        computation_ = std::make_unique<TPlotComputation>(data_->Request(), std::move(receiver));
+    } else {
+        session_.Clear();
     }
+    ShowAll(false);
+}
+
+void TPlotWindow::ShowAll(bool keepZoom)
+{
+    setWindowTitle(kTitle);
+    if (const TPlotData* data = Data()) {
+        const TProblemParams& p = data->Request().Params;
+        setWindowTitle(Q(std::string(kTitle) + " — " + SharedInputsText(p) + ", x = " + NumberText(p.X) +
+                         ", t = " + NumberText(p.T)));
+    }
+    for (int v = 0; v < kPlotViewCount; ++v)
+        ShowContent(static_cast<TPlotView>(v), keepZoom);
     ShowStatus();
     UpdateButtons();
 }
 
+void TPlotWindow::BringToFront()
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
 void TPlotWindow::TakeBatch(const TPlotBatch& batch)
 {
-    data_->Add(batch);
-    switch (batch.Series) {
-    case TPlotSeries::Profile:
-    case TPlotSeries::SteadyState: ShowContent(TPlotView::Profile, true); break;
-    case TPlotSeries::Evolution: ShowContent(TPlotView::Evolution, true); break;
-    case TPlotSeries::Convergence: ShowContent(TPlotView::Convergence, true); break;
+    for (int v = 0; v < kPlotViewCount; ++v) {
+        const std::vector<TPlotSeries> series = ViewSeries(static_cast<TPlotView>(v));
+        if (std::find(series.begin(), series.end(), batch.Series) != series.end())
+            ShowContent(static_cast<TPlotView>(v), true);
     }
     ShowStatus();
     UpdateButtons();
@@ -229,10 +177,9 @@ void TPlotWindow::TakeBatch(const TPlotBatch& batch)
 
 void TPlotWindow::ComputationEnded(TPlotComputation::TEnd end, const std::string& message)
 {
-    computing_ = false;
     progress_->hide();
     if (end == TPlotComputation::TEnd::Failed)
-        failureText_ = FailureDisplayText(message);
+        failureText_ = "Вычисление прервано: " + FailureDisplayText(message);
     ShowStatus();
     UpdateButtons();
     if (OnComputationEnd)
@@ -244,47 +191,60 @@ void TPlotWindow::ComputationEnded(TPlotComputation::TEnd end, const std::string
 void TPlotWindow::ShowContent(TPlotView view, bool keepZoom)
 {
     TPlotCanvas* canvas = Canvas(view);
-    if (!data_) {
+    if (!Data()) {
         TPlotContent empty;
         empty.EmptyText = inputText_;
         canvas->SetContent(std::move(empty), false);
         return;
     }
-    canvas->SetContent(data_->Content(view, view == TPlotView::Profile && DerivativeBox->isChecked()), keepZoom);
+    canvas->SetContent(ViewContent(*Data(), view, CurveChoice()), keepZoom);
 }
 
 void TPlotWindow::ShowStatus()
 {
-    std::string text = inputText_;
-    auto add = [&text](const std::string& part) {
-        if (!part.empty())
-            text += (text.empty() ? "" : " ") + part;
-    };
-    if (data_)
-        for (int v = 0; v < kPlotViewCount; ++v)
-            add(data_->Remarks(static_cast<TPlotView>(v), DerivativeBox->isChecked()));
-    add(failureText_);
-    if (text.empty())
-        text = computing_ ? "Вычисление…" : "Готово.";
-    status_->setText(Q(text));
+    std::vector<std::string> remarks;
+    if (!inputText_.empty())
+        remarks.push_back(inputText_);
+    else if (Data())
+        remarks = ViewRemarks(*Data(), CurrentView(), CurveChoice());
+    if (!failureText_.empty())
+        remarks.push_back(failureText_);
+    if (remarks.empty())
+        remarks.push_back(Computing() ? "Вычисление…" : "Готово.");
+    std::string line, whole;
+    for (const std::string& remark : remarks) {
+        line += (line.empty() ? "" : " ") + remark;
+        whole += (whole.empty() ? "" : "\n") + remark;
+    }
+    status_->SetText(Q(line), Q(whole));
 }
 
 void TPlotWindow::UpdateButtons()
 {
     const TPlotView view = CurrentView();
+    const bool drawable = Data() != nullptr;
     DerivativeBox->setEnabled(view == TPlotView::Profile);
-    PngButton->setEnabled(data_ != nullptr);
-    SvgButton->setEnabled(data_ != nullptr);
+    SecondDerivativeBox->setEnabled(view == TPlotView::Profile);
+    BackButton->setEnabled(Canvas(view)->CanGoBack());
+    ForwardButton->setEnabled(Canvas(view)->CanGoForward());
+    for (QPushButton* button : {PngButton, SvgButton, PdfButton})
+        button->setEnabled(drawable);
     // A table holds all the points or none.
-    CsvButton->setEnabled(data_ && data_->Complete(view));
+    CsvButton->setEnabled(drawable && Data()->Complete(view));
+}
+
+void TPlotWindow::CopyView()
+{
+    const TPlotCanvas* canvas = Canvas(CurrentView());
+    QGuiApplication::clipboard()->setImage(ViewImage(*canvas, canvas->size()));
 }
 
 bool TPlotWindow::Export(TPlotView view, TExportFormat format, const QString& path)
 {
     try {
         // Every view at the size of the one shown: the others may not be laid out.
-        ExportPlot(*Canvas(view), Canvas(CurrentView())->size(), format, data_ ? data_->Csv(view) : std::string(),
-                   path);
+        ExportPlot(*Canvas(view), Canvas(CurrentView())->size(), format,
+                   Data() ? ViewCsv(*Data(), view) : std::string(), path);
         return true;
     } catch (const std::exception& failure) {
         ShowErrorBox(failure);
@@ -297,8 +257,8 @@ void TPlotWindow::AskAndExport(TExportFormat format)
     const TPlotView view = CurrentView();
     if (lastFolder_.isEmpty())
         lastFolder_ = QDir::homePath();
-    const QString suggested =
-        QDir(lastFolder_).filePath(QString(kFileNames[static_cast<int>(view)]) + "." + ExportSuffix(format));
+    const QString name = Data() ? Q(ViewFileName(Data()->Request(), view)) : QString("plot");
+    const QString suggested = QDir(lastFolder_).filePath(name + "." + ExportSuffix(format));
     QString path;
     {
         TControlWordGuard controlWord;

@@ -5,26 +5,31 @@
 // convergence of the residual with the term count. The points are
 // computed off the window's thread, a coarse curve first; a new request,
 // closing the window or its end cancels the running computation. Each
-// view can be written to PNG, SVG and CSV files.
+// view can be written to PNG, SVG, PDF and CSV files or copied to the
+// clipboard as a picture; the mouse and the keys zoom and move it, back and
+// forward through what was shown (TPlotCanvas).
 
 #include <QWidget>
-#include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "command/fields.h"
 #include "plotcomputation.h"
+#include "plotcurves.h"
 #include "plotdata.h"
 #include "plotexport.h"
+#include "plotsession.h"
 
 class QCheckBox;
-class QLabel;
+class QLayout;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
+class QToolButton;
 
 namespace rdcalc {
 
+class TElidedLabel;
 class TPlotCanvas;
 
 class TPlotWindow : public QWidget {
@@ -33,26 +38,39 @@ public:
     ~TPlotWindow() override;
 
     // Reads the entry texts as the compute command does and draws the
-    // views for them; a text that is not a number, or an x beyond pi/2, is
-    // said in the status line in the command's words.
+    // views for them; a text that is not a number is said in the status
+    // line, with its field. Inputs of the same values as those drawn (or
+    // being drawn) are not computed again, and the zoom stays.
     void Refresh(const TEntryTexts& texts);
+    // Shows the window, minimised or hidden as it may be, above the others
+    // and active.
+    void BringToFront();
 
     TPlotCanvas* Canvas(TPlotView view) const;
     TPlotView CurrentView() const;
     void ShowView(TPlotView view);
     // The points so far; none when the texts could not be read.
-    const TPlotData* Data() const { return data_.get(); }
+    const TPlotData* Data() const { return session_.Data(); }
+    // The status line of the view shown, and its tool tip, which holds
+    // each remark on a line of its own.
     QString StatusText() const;
-    bool Computing() const { return computation_ != nullptr && computing_; }
+    QString StatusToolTip() const;
+    bool Computing() const { return session_.Computing(); }
 
     // Writes the view to the file; a failure shows in the error box.
     // Returns whether the file was written.
     bool Export(TPlotView view, TExportFormat format, const QString& path);
+    // Puts the picture of the view shown on the clipboard (Ctrl+C).
+    void CopyView();
 
     QCheckBox* DerivativeBox;
+    QCheckBox* SecondDerivativeBox;
+    QToolButton* BackButton;
+    QToolButton* ForwardButton;
     QPushButton* ResetZoomButton;
     QPushButton* PngButton;
     QPushButton* SvgButton;
+    QPushButton* PdfButton;
     QPushButton* CsvButton;
 
     // Runs on the window's thread when a computation has ended, with how.
@@ -64,9 +82,18 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void SizeAndPlace(const QWidget* owner);
+    QWidget* NewTabs();
+    QLayout* NewButtonRow();
+    QWidget* NewStatusLine();
+    void Connect();
+
+    TCurveChoice CurveChoice() const;
     void StopComputation();
     void TakeBatch(const TPlotBatch& batch);
     void ComputationEnded(TPlotComputation::TEnd end, const std::string& message);
+    // The title, every view and the status line for the data.
+    void ShowAll(bool keepZoom);
     void ShowContent(TPlotView view, bool keepZoom);
     void ShowStatus();
     void UpdateButtons();
@@ -74,15 +101,12 @@ private:
 
     QTabWidget* tabs_;
     TPlotCanvas* canvases_[kPlotViewCount];
-    QLabel* status_;
+    TElidedLabel* status_;
     QProgressBar* progress_;
 
-    std::unique_ptr<TPlotData> data_;
-    std::unique_ptr<TPlotComputation> computation_;
-    bool computing_ = false;
-    std::uint64_t generation_ = 0;  // of the request whose results are taken
-    std::string inputText_;         // what the reading of the texts said
-    std::string failureText_;       // a computation's own failure
+    TPlotSession session_;
+    std::string inputText_;    // which text could not be read, and why
+    std::string failureText_;  // a computation's own failure
     QString lastFolder_;
 };
 

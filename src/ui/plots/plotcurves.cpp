@@ -1,0 +1,199 @@
+#include "plotcurves.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "numbertext/numbertext.h"
+#include "undefinedvalues.h"
+
+namespace rdcalc {
+
+namespace {
+
+const QColor kNColor(0x1f, 0x5f, 0xbf);
+const QColor kInitialColor(0x80, 0x80, 0x80);
+const QColor kSteadyColor(0x2a, 0x9d, 0x3f);
+const QColor kDerivativeColor(0xe0, 0x70, 0x10);
+const QColor kSecondDerivativeColor(0x7b, 0x3f, 0xa0);
+const QColor kResidualColor(0x1f, 0x5f, 0xbf);
+const QColor kRelativeColor(0xc8, 0x28, 0x28);
+
+// An extended value as drawn: beyond the doubles it is infinite, which is
+// not drawn, and it is rounded to double without raising the unit's
+// overflow flag on the window's thread.
+double Drawn(long double value)
+{
+    if (!(std::fabs(value) <= static_cast<long double>(DBL_MAX)))
+        return NAN;
+    return static_cast<double>(value);
+}
+
+double Abscissa(TPlotSeries series, const TProblemParams& p)
+{
+    switch (series) {
+    case TPlotSeries::Profile:
+    case TPlotSeries::SteadyState:
+    case TPlotSeries::SteadyValue: return p.X;
+    case TPlotSeries::Evolution: return p.T;
+    case TPlotSeries::Convergence: return p.TermCount;
+    }
+    return NAN;
+}
+
+// The view's titles, axes and marked x, without curves.
+TPlotContent ViewFrame(const TPlotRequest& request, TPlotView view, TCurveChoice choice)
+{
+    const TProblemParams& p = request.Params;
+    const std::string t = NumberText(p.T), x = NumberText(p.X);
+    const std::string inputs = SharedInputsText(p);
+    TPlotContent content;
+    content.EmptyText = "Нет точек для построения";
+    switch (view) {
+    case TPlotView::Profile:
+        content.Title = "Профиль n(x, t) при t = " + t + " (" + inputs + ")";
+        content.XTitle = "Координата x";
+        content.YTitle = std::string("n(x, t)") + (choice.Nx ? ", dn/dx" : "") + (choice.Nxx ? ", d²n/dx²" : "");
+        if (!request.BeyondHalfPi && p.X >= 0)
+            content.Marks.push_back({false, p.X, "x = " + x});
+        break;
+    case TPlotView::Evolution:
+        content.Title = "Эволюция n(x, t) при x = " + x + " (" + inputs + ")";
+        content.XTitle = "Время t";
+        content.YTitle = "n(x, t)";
+        content.Marks.push_back({false, p.T, "t = " + t});
+        break;
+    case TPlotView::Convergence:
+        content.Title = "Сходимость при x = " + x + ", t = " + t + " (" + inputs + ")";
+        content.XTitle = "Число членов ряда";
+        content.YTitle = "Модуль погрешности";
+        content.LogX = content.LogY = true;
+        content.EmptyText = "Нет точек для логарифмической шкалы";
+        break;
+    }
+    return content;
+}
+
+// The curve's pen.
+void Style(const TCurveSource& source, TPlotCurve& curve)
+{
+    if (!source.Field) {
+        curve.Color = kInitialColor;
+        curve.Style = Qt::DashLine;
+        return;
+    }
+    switch (source.Series) {
+    case TPlotSeries::Profile:
+        curve.Color = *source.Field == TResultField::Nx    ? kDerivativeColor
+                      : *source.Field == TResultField::Nxx ? kSecondDerivativeColor
+                                                           : kNColor;
+        break;
+    case TPlotSeries::SteadyState:
+    case TPlotSeries::SteadyValue:
+        curve.Color = kSteadyColor;
+        curve.Style = Qt::DashDotLine;
+        break;
+    case TPlotSeries::Evolution: curve.Color = kNColor; break;
+    case TPlotSeries::Convergence:
+        curve.Color = *source.Field == TResultField::RelativeResidual ? kRelativeColor : kResidualColor;
+        break;
+    }
+}
+
+TPlotCurve Curve(const TPlotData& data, const TCurveSource& source)
+{
+    TPlotCurve curve;
+    curve.Name = CurveName(data.Request(), source);
+    Style(source, curve);
+    if (!source.Field) {
+        for (const double value : data.Request().ProfileX)
+            curve.Samples.emplace_back(value, value);
+        return curve;
+    }
+    for (const std::optional<TPoint>& point : data.Points(source.Series))
+        if (point)
+            curve.Samples.emplace_back(Abscissa(source.Series, point->Params),
+                                       CurveValue(*point, *source.Field, source.Magnitude));
+    return curve;
+}
+
+}  // namespace
+
+std::vector<TCurveSource> CurveSources(const TPlotRequest& request, TPlotView view, TCurveChoice choice)
+{
+    switch (view) {
+    case TPlotView::Profile: {
+        std::vector<TCurveSource> sources = {{TPlotSeries::Profile, TResultField::N},
+                                             {TPlotSeries::Profile, std::nullopt}};
+        if (request.HasSteadyState)
+            sources.push_back({TPlotSeries::SteadyState, TResultField::N});
+        if (choice.Nx)
+            sources.push_back({TPlotSeries::Profile, TResultField::Nx});
+        if (choice.Nxx)
+            sources.push_back({TPlotSeries::Profile, TResultField::Nxx});
+        return sources;
+    }
+    case TPlotView::Evolution: return {{TPlotSeries::Evolution, TResultField::N}};
+    case TPlotView::Convergence:
+        return {{TPlotSeries::Convergence, TResultField::Residual, true},
+                {TPlotSeries::Convergence, TResultField::RelativeResidual, true}};
+    }
+    return {};
+}
+
+std::string CurveName(const TPlotRequest& request, const TCurveSource& source)
+{
+    const std::string t = NumberText(request.Params.T), x = NumberText(request.Params.X);
+    if (!source.Field)
+        return "начальный профиль n(x, 0) = x";
+    switch (source.Series) {
+    case TPlotSeries::Profile:
+        if (*source.Field == TResultField::Nxx)
+            return "d²n/dx², t = " + t + (SecondDerivativeDiverges(request.Params) ? kDivergesNote : "");
+        return (*source.Field == TResultField::Nx ? "dn/dx, t = " : "n(x, t), t = ") + t;
+    case TPlotSeries::SteadyState: return "установившееся состояние, t → ∞";
+    case TPlotSeries::SteadyValue: return "установившееся значение, t → ∞";
+    case TPlotSeries::Evolution: return "n(x, t), x = " + x;
+    case TPlotSeries::Convergence:
+        return *source.Field == TResultField::RelativeResidual ? "|относительная погрешность|" : "|погрешность|";
+    }
+    return {};
+}
+
+double CurveValue(const TPoint& point, TResultField field, bool magnitude)
+{
+    switch (field) {
+    case TResultField::N: return point.Sums ? point.Sums->N : NAN;
+    case TResultField::Nt: return point.Sums ? point.Sums->Nt : NAN;
+    case TResultField::Nx: return point.Sums ? point.Sums->Nx : NAN;
+    case TResultField::Nxx: return point.Sums ? point.Sums->Nxx : NAN;
+    case TResultField::Rhs: return point.Check ? Drawn(point.Check->Rhs) : NAN;
+    case TResultField::Residual:
+        if (!point.Check)
+            return NAN;
+        return Drawn(magnitude ? std::fabs(point.Check->Residual) : point.Check->Residual);
+    case TResultField::RelativeResidual:
+        if (!point.RelativeResidual)
+            return NAN;
+        return Drawn(magnitude ? std::fabs(*point.RelativeResidual) : *point.RelativeResidual);
+    }
+    return NAN;
+}
+
+TPlotContent ViewContent(const TPlotData& data, TPlotView view, TCurveChoice choice)
+{
+    TPlotContent content = ViewFrame(data.Request(), view, choice);
+    // The value the evolution tends to, once it has come.
+    const std::vector<std::optional<TPoint>>& steady = data.Points(TPlotSeries::SteadyValue);
+    if (view == TPlotView::Evolution && !steady.empty() && steady[0] && steady[0]->Sums)
+        content.Marks.push_back({true, steady[0]->Sums->N, "t → ∞: n = " + NumberText(steady[0]->Sums->N)});
+    for (const TCurveSource& source : CurveSources(data.Request(), view, choice))
+        content.Curves.push_back(Curve(data, source));
+    return content;
+}
+
+std::string SharedInputsText(const TProblemParams& params)
+{
+    return "D = " + NumberText(params.D) + ", членов ряда " + std::to_string(params.TermCount);
+}
+
+}  // namespace rdcalc

@@ -1,0 +1,45 @@
+#pragma once
+// The views as plots: each view's titles, axes and marked x, and its
+// curves drawn from the points that have come, each curve one result
+// field of one series (or the initial profile n(x, 0) = x).
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "command/fields.h"
+#include "plotcontent.h"
+#include "plotdata.h"
+
+namespace rdcalc {
+
+// The curves the profile shows on request besides n(x, t).
+struct TCurveChoice {
+    bool Nx = false;   // dn/dx
+    bool Nxx = false;  // d²n/dx²
+};
+
+// Where a curve's samples come from.
+struct TCurveSource {
+    TPlotSeries Series;
+    std::optional<TResultField> Field;  // none: n(x, 0) = x
+    bool Magnitude = false;
+};
+
+// The view's curves in the order they are drawn.
+std::vector<TCurveSource> CurveSources(const TPlotRequest& request, TPlotView view, TCurveChoice choice);
+
+// The curve's name in the legend.
+std::string CurveName(const TPlotRequest& request, const TCurveSource& source);
+
+// The curve's value at the point: NaN where the point has none, or where
+// an extended value lies beyond the doubles.
+double CurveValue(const TPoint& point, TResultField field, bool magnitude);
+
+TPlotContent ViewContent(const TPlotData& data, TPlotView view, TCurveChoice choice);
+
+// The inputs shared by the three views, as titles name them:
+// "D = 1, членов ряда 100000".
+std::string SharedInputsText(const TProblemParams& params);
+
+}  // namespace rdcalc

@@ -1,0 +1,69 @@
+#pragma once
+// Where the parts of a plot go in a rectangle, and where a value lies on
+// it: the title, the legend's rows, the plot area, the ticks that fit
+// along each axis, and the mapping between the curves' values and pixels
+// (linear or logarithmic, the same for both axes).
+
+#include <QFontMetricsF>
+#include <QRectF>
+#include <QSize>
+#include <vector>
+
+#include "axisticks.h"
+#include "plotcontent.h"
+
+namespace rdcalc {
+
+// The values shown along the two axes.
+struct TPlotRanges {
+    TAxisRange X, Y;
+};
+
+// The ranges that show the whole content: x spans every sample, with a
+// value or in a gap, so that it stays put as the points come; y spans the
+// values and the horizontal marks, with a little room.
+TPlotRanges ContentRanges(const TPlotContent& content);
+
+// One axis laid out: its values, its kind, its ticks, and the pixel of its
+// start and how far its end lies from it (negative upwards).
+struct TAxisLayout {
+    TAxisRange Range;
+    bool Log = false;
+    std::vector<TTick> Ticks;
+    qreal Start = 0, Length = 1;
+
+    // The pixel of a value, held within a million pixels of the axis.
+    qreal Pixel(double value) const;
+    double Value(qreal pixel) const;
+};
+
+struct TLegendEntry {
+    QRectF Box;  // its line and its text
+    int Curve = 0;
+};
+
+struct TPlotLayout {
+    QRectF Area, Plot;
+    TAxisLayout X, Y;
+    qreal TitleHeight = 0;
+    std::vector<TLegendEntry> Legend;
+
+    QPointF Map(QPointF value) const { return {X.Pixel(value.x()), Y.Pixel(value.y())}; }
+    QPointF Unmap(QPointF pixel) const { return {X.Value(pixel.x()), Y.Value(pixel.y())}; }
+};
+
+// Room around the plot and the legend's parts, in pixels.
+constexpr qreal kPlotMargin = 12;
+constexpr qreal kTickLength = 5;
+constexpr qreal kLegendLine = 28;
+
+// The layout of the content showing the ranges in the area, for texts of
+// these metrics.
+TPlotLayout LayOutPlot(const TPlotContent& content, const TPlotRanges& ranges, const QRectF& area,
+                       const QFontMetricsF& metrics);
+
+// The smallest area in which the content's plot leaves its axis titles
+// room along the plot area.
+QSize SmallestPlotSize(const TPlotContent& content, const QFontMetricsF& metrics);
+
+}  // namespace rdcalc

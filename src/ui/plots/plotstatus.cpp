@@ -1,0 +1,160 @@
+#include "plotstatus.h"
+
+#include <QString>
+#include <cmath>
+
+#include "command/problemreading.h"
+#include "foundation/failures.h"
+#include "foundation/failuretext.h"
+#include "numbertext/numbertext.h"
+#include "undefinedvalues.h"
+
+namespace rdcalc {
+
+namespace {
+
+const char* const kFieldNames[kEntryFieldCount] = {"Коэффициент D", "Число членов ряда", "Координата x", "Время t"};
+
+// A text quoted whole, or its start and end where it is long.
+std::string Quoted(const std::string& text)
+{
+    constexpr int kLongest = 32;
+    QString quoted = QString::fromStdString(text);
+    if (quoted.size() > kLongest)
+        quoted = quoted.left(kLongest - 10) + "…" + quoted.right(8);
+    return "«" + quoted.toStdString() + "»";
+}
+
+// "точки" after "из 1", "из 21"; "точек" after the other numbers.
+std::string PointsAfter(int count)
+{
+    return count % 10 == 1 && count % 100 != 11 ? "точки" : "точек";
+}
+
+// What the view cannot draw, or draws outside the problem, whatever its points.
+std::vector<std::string> ViewNotes(const TPlotRequest& request, TPlotView view, TCurveChoice choice)
+{
+    const TProblemParams& p = request.Params;
+    std::vector<std::string> notes;
+    if (view != TPlotView::Profile && request.BeyondHalfPi)
+        notes.push_back("Координата x = " + NumberText(p.X) +
+                        " вне отрезка 0 ≤ x ≤ π/2: ряд вычислен за границей области.");
+    if (view == TPlotView::Profile && !request.HasSteadyState)
+        notes.push_back("При D < 0 члены ряда растут со временем: установившегося состояния нет.");
+    if (view == TPlotView::Profile && choice.Nxx && SecondDerivativeDiverges(p))
+        notes.push_back("d²n/dx²: при D = 0 ряд не сходится, кривая — частичная сумма.");
+    if (view == TPlotView::Convergence) {
+        if (p.TermCount < 1)
+            notes.push_back("Число членов ряда меньше 1: логарифмическую шкалу не построить.");
+        else if (!(p.X > 0))
+            notes.push_back("Относительная погрешность вычисляется только при x > 0.");
+    }
+    return notes;
+}
+
+template <class TFault>
+bool IsFault(const std::exception_ptr& fault)
+{
+    try {
+        std::rethrow_exception(fault);
+    } catch (const TFault&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// How many points of a curve a fault left without a value, and the first fault.
+struct TCurveFaults {
+    int Missing = 0, Computed = 0;
+    std::exception_ptr First;
+};
+
+TCurveFaults CurveFaults(const TPlotData& data, const TCurveSource& source)
+{
+    TCurveFaults faults;
+    for (const std::optional<TPoint>& point : data.Points(source.Series)) {
+        if (!point)
+            continue;
+        ++faults.Computed;
+        const std::exception_ptr fault = PointFault(source.Series, *point);
+        if (fault && std::isnan(CurveValue(*point, *source.Field, false))) {
+            ++faults.Missing;
+            if (!faults.First)
+                faults.First = fault;
+        }
+    }
+    return faults;
+}
+
+}  // namespace
+
+std::vector<std::string> ViewRemarks(const TPlotData& data, TPlotView view, TCurveChoice choice)
+{
+    std::vector<std::string> remarks = ViewNotes(data.Request(), view, choice), faults;
+    bool overflow = false, zeroDivide = false;
+    for (const TCurveSource& source : CurveSources(data.Request(), view, choice)) {
+        if (!source.Field)
+            continue;
+        const TCurveFaults curve = CurveFaults(data, source);
+        if (curve.Missing == 0)
+            continue;
+        overflow = overflow || IsFault<EOverflow>(curve.First);
+        zeroDivide = zeroDivide || IsFault<EZeroDivide>(curve.First);
+        faults.push_back(CurveName(data.Request(), source) + ": нет значения в " + std::to_string(curve.Missing) +
+                         " из " + std::to_string(curve.Computed) + " " + PointsAfter(curve.Computed) + " — " +
+                         FaultName(curve.First) + ".");
+    }
+    // The causes: the first term's rate D + 1 is 0; terms that grow overflow
+    // (said by the profile's note already).
+    const double d = data.Request().Params.D;
+    if (zeroDivide && d == -1)
+        remarks.push_back("При D = −1 первый член ряда делится на D + 1 = 0.");
+    if (overflow && d < 0 && view != TPlotView::Profile)
+        remarks.push_back("При D < 0 члены ряда растут со временем.");
+    remarks.insert(remarks.end(), faults.begin(), faults.end());
+    return remarks;
+}
+
+std::string ReadingRemark(const TEntryTexts& texts)
+{
+    TReading reading;
+    std::string cause;
+    try {
+        ReadProblem(texts, reading);
+        return {};
+    } catch (const EOverflow&) {
+        cause = "слишком большое по модулю число";
+    } catch (const EConvertError&) {
+        cause = reading.Read == static_cast<int>(TEntryField::TermCount) ? "не целое число от −2147483648 до 2147483647"
+                                                                         : "не число";
+    } catch (const Exception& failure) {
+        cause = FailureMessage(failure);
+    }
+    const std::string& text = texts[static_cast<std::size_t>(reading.Read)];
+    const std::string field = kFieldNames[reading.Read];
+    if (text.empty())
+        return field + ": поле пустое.";
+    return field + ": " + Quoted(text) + " — " + cause + ".";
+}
+
+std::string FaultName(const std::exception_ptr& fault)
+{
+    if (!fault)
+        return {};
+    try {
+        std::rethrow_exception(fault);
+    } catch (const EOverflow&) {
+        return "переполнение";
+    } catch (const EZeroDivide&) {
+        return "деление на ноль";
+    } catch (const EInvalidOp&) {
+        return "недопустимая операция";
+    } catch (const EUnderflow&) {
+        return "исчезновение порядка";
+    } catch (...) {
+        return FailureMessage(std::current_exception());
+    }
+}
+
+}  // namespace rdcalc

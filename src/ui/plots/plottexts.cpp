@@ -1,0 +1,82 @@
+#include "plottexts.h"
+
+#include "command/resulttexts.h"
+#include "foundation/failuretext.h"
+#include "numbertext/numbertext.h"
+#include "undefinedvalues.h"
+
+namespace rdcalc {
+
+namespace {
+
+const char* const kFileNames[kPlotViewCount] = {"profile", "evolution", "convergence"};
+
+// What the window's labels call each result.
+std::string FieldLabel(TResultField field)
+{
+    switch (field) {
+    case TResultField::N: return "n(x, t) = ";
+    case TResultField::Nt: return "dn/dt = ";
+    case TResultField::Nx: return "dn/dx = ";
+    case TResultField::Nxx: return "d2n/dx2 = ";
+    case TResultField::Rhs: return "D*d2n/dx2-n+2*sin(x)*cos(3*x) = ";
+    case TResultField::Residual:
+    case TResultField::RelativeResidual: return "";  // the text has its own
+    }
+    return "";
+}
+
+std::string PointText(TPlotSeries series, const TPoint& point)
+{
+    const TProblemParams& p = point.Params;
+    std::string text;
+    if (series == TPlotSeries::Convergence)
+        text = "членов ряда: " + std::to_string(p.TermCount) + "\n";
+    text += "x = " + NumberText(p.X) + "\n";
+    text += IsSteadyState(series) ? std::string("t → ∞") : "t = " + NumberText(p.T);
+    for (const TResultField field : kResultFields) {
+        if (const std::optional<std::string> value = ResultText(point, field)) {
+            text += "\n" + FieldLabel(field) + *value;
+            if (field == TResultField::Nxx && SecondDerivativeDiverges(p))
+                text += kDivergesNote;
+        }
+    }
+    if (RelativeResidualUndefined(series, point))
+        text += "\nотносительная погрешность не определена: dn/dt = 0";
+    if (const std::exception_ptr fault = PointFault(series, point))
+        text += "\n" + FailureDisplayText(fault);
+    return text;
+}
+
+}  // namespace
+
+std::string SampleText(const TPlotData& data, TPlotView view, TCurveChoice choice, TSampleRef sample)
+{
+    const std::vector<TCurveSource> sources = CurveSources(data.Request(), view, choice);
+    if (sample.Curve < 0 || static_cast<std::size_t>(sample.Curve) >= sources.size() || sample.Sample < 0)
+        return {};
+    const TCurveSource& source = sources[static_cast<std::size_t>(sample.Curve)];
+    if (!source.Field) {
+        const std::vector<double>& xs = data.Request().ProfileX;
+        if (static_cast<std::size_t>(sample.Sample) >= xs.size())
+            return {};
+        const std::string x = NumberText(xs[static_cast<std::size_t>(sample.Sample)]);
+        return "x = " + x + "\nn(x, 0) = " + x;
+    }
+    const TPoint* point = data.Sample(source.Series, sample.Sample);
+    return point ? PointText(source.Series, *point) : std::string();
+}
+
+std::string ViewFileName(const TPlotRequest& request, TPlotView view)
+{
+    const TProblemParams& p = request.Params;
+    std::string name = kFileNames[static_cast<int>(view)];
+    name += "_D=" + NumberText(p.D) + "_terms=" + std::to_string(p.TermCount);
+    if (view != TPlotView::Profile)
+        name += "_x=" + NumberText(p.X);
+    if (view != TPlotView::Evolution)
+        name += "_t=" + NumberText(p.T);
+    return name;
+}
+
+}  // namespace rdcalc

@@ -1,0 +1,167 @@
+// The parts of the plot window: the tabs with their plots, the row of
+// controls below them, the status line, the shortcuts, and where the
+// window opens.
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "elidedlabel.h"
+#include "plotcanvas.h"
+#include "plottexts.h"
+#include "plotwindow.h"
+#include "windowplacement.h"
+
+namespace rdcalc {
+
+namespace {
+
+const char* const kTabNames[kPlotViewCount] = {"Профиль n(x)", "Эволюция n(t)", "Сходимость"};
+const QSize kSize(920, 660);
+constexpr int kGap = 8;  // pixels between the main window and this one
+
+// What the mouse and the keys do on a plot, in the tool tips of the tabs.
+const char kGestures[] =
+    "Колесо мыши — масштаб около указателя (над осью — только по ней)\n"
+    "Перетаскивание — сдвиг графика\n"
+    "Перетаскивание с Shift или Ctrl — увеличить выделенный прямоугольник\n"
+    "Двойной щелчок, правая кнопка мыши или Home — весь график\n"
+    "Стрелки — сдвиг, + и − — масштаб (когда график в фокусе, Tab)\n"
+    "Alt+← и Alt+→ — предыдущий и следующий масштаб\n"
+    "Ctrl+C — копировать рисунок графика";
+
+QPushButton* NewButton(const char* caption, const char* tip, QWidget* owner)
+{
+    auto* button = new QPushButton(caption, owner);
+    button->setToolTip(tip);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QToolButton* NewArrowButton(Qt::ArrowType arrow, const char* name, const char* tip, QWidget* owner)
+{
+    auto* button = new QToolButton(owner);
+    button->setArrowType(arrow);
+    button->setAccessibleName(name);
+    button->setToolTip(tip);
+    return button;
+}
+
+void AddShortcut(QKeySequence keys, QWidget* window, std::function<void()> action)
+{
+    auto* shortcut = new QShortcut(keys, window);
+    QObject::connect(shortcut, &QShortcut::activated, window, std::move(action));
+}
+
+}  // namespace
+
+// Beside the owner, within its screen, with a frame like the owner's.
+void TPlotWindow::SizeAndPlace(const QWidget* owner)
+{
+    resize(kSize);
+    if (!owner)
+        return;
+    const QRect ownerFrame = owner->frameGeometry();
+    const QMargins frame(owner->geometry().left() - ownerFrame.left(), owner->geometry().top() - ownerFrame.top(),
+                         ownerFrame.right() - owner->geometry().right(),
+                         ownerFrame.bottom() - owner->geometry().bottom());
+    const QScreen* screen = owner->screen();
+    const QRect available = screen ? screen->availableGeometry() : ownerFrame;
+    const QRect placed = FrameBeside(ownerFrame, kSize.grownBy(frame), available, kGap);
+    resize(placed.size().shrunkBy(frame));
+    move(placed.topLeft());
+}
+
+QWidget* TPlotWindow::NewTabs()
+{
+    tabs_ = new QTabWidget(this);
+    for (int v = 0; v < kPlotViewCount; ++v) {
+        canvases_[v] = new TPlotCanvas(tabs_);
+        const auto view = static_cast<TPlotView>(v);
+        canvases_[v]->HoverText = [this, view](TSampleRef sample) {
+            return Data() ? SampleText(*Data(), view, CurveChoice(), sample) : std::string();
+        };
+        canvases_[v]->OnShownChanged = [this] { UpdateButtons(); };
+        canvases_[v]->setAccessibleName(kTabNames[v]);
+        canvases_[v]->setAccessibleDescription(kGestures);
+        tabs_->addTab(canvases_[v], kTabNames[v]);
+        tabs_->setTabToolTip(v, kGestures);
+    }
+    return tabs_;
+}
+
+QLayout* TPlotWindow::NewButtonRow()
+{
+    DerivativeBox = new QCheckBox("dn/dx", this);
+    DerivativeBox->setToolTip("Показать на профиле производную dn/dx");
+    SecondDerivativeBox = new QCheckBox("d²n/dx²", this);
+    SecondDerivativeBox->setToolTip("Показать на профиле вторую производную d²n/dx²");
+    BackButton = NewArrowButton(Qt::LeftArrow, "Назад", "Предыдущий масштаб (Alt+←)", this);
+    ForwardButton = NewArrowButton(Qt::RightArrow, "Вперёд", "Следующий масштаб (Alt+→)", this);
+    ResetZoomButton = NewButton("Исходный масштаб", "Показать весь график (Home, двойной щелчок по графику)", this);
+    PngButton = NewButton("PNG…", "Сохранить график как изображение PNG", this);
+    SvgButton = NewButton("SVG…", "Сохранить график как рисунок SVG", this);
+    PdfButton = NewButton("PDF…", "Сохранить график как документ PDF", this);
+    CsvButton = NewButton("CSV…", "Сохранить точки графика как таблицу CSV", this);
+    auto* buttons = new QHBoxLayout;
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{DerivativeBox, SecondDerivativeBox, nullptr, BackButton, ForwardButton,
+                                         ResetZoomButton, nullptr, PngButton, SvgButton, PdfButton, CsvButton}) {
+        if (control)
+            buttons->addWidget(control);
+        else
+            buttons->addStretch(1);
+    }
+    return buttons;
+}
+
+// The status line: what the view shown could not draw, and how far the
+// computation has come.
+QWidget* TPlotWindow::NewStatusLine()
+{
+    auto* statusLine = new QWidget(this);
+    status_ = new TElidedLabel(statusLine);
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    progress_ = new QProgressBar(statusLine);
+    progress_->setRange(0, 100);
+    progress_->setMaximumWidth(180);
+    progress_->hide();
+    auto* statusLayout = new QHBoxLayout(statusLine);
+    statusLayout->setContentsMargins(0, 0, 0, 0);
+    statusLayout->addWidget(status_, 1);
+    statusLayout->addWidget(progress_);
+    return statusLine;
+}
+
+void TPlotWindow::Connect()
+{
+    QObject::connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+        ShowStatus();
+        UpdateButtons();
+    });
+    for (QCheckBox* box : {DerivativeBox, SecondDerivativeBox})
+        QObject::connect(box, &QCheckBox::toggled, this, [this] {
+            ShowContent(TPlotView::Profile, true);
+            ShowStatus();
+        });
+    QObject::connect(BackButton, &QToolButton::clicked, this, [this] { Canvas(CurrentView())->GoBack(); });
+    QObject::connect(ForwardButton, &QToolButton::clicked, this, [this] { Canvas(CurrentView())->GoForward(); });
+    QObject::connect(ResetZoomButton, &QPushButton::clicked, this, [this] { Canvas(CurrentView())->ResetZoom(); });
+    const std::pair<QPushButton*, TExportFormat> exports[] = {{PngButton, TExportFormat::Png},
+                                                              {SvgButton, TExportFormat::Svg},
+                                                              {PdfButton, TExportFormat::Pdf},
+                                                              {CsvButton, TExportFormat::Csv}};
+    for (const auto& [button, format] : exports)
+        QObject::connect(button, &QPushButton::clicked, this, [this, format] { AskAndExport(format); });
+    AddShortcut(QKeySequence(Qt::Key_Escape), this, [this] { close(); });
+    AddShortcut(QKeySequence::Copy, this, [this] { CopyView(); });
+    AddShortcut(QKeySequence::Back, this, [this] { Canvas(CurrentView())->GoBack(); });
+    AddShortcut(QKeySequence::Forward, this, [this] { Canvas(CurrentView())->GoForward(); });
+}
+
+}  // namespace rdcalc
