@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,24 @@ TSeriesRunOptions SeriesRunOptions(const TRunSettings& settings, std::int64_t te
 // every thread busy; points of many terms one after another, each on all
 // the threads.
 std::vector<TRunPoint> WithAccuracy(std::vector<TPoint> points, const TRunSettings& settings);
+
+// The points of a sweep or a grid as a run gives them: where the settings
+// ask for the records, a chunk of points is held and given a few points at
+// a time with their records, so that rows follow each other soon however
+// long a point's exact sums take.
+class TRecordsInTurn {
+public:
+    explicit TRecordsInTurn(const TRunSettings& settings);
+
+    // The next points: those held yet, or from the next chunk that
+    // `compute` gives; none once it gives none.
+    std::vector<TRunPoint> Next(const std::function<std::vector<TPoint>()>& compute);
+
+private:
+    TRunSettings settings_;
+    std::vector<TPoint> held_;
+    std::size_t next_ = 0;  // the first held point not given yet
+};
 
 // The points of a convergence as a run gives them, a chunk at a time, with
 // their records where the settings ask for them: from one pass over the

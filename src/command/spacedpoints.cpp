@@ -47,12 +47,18 @@ public:
         : variable_(texts.SweepVariable),
           spacing_(ReadSpacing(texts.Sweep)),
           reading_(ReadFixed(texts.Entries, {SweptField(variable_)})),
-          settings_(settings),
+          records_(settings),
           options_(SeriesRunOptions(settings, reading_.Params.TermCount))
     {
     }
 
     std::vector<TRunPoint> Next() override
+    {
+        return records_.Next([this] { return NextChunk(); });
+    }
+
+private:
+    std::vector<TPoint> NextChunk()
     {
         std::vector<double> values;
         for (; next_ < spacing_.Count && std::ssize(values) < kChunkPoints; ++next_)
@@ -60,18 +66,16 @@ public:
         if (values.empty())
             return {};
         if (!reading_.Failure)
-            return WithAccuracy(EvaluateSweep(reading_.Params, variable_, values, options_), settings_);
+            return EvaluateSweep(reading_.Params, variable_, values, options_);
         const double fixed[] = {variable_ == TSweepVariable::X ? reading_.Params.T : reading_.Params.X};
-        return WithAccuracy(variable_ == TSweepVariable::X ? FailedPoints(reading_, values, fixed)
-                                                           : FailedPoints(reading_, fixed, values),
-                            settings_);
+        return variable_ == TSweepVariable::X ? FailedPoints(reading_, values, fixed)
+                                              : FailedPoints(reading_, fixed, values);
     }
 
-private:
     TSweepVariable variable_;
     TSpacing spacing_;
     TReading reading_;
-    TRunSettings settings_;
+    TRecordsInTurn records_;
     TSeriesRunOptions options_;
     int next_ = 0;
 };
@@ -84,12 +88,18 @@ public:
         : xs_(ReadSpacing(texts.Grid.X)),
           ts_(ReadSpacing(texts.Grid.T)),
           reading_(ReadFixed(texts.Entries, {TEntryField::X, TEntryField::T})),
-          settings_(settings),
+          records_(settings),
           options_(SeriesRunOptions(settings, reading_.Params.TermCount))
     {
     }
 
     std::vector<TRunPoint> Next() override
+    {
+        return records_.Next([this] { return NextChunk(); });
+    }
+
+private:
+    std::vector<TPoint> NextChunk()
     {
         if (nextT_ >= ts_.Count)
             return {};
@@ -102,11 +112,10 @@ public:
         nextX_ = lastX < xs_.Count ? lastX : 0;
         nextT_ = nextX_ > 0 ? nextT_ : lastT;
         if (!reading_.Failure)
-            return WithAccuracy(EvaluateGrid(reading_.Params, xs, ts, options_), settings_);
-        return WithAccuracy(FailedPoints(reading_, xs, ts), settings_);
+            return EvaluateGrid(reading_.Params, xs, ts, options_);
+        return FailedPoints(reading_, xs, ts);
     }
 
-private:
     static std::vector<double> Values(const TSpacing& spacing, int first, int last)
     {
         std::vector<double> values;
@@ -117,7 +126,7 @@ private:
 
     TSpacing xs_, ts_;
     TReading reading_;
-    TRunSettings settings_;
+    TRecordsInTurn records_;
     TSeriesRunOptions options_;
     int nextX_ = 0, nextT_ = 0;  // the first point not given yet
 };
