@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "exact/spread.h"
+#include "fields.h"
 
 namespace rdcalc {
 

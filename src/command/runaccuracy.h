@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "accuracy.h"
-#include "runtexts.h"
+#include "runpoint.h"
 #include "solver/runoptions.h"
 
 namespace rdcalc {

@@ -91,17 +91,12 @@ private:
 
 }  // namespace
 
-TEntryField SweptField(TSweepVariable variable)
-{
-    return variable == TSweepVariable::X ? TEntryField::X : TEntryField::T;
-}
-
 std::unique_ptr<TPointSource> ReadRun(const TRunTexts& texts, const TRunSettings& settings, TLineSource lines)
 {
     switch (texts.Mode) {
     case TRunMode::Point: return std::make_unique<TPointList>([=] { return OnePoint(texts.Entries, settings); });
-    case TRunMode::Sweep: return ReadSweep(texts, settings);
-    case TRunMode::Grid: return ReadGrid(texts, settings);
+    case TRunMode::Sweep: return ReadSweep(texts.SweepVariable, texts.Sweep, texts.Entries, settings);
+    case TRunMode::Grid: return ReadGrid(texts.Grid, texts.Entries, settings);
     case TRunMode::Convergence: return std::make_unique<TConvergencePoints>(texts, settings);
     case TRunMode::Batch: return std::make_unique<TBatchPoints>(std::move(lines), settings);
     }

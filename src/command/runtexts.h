@@ -7,27 +7,20 @@
 // pass). Where the run asks for it, each point comes with its accuracy
 // record.
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "accuracy.h"
 #include "fields.h"
-#include "point.h"
+#include "runpoint.h"
 #include "solver/sweep.h"
+#include "spacedpoints.h"
 #include "spacingtexts.h"
 
 namespace rdcalc {
 
 enum class TRunMode { Point, Sweep, Grid, Convergence, Batch };
-
-// The x values and the t values of a grid.
-struct TGridTexts {
-    TSpacingTexts X, T;
-};
 
 struct TRunTexts {
     TRunMode Mode = TRunMode::Point;
@@ -41,37 +34,8 @@ struct TRunTexts {
     int ConvergenceCount = 0;  // about how many term counts
 };
 
-// How the points' series run: on how many threads (0: as many as the
-// evaluators choose), whether each point's accuracy record is computed,
-// and whom they tell how far a long one has come (false cancels: EAbort).
-// Progress is told the terms summed so far at every point of the run and
-// the points' term count; with the accuracy, the exact sums count as a
-// second pass over the terms, so that the total is twice the term count.
-// The points of a batch report nothing.
-struct TRunSettings {
-    int Threads = 0;
-    bool Accuracy = false;
-    std::function<bool(std::int64_t done, std::int64_t total)> Progress;
-};
-
-// A point of a run, with its accuracy record where the run asks for it.
-struct TRunPoint {
-    TPoint Point;
-    std::optional<TAccuracy> Accuracy;
-};
-
 // The next line of a batch, or nothing at its end.
 using TLineSource = std::function<std::optional<std::string>()>;
-
-class TPointSource {
-public:
-    virtual ~TPointSource() = default;
-    // The next points in order; none once all have been given.
-    virtual std::vector<TRunPoint> Next() = 0;
-};
-
-// The entry field of the swept variable.
-TEntryField SweptField(TSweepVariable variable);
 
 // Reads the mode's own texts (the ends of a sweep or of a grid's axes, x
 // before t) and gives the run's points: a grid's t by t, each t's points

@@ -43,10 +43,11 @@ std::vector<TPoint> FailedPoints(const TReading& reading, std::span<const double
 
 class TSweepPoints : public TPointSource {
 public:
-    TSweepPoints(const TRunTexts& texts, const TRunSettings& settings)
-        : variable_(texts.SweepVariable),
-          spacing_(ReadSpacing(texts.Sweep)),
-          reading_(ReadFixed(texts.Entries, {SweptField(variable_)})),
+    TSweepPoints(TSweepVariable variable, const TSpacingTexts& values, const TEntryTexts& entries,
+                 const TRunSettings& settings)
+        : variable_(variable),
+          spacing_(ReadSpacing(values)),
+          reading_(ReadFixed(entries, {SweptField(variable_)})),
           records_(settings),
           options_(SeriesRunOptions(settings, reading_.Params.TermCount))
     {
@@ -84,10 +85,10 @@ private:
 // t row where a row alone is more than a chunk.
 class TGridPoints : public TPointSource {
 public:
-    TGridPoints(const TRunTexts& texts, const TRunSettings& settings)
-        : xs_(ReadSpacing(texts.Grid.X)),
-          ts_(ReadSpacing(texts.Grid.T)),
-          reading_(ReadFixed(texts.Entries, {TEntryField::X, TEntryField::T})),
+    TGridPoints(const TGridTexts& values, const TEntryTexts& entries, const TRunSettings& settings)
+        : xs_(ReadSpacing(values.X)),
+          ts_(ReadSpacing(values.T)),
+          reading_(ReadFixed(entries, {TEntryField::X, TEntryField::T})),
           records_(settings),
           options_(SeriesRunOptions(settings, reading_.Params.TermCount))
     {
@@ -133,14 +134,21 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TPointSource> ReadSweep(const TRunTexts& texts, const TRunSettings& settings)
+TEntryField SweptField(TSweepVariable variable)
 {
-    return std::make_unique<TSweepPoints>(texts, settings);
+    return variable == TSweepVariable::X ? TEntryField::X : TEntryField::T;
 }
 
-std::unique_ptr<TPointSource> ReadGrid(const TRunTexts& texts, const TRunSettings& settings)
+std::unique_ptr<TPointSource> ReadSweep(TSweepVariable variable, const TSpacingTexts& values,
+                                        const TEntryTexts& entries, const TRunSettings& settings)
 {
-    return std::make_unique<TGridPoints>(texts, settings);
+    return std::make_unique<TSweepPoints>(variable, values, entries, settings);
+}
+
+std::unique_ptr<TPointSource> ReadGrid(const TGridTexts& values, const TEntryTexts& entries,
+                                       const TRunSettings& settings)
+{
+    return std::make_unique<TGridPoints>(values, entries, settings);
 }
 
 }  // namespace rdcalc

@@ -5,12 +5,26 @@
 
 #include <memory>
 
-#include "runtexts.h"
+#include "fields.h"
+#include "runpoint.h"
+#include "solver/sweep.h"
+#include "spacingtexts.h"
 
 namespace rdcalc {
 
-// Read as ReadRun reads them (runtexts.h).
-std::unique_ptr<TPointSource> ReadSweep(const TRunTexts& texts, const TRunSettings& settings);
-std::unique_ptr<TPointSource> ReadGrid(const TRunTexts& texts, const TRunSettings& settings);
+// The x values and the t values of a grid.
+struct TGridTexts {
+    TSpacingTexts X, T;
+};
+
+// The entry field of the swept variable.
+TEntryField SweptField(TSweepVariable variable);
+
+// Read as ReadRun reads them (runtexts.h): the mode's own texts first,
+// then the entry texts, whose varying ones are given as "-".
+std::unique_ptr<TPointSource> ReadSweep(TSweepVariable variable, const TSpacingTexts& values,
+                                        const TEntryTexts& entries, const TRunSettings& settings);
+std::unique_ptr<TPointSource> ReadGrid(const TGridTexts& values, const TEntryTexts& entries,
+                                       const TRunSettings& settings);
 
 }  // namespace rdcalc
