@@ -2,8 +2,9 @@
 # Installs the Debian package that scripts/package.sh made with apt-get, as
 # a user would, checks what it installed and removes it again: the files
 # are where Debian keeps them, the installed rdcalc-cli prints the README's
-# example, its man page opens, the installed window starts (under Xvfb),
-# and after apt-get remove nothing of the package is left. Needs root
+# example and an accuracy record (Arb came with the package), its man page
+# opens, the installed window starts (under Xvfb), and after apt-get remove
+# nothing of the package is left. Needs root
 # (through sudo otherwise). An rdcalc installed before is left alone: the
 # check is then skipped, since it would remove it.
 #   scripts/packagecheck.sh [build directory, default "build-package"]
@@ -57,6 +58,12 @@ expected=$(awk -v command="    \$ $command" '
 # shellcheck disable=SC2086
 got=$(/usr/bin/$command) || fail "/usr/bin/$command ended with $?"
 [ "$got" = "$expected" ] || fail "/usr/bin/$command printed:"$'\n'"$got"$'\n'"instead of:"$'\n'"$expected"
+
+# The accuracy record, which needs Arb: the package must have brought it.
+row=$(/usr/bin/rdcalc-cli --separator=. --format=csv --accuracy -- 1 20000 1 1 | tail -n 1) ||
+  fail "/usr/bin/rdcalc-cli --accuracy ended with $?"
+[ "$(printf '%s\n' "$row" | cut -d, -f14)" = 0.08460066150738672 ] ||
+  fail "/usr/bin/rdcalc-cli --accuracy printed: $row"
 
 for page in rdcalc rdcalc-cli; do
   MANPAGER=cat man "$page" 2>/dev/null | grep -q "^NAME" || fail "man $page shows no page"

@@ -78,12 +78,16 @@ int RunText(const TCliOptions& options, TOutput& out, std::ostream& err, bool er
     return kExitOk;
 }
 
-// Rows of csv or json: one point, a sweep, a convergence or a batch.
+// Rows of csv or json: one point, a sweep, a grid, a convergence or a batch.
 int RunRows(const TCliOptions& options, std::istream& in, TOutput& out, std::ostream& err, bool errIsTerminal)
 {
-    TTerminalProgress terminal(err);
+    // The exact sums are a second pass over the terms, counted with the
+    // first.
+    TTerminalProgress terminal(err,
+                               options.accuracy ? "summing the series, then its exact sums" : "summing the series");
     TRunSettings settings;
     settings.Threads = options.threads;
+    settings.Accuracy = options.accuracy;
     if (errIsTerminal)
         settings.Progress = [&terminal](std::int64_t done, std::int64_t total) {
             terminal.Report(done, total);
@@ -98,10 +102,10 @@ int RunRows(const TCliOptions& options, std::istream& in, TOutput& out, std::ost
     }
     TRowWriter rows(out, options);
     while (rows.Good()) {
-        const std::vector<TPoint> next = points->Next();
+        const std::vector<TRunPoint> next = points->Next();
         if (next.empty())
             break;
-        for (const TPoint& point : next)
+        for (const TRunPoint& point : next)
             rows.Write(point);
     }
     terminal.Wipe();

@@ -15,11 +15,13 @@ enum TOptionCode {
     kExact,
     kSeparator,
     kSweep,
+    kGrid,
     kConvergence,
     kBatch,
     kThreads,
     kNoHeader,
     kLineNumbers,
+    kAccuracy,
     kHelpOption,
     kVersion
 };
@@ -29,11 +31,13 @@ const option kOptions[] = {
     {"exact", no_argument, nullptr, kExact},
     {"separator", required_argument, nullptr, kSeparator},
     {"sweep", required_argument, nullptr, kSweep},
+    {"grid", required_argument, nullptr, kGrid},
     {"convergence", required_argument, nullptr, kConvergence},
     {"batch", no_argument, nullptr, kBatch},
     {"threads", required_argument, nullptr, kThreads},
     {"no-header", no_argument, nullptr, kNoHeader},
     {"line-numbers", optional_argument, nullptr, kLineNumbers},
+    {"accuracy", no_argument, nullptr, kAccuracy},
     {"help", no_argument, nullptr, kHelpOption},
     {"version", no_argument, nullptr, kVersion},
     {nullptr, 0, nullptr, 0},
@@ -123,11 +127,13 @@ TProblem TakeOption(int code, const char* value, TParse& parse, TArgv& argv)
     case kExact: options.numbers = TNumberForm::Hex; return std::nullopt;
     case kSeparator: return ParseSeparator(value, options);
     case kSweep: return ParseSweep(value, options);
+    case kGrid: return ParseGrid(value, options);
     case kConvergence: return ParseConvergence(value, options);
     case kBatch: return SetMode(TRunMode::Batch, options);
     case kThreads: return ParseThreads(value, options);
     case kNoHeader: options.header = false; return std::nullopt;
     case kLineNumbers: return ParseLineNumbers(value, options);
+    case kAccuracy: options.accuracy = true; return std::nullopt;
     case kHelpOption: options.help = true; return std::nullopt;
     case kVersion: options.version = true; return std::nullopt;
     default: return GetoptError(code, argv);
@@ -150,6 +156,9 @@ TProblem TakeTexts(std::span<char* const> texts, TCliOptions& options)
     if (run.Mode == TRunMode::Sweep && run.Entries[FieldIndex(SweptField(run.SweepVariable))] != "-")
         return TUsageError{std::string("the text of the swept variable ") + VariableLetter(run.SweepVariable) +
                            " must be given as \"-\""};
+    if (run.Mode == TRunMode::Grid &&
+        (run.Entries[FieldIndex(TEntryField::X)] != "-" || run.Entries[FieldIndex(TEntryField::T)] != "-"))
+        return TUsageError{"the texts of the grid's variables x and t must both be given as \"-\""};
     return std::nullopt;
 }
 
@@ -164,9 +173,11 @@ TProblem SettleFormat(TParse& parse)
         return TUsageError{"--exact applies to --format=csv and --format=json"};
     if (options.format == TFormat::Text && !options.header)
         return TUsageError{"--no-header applies to --format=csv and --format=json"};
+    if (options.format == TFormat::Text && options.accuracy)
+        return TUsageError{"--accuracy applies to --format=csv and --format=json"};
     if (options.firstLine && options.run.Mode != TRunMode::Batch)
         return TUsageError{"--line-numbers applies to --batch"};
-    return std::nullopt;
+    return CheckConvergenceAccuracy(options);
 }
 
 }  // namespace
@@ -196,6 +207,7 @@ std::string ModeOption(TRunMode mode)
     switch (mode) {
     case TRunMode::Point: return "";
     case TRunMode::Sweep: return "--sweep";
+    case TRunMode::Grid: return "--grid";
     case TRunMode::Convergence: return "--convergence";
     case TRunMode::Batch: return "--batch";
     }

@@ -23,6 +23,7 @@ struct TCliOptions {
     std::optional<char32_t> separator;
     int threads = 0;  // 0: as many as the evaluators choose
     bool header = true;
+    bool accuracy = false;                  // the accuracy record's columns
     std::optional<std::int64_t> firstLine;  // the number of a batch's first line, when rows are numbered
     TRunTexts run;                          // the mode, its texts, and D, TERMS, X, T
 };

@@ -35,13 +35,46 @@ bool IsOverLarge(std::string_view text)
            std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc::result_out_of_range;
 }
 
-// The options that choose a mode: "--sweep, --convergence and --batch".
+// The options that choose a mode: "--sweep, --grid, --convergence and
+// --batch".
 std::string ModeOptions()
 {
     std::vector<std::string> names;
-    for (const TRunMode mode : {TRunMode::Sweep, TRunMode::Convergence, TRunMode::Batch})
+    for (const TRunMode mode : {TRunMode::Sweep, TRunMode::Grid, TRunMode::Convergence, TRunMode::Batch})
         names.push_back(ModeOption(mode));
     return Listed(names, " and ");
+}
+
+// VAR:FROM:TO:COUNT cut at its first three colons: the number texts may
+// hold any separator but ':'.
+std::vector<std::string_view> SpacingParts(std::string_view value)
+{
+    std::vector<std::string_view> parts;
+    for (std::size_t colon; parts.size() < 3 && (colon = value.find(':')) != std::string_view::npos;) {
+        parts.push_back(value.substr(0, colon));
+        value.remove_prefix(colon + 1);
+    }
+    parts.push_back(value);
+    return parts;
+}
+
+// The COUNT of the parts, from `least` up; nothing where there is none.
+std::optional<int> SpacingCount(const std::vector<std::string_view>& parts, int least)
+{
+    return parts.size() == 4 ? Count(parts[3], least) : std::nullopt;
+}
+
+TProblem CountTooLarge(const char* option, const std::vector<std::string_view>& parts)
+{
+    if (parts.size() != 4 || !IsOverLarge(parts[3]))
+        return std::nullopt;
+    return TUsageError{std::string(option) + ": COUNT may be at most " +
+                       std::to_string(std::numeric_limits<int>::max()) + ", not '" + std::string(parts[3]) + "'"};
+}
+
+TSpacingTexts SpacingTexts(const std::vector<std::string_view>& parts, int count)
+{
+    return {std::string(parts[1]), std::string(parts[2]), count};
 }
 
 }  // namespace
@@ -90,27 +123,38 @@ TProblem SetMode(TRunMode mode, TCliOptions& options)
     return std::nullopt;
 }
 
-// VAR:FROM:TO:COUNT; the number texts may hold any separator but ':'.
 TProblem ParseSweep(std::string_view value, TCliOptions& options)
 {
-    std::vector<std::string_view> parts;
-    std::string_view rest = value;
-    for (std::size_t colon; parts.size() < 3 && (colon = rest.find(':')) != std::string_view::npos;) {
-        parts.push_back(rest.substr(0, colon));
-        rest.remove_prefix(colon + 1);
-    }
-    parts.push_back(rest);
-    if (parts.size() == 4 && IsOverLarge(parts[3]))
-        return TUsageError{"--sweep: COUNT may be at most " + std::to_string(std::numeric_limits<int>::max()) +
-                           ", not '" + std::string(parts[3]) + "'"};
-    const auto count = parts.size() == 4 ? Count(parts[3]) : std::nullopt;
-    if (!count || *count < 2 || (parts[0] != "x" && parts[0] != "t"))
+    const std::vector<std::string_view> parts = SpacingParts(value);
+    if (TProblem problem = CountTooLarge("--sweep", parts))
+        return problem;
+    const auto count = SpacingCount(parts, 2);
+    if (!count || (parts[0] != "x" && parts[0] != "t"))
         return TUsageError{"--sweep: '" + std::string(value) +
                            "' is not VAR:FROM:TO:COUNT with VAR x or t and COUNT 2 or more"};
     TRunTexts& run = options.run;
     run.SweepVariable = parts[0] == "x" ? TSweepVariable::X : TSweepVariable::T;
-    run.Sweep = {std::string(parts[1]), std::string(parts[2]), *count};
+    run.Sweep = SpacingTexts(parts, *count);
     return SetMode(TRunMode::Sweep, options);
+}
+
+// x:FROM:TO:COUNT,t:FROM:TO:COUNT. No number text holds a "t": the t axis
+// begins at the first ",t:".
+TProblem ParseGrid(std::string_view value, TCliOptions& options)
+{
+    const std::size_t comma = value.find(",t:");
+    const std::vector<std::string_view> x = SpacingParts(value.substr(0, comma)),
+                                        t = comma == std::string_view::npos ? std::vector<std::string_view>()
+                                                                            : SpacingParts(value.substr(comma + 1));
+    for (const std::vector<std::string_view>* axis : {&x, &t})
+        if (TProblem problem = CountTooLarge("--grid", *axis))
+            return problem;
+    const auto xCount = SpacingCount(x, 1), tCount = SpacingCount(t, 1);
+    if (!xCount || !tCount || x[0] != "x")
+        return TUsageError{"--grid: '" + std::string(value) +
+                           "' is not x:FROM:TO:COUNT,t:FROM:TO:COUNT with each COUNT 1 or more"};
+    options.run.Grid = {SpacingTexts(x, *xCount), SpacingTexts(t, *tCount)};
+    return SetMode(TRunMode::Grid, options);
 }
 
 TProblem ParseConvergence(std::string_view value, TCliOptions& options)
@@ -123,6 +167,18 @@ TProblem ParseConvergence(std::string_view value, TCliOptions& options)
                            std::to_string(kMostTermCounts)};
     options.run.ConvergenceCount = *count;
     return SetMode(TRunMode::Convergence, options);
+}
+
+TProblem CheckConvergenceAccuracy(const TCliOptions& options)
+{
+    // The exact sums of every term count are kept until their pass ends,
+    // some two kilobytes each.
+    constexpr int kMostAccuracyTermCounts = 100000;
+    if (!options.accuracy || options.run.Mode != TRunMode::Convergence ||
+        options.run.ConvergenceCount <= kMostAccuracyTermCounts)
+        return std::nullopt;
+    return TUsageError{"--convergence with --accuracy: '" + std::to_string(options.run.ConvergenceCount) +
+                       "' is not a count from 1 to " + std::to_string(kMostAccuracyTermCounts)};
 }
 
 TProblem ParseThreads(std::string_view value, TCliOptions& options)

@@ -16,7 +16,10 @@ using TProblem = std::optional<TUsageError>;
 TProblem ParseFormat(std::string_view value, std::optional<TFormat>& format);
 TProblem ParseSeparator(std::string_view value, TCliOptions& options);
 TProblem ParseSweep(std::string_view value, TCliOptions& options);
+TProblem ParseGrid(std::string_view value, TCliOptions& options);
 TProblem ParseConvergence(std::string_view value, TCliOptions& options);
+// Once every option is read: a convergence's count with the accuracy.
+TProblem CheckConvergenceAccuracy(const TCliOptions& options);
 TProblem ParseThreads(std::string_view value, TCliOptions& options);
 // value: null where the option came without one.
 TProblem ParseLineNumbers(const char* value, TCliOptions& options);

@@ -1,17 +1,21 @@
 #include "rowwriter.h"
 
+#include "command/accuracycells.h"
+
 namespace rdcalc {
 
 namespace {
 
 // The columns of the tool's rows: the line's number first, where the rows
-// of a batch are numbered.
+// of a batch are numbered; the accuracy record's last, where asked for.
 TRowLayout ToolRowLayout(const TCliOptions& options)
 {
     TRowLayout layout;
     if (options.firstLine)
         layout.Add(LineColumn());
     layout.Add(InputColumns()).Add(ResultColumns()).Add(OutcomeColumns());
+    if (options.accuracy)
+        layout.Add(AccuracyColumns());
     return layout;
 }
 
@@ -29,13 +33,14 @@ TRowWriter::TRowWriter(TOutput& out, const TCliOptions& options)
         out_.Write(CsvHeader(layout_));
 }
 
-void TRowWriter::Write(const TPoint& point)
+void TRowWriter::Write(const TRunPoint& point)
 {
     // A batch gives a row a line, in order.
-    const TRowCells cells = layout_.Cells({point, firstLine_ + rows_}, numbers_);
+    const TAccuracy* accuracy = point.Accuracy ? &*point.Accuracy : nullptr;
+    const TRowCells cells = layout_.Cells({point.Point, firstLine_ + rows_, accuracy}, numbers_);
     out_.Write(format_ == TFormat::Csv ? CsvRow(cells) : JsonRow(layout_, cells));
     ++rows_;
-    failedRows_ += point.Failure ? 1 : 0;
+    failedRows_ += point.Point.Failure ? 1 : 0;
 }
 
 }  // namespace rdcalc

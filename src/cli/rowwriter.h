@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "command/point.h"
 #include "command/pointrow.h"
+#include "command/runtexts.h"
 #include "options.h"
 #include "output.h"
 
@@ -17,13 +17,13 @@ public:
     TRowWriter(TOutput& out, const TCliOptions& options);
 
     // Writes the point's row and passes it on at once.
-    void Write(const TPoint& point);
+    void Write(const TRunPoint& point);
 
     // Whether the rows so far could be written.
     bool Good() const { return out_.Good(); }
 
-    int Rows() const { return rows_; }
-    int FailedRows() const { return failedRows_; }
+    std::int64_t Rows() const { return rows_; }
+    std::int64_t FailedRows() const { return failedRows_; }
 
 private:
     TOutput& out_;
@@ -31,8 +31,8 @@ private:
     TNumberForm numbers_;
     TRowLayout layout_;
     std::int64_t firstLine_;
-    int rows_ = 0;
-    int failedRows_ = 0;
+    std::int64_t rows_ = 0;  // a grid may have more than 2^31
+    std::int64_t failedRows_ = 0;
 };
 
 }  // namespace rdcalc

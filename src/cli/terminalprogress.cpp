@@ -1,10 +1,14 @@
 #include "terminalprogress.h"
 
 #include <ostream>
+#include <utility>
 
 namespace rdcalc {
 
-TTerminalProgress::TTerminalProgress(std::ostream& err) : err_(err), start_(std::chrono::steady_clock::now()) {}
+TTerminalProgress::TTerminalProgress(std::ostream& err, std::string what)
+    : err_(err), what_(std::move(what)), start_(std::chrono::steady_clock::now())
+{
+}
 
 void TTerminalProgress::Report(std::int64_t done, std::int64_t total)
 {
@@ -13,8 +17,7 @@ void TTerminalProgress::Report(std::int64_t done, std::int64_t total)
         return;
     last_ = now;
     shown_ = true;
-    err_ << "\rsumming the series: " << done * 100 / total << "% (" << done << " of " << total << " terms)"
-         << std::flush;
+    err_ << '\r' << what_ << ": " << done * 100 / total << "% (" << done << " of " << total << " terms)" << std::flush;
 }
 
 void TTerminalProgress::Wipe()

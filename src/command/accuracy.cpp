@@ -181,19 +181,29 @@ TAccuracy EvaluateAccuracy(const TPoint& point, const TExactOptions& options)
     return AccuracyOf(point, sums, solution);
 }
 
-std::vector<TAccuracy> EvaluateConvergenceAccuracy(std::span<const TPoint> points, const TExactOptions& options)
+TConvergenceAccuracy::TConvergenceAccuracy(std::span<const TPoint> points, const TExactOptions& options)
+    : points_(points)
 {
     if (points.empty())
-        return {};
+        return;
     std::vector<std::int32_t> counts;
     for (const TPoint& point : points)
         counts.push_back(point.Params.TermCount);
-    const std::vector<TExactSumsOutcome> sums = ExactSumsAtTermCounts(points[0].Params, counts, options);
-    const TSolutionOutcome solution =
-        TrueSolution(points[0].Params, AfterTerms(options, std::max<std::int64_t>(counts.back(), 0)));
+    sums_ = ExactSumsAtTermCounts(points[0].Params, counts, options);
+    solution_ = TrueSolution(points[0].Params, AfterTerms(options, std::max<std::int64_t>(counts.back(), 0)));
+}
+
+TAccuracy TConvergenceAccuracy::Record(std::size_t k) const
+{
+    return AccuracyOf(points_[k], sums_[k], solution_);
+}
+
+std::vector<TAccuracy> EvaluateConvergenceAccuracy(std::span<const TPoint> points, const TExactOptions& options)
+{
+    const TConvergenceAccuracy pass(points, options);
     std::vector<TAccuracy> records;
-    for (std::size_t k = 0; k < points.size(); ++k)
-        records.push_back(AccuracyOf(points[k], sums[k], solution));
+    for (std::size_t k = 0; k < pass.Size(); ++k)
+        records.push_back(pass.Record(k));
     return records;
 }
 

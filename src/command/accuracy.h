@@ -68,6 +68,22 @@ TAccuracy EvaluateAccuracy(const TPoint& point, const TExactOptions& options = {
 // solution for all.
 std::vector<TAccuracy> EvaluateConvergenceAccuracy(std::span<const TPoint> points, const TExactOptions& options = {});
 
+// The same pass, its records made one at a time: each takes some tens of
+// microseconds and a kilobyte, so that a long convergence's records need
+// not all be kept, and several may be made at once on different threads.
+// The points must outlive it.
+class TConvergenceAccuracy {
+public:
+    TConvergenceAccuracy(std::span<const TPoint> points, const TExactOptions& options = {});
+    std::size_t Size() const { return points_.size(); }
+    TAccuracy Record(std::size_t k) const;  // of points[k]
+
+private:
+    std::span<const TPoint> points_;
+    std::vector<TExactSumsOutcome> sums_;
+    TSolutionOutcome solution_;
+};
+
 // The number of significant digits of the shown text of `shown` that are
 // correct for the number in `truth` (see TQuantityAccuracy), where every
 // point of the enclosure gives the same count.

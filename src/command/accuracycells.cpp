@@ -46,4 +46,22 @@ std::optional<std::string> AccuracyCell(const TAccuracy& accuracy, int column, b
     return hex ? HexText(*q.Solution) : ShortestText(*q.Solution);
 }
 
+TColumnGroup AccuracyColumns()
+{
+    return {{kAccuracyColumns.begin(), kAccuracyColumns.end()},
+            [](const TRowSource& row, TNumberForm form, TRowCells& cells) {
+                const bool hex = form == TNumberForm::Hex;
+                for (int column = 0; column < kAccuracyColumnCount; ++column) {
+                    const std::optional<std::string> cell =
+                        row.Accuracy ? AccuracyCell(*row.Accuracy, column, hex) : std::nullopt;
+                    if (!cell)
+                        cells.emplace_back();
+                    else if (AccuracyColumnIsText(column))
+                        cells.push_back({TCell::TKind::Text, CellText(*cell)});
+                    else
+                        cells.push_back({hex ? TCell::TKind::Text : TCell::TKind::Number, *cell});
+                }
+            }};
+}
+
 }  // namespace rdcalc

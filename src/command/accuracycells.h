@@ -16,6 +16,7 @@
 #include <string>
 
 #include "accuracy.h"
+#include "pointrow.h"
 
 namespace rdcalc {
 
@@ -28,5 +29,10 @@ std::optional<std::string> AccuracyCell(const TAccuracy& accuracy, int column, b
 
 // Whether the column holds a text (quoted in JSON) rather than a number.
 bool AccuracyColumnIsText(int column);
+
+// The columns as a group of a table's, their cells from the row's record:
+// numbers as the other columns write them (hexadecimal ones as texts), the
+// note as a text; every cell empty where the row has no record.
+TColumnGroup AccuracyColumns();
 
 }  // namespace rdcalc

@@ -29,11 +29,15 @@ struct TCell {
 };
 using TRowCells = std::vector<TCell>;
 
-// What a row is made from: the point, and where the rows are numbered (by
-// the lines of a batch), its number.
+struct TAccuracy;  // accuracy.h
+
+// What a row is made from: the point, where the rows are numbered (by the
+// lines of a batch) its number, and where the run computed it the point's
+// accuracy record.
 struct TRowSource {
     const TPoint& Point;
     std::int64_t Line = 0;
+    const TAccuracy* Accuracy = nullptr;
 };
 
 // Columns that a table has or leaves out together.

@@ -4,131 +4,100 @@
 
 #include "batchline.h"
 #include "evaluation.h"
+#include "runaccuracy.h"
+#include "spacedpoints.h"
 #include "spacing.h"
 
 namespace rdcalc {
 
 namespace {
 
-TSeriesRunOptions SeriesRunOptions(const TRunSettings& settings, std::int64_t termCount)
-{
-    TSeriesRunOptions options;
-    options.Threads = settings.Threads;
-    if (settings.Progress)
-        options.Progress = [progress = settings.Progress, termCount](std::int64_t done) {
-            return progress(done, termCount);
-        };
-    return options;
-}
-
 // Points computed all at once when they are first asked for.
 class TPointList : public TPointSource {
 public:
-    explicit TPointList(std::function<std::vector<TPoint>()> compute) : compute_(std::move(compute)) {}
-    std::vector<TPoint> Next() override
+    explicit TPointList(std::function<std::vector<TRunPoint>()> compute) : compute_(std::move(compute)) {}
+    std::vector<TRunPoint> Next() override
     {
-        return compute_ ? std::exchange(compute_, nullptr)() : std::vector<TPoint>{};
+        return compute_ ? std::exchange(compute_, nullptr)() : std::vector<TRunPoint>{};
     }
 
 private:
-    std::function<std::vector<TPoint>()> compute_;
+    std::function<std::vector<TRunPoint>()> compute_;
 };
 
-std::vector<TPoint> OnePoint(const TEntryTexts& texts, const TRunSettings& settings)
+std::vector<TRunPoint> OnePoint(const TEntryTexts& texts, const TRunSettings& settings)
 {
     const TReading reading = ReadEntryTexts(texts);
     if (reading.Failure)
-        return {PointOfFailedReading(reading, reading.Failure)};
-    return {EvaluatePoint(reading.Params, SeriesRunOptions(settings, reading.Params.TermCount))};
+        return WithAccuracy({PointOfFailedReading(reading, reading.Failure)}, settings);
+    return WithAccuracy({EvaluatePoint(reading.Params, SeriesRunOptions(settings, reading.Params.TermCount))},
+                        settings);
 }
 
-std::vector<TPoint> ConvergencePoints(const TEntryTexts& texts, int count, const TRunSettings& settings)
-{
-    const TReading reading = ReadEntryTexts(texts);
-    if (reading.Failure)
-        return {PointOfFailedReading(reading, reading.Failure)};
-    const TProblemParams& params = reading.Params;
-    return EvaluateConvergence(params, LogSpacedTermCounts(params.TermCount, count),
-                               SeriesRunOptions(settings, params.TermCount));
-}
-
-// The points of a sweep, a chunk at a time.
-class TSweepPoints : public TPointSource {
+// The points of a convergence, from one pass; their rows a chunk at a time.
+class TConvergencePoints : public TPointSource {
 public:
-    TSweepPoints(const TRunTexts& texts, const TRunSettings& settings)
-        : variable_(texts.SweepVariable), spacing_(ReadSpacing(texts.Sweep))
+    TConvergencePoints(const TRunTexts& texts, const TRunSettings& settings)
+        : entries_(texts.Entries), count_(texts.ConvergenceCount), settings_(settings)
     {
-        // The swept variable's text is read as a number that can be read,
-        // in its place in the order.
-        TEntryTexts fixed = texts.Entries;
-        fixed[FieldIndex(SweptField(variable_))] = std::string(1, '0');  // not "0": GCC 12 warns wrongly of an overlap
-        reading_ = ReadEntryTexts(fixed);
-        options_ = SeriesRunOptions(settings, reading_.Params.TermCount);
     }
 
-    std::vector<TPoint> Next() override
+    std::vector<TRunPoint> Next() override
     {
-        constexpr std::size_t kChunk = 4096;
-        std::vector<double> values;
-        for (; next_ < spacing_.Count && values.size() < kChunk; ++next_)
-            values.push_back(EvenlySpacedValue(spacing_.From, spacing_.To, spacing_.Count, next_));
-        if (values.empty())
-            return {};
-        if (!reading_.Failure)
-            return EvaluateSweep(reading_.Params, variable_, values, options_);
-        std::vector<TPoint> points;
-        for (const double value : values) {
-            TReading point = reading_;
-            (variable_ == TSweepVariable::X ? point.Params.X : point.Params.T) = value;
-            points.push_back(PointOfFailedReading(point, reading_.Failure));
-        }
-        return points;
+        if (!rows_)
+            rows_ = std::make_unique<TConvergenceRows>(Points(), settings_);
+        return rows_->Next();
     }
 
 private:
-    TSweepVariable variable_;
-    TSpacing spacing_;
-    TReading reading_;
-    TSeriesRunOptions options_;
-    int next_ = 0;
+    std::vector<TPoint> Points() const
+    {
+        const TReading reading = ReadEntryTexts(entries_);
+        if (reading.Failure)
+            return {PointOfFailedReading(reading, reading.Failure)};
+        const TProblemParams& params = reading.Params;
+        return EvaluateConvergence(params, LogSpacedTermCounts(params.TermCount, count_),
+                                   SeriesRunOptions(settings_, params.TermCount));
+    }
+
+    TEntryTexts entries_;
+    int count_;
+    TRunSettings settings_;
+    std::unique_ptr<TConvergenceRows> rows_;
 };
 
 // The points of a batch, a line at a time.
 class TBatchPoints : public TPointSource {
 public:
-    TBatchPoints(TLineSource lines, const TRunSettings& settings) : lines_(std::move(lines))
+    TBatchPoints(TLineSource lines, const TRunSettings& settings) : lines_(std::move(lines)), settings_(settings)
     {
+        settings_.Progress = nullptr;
         options_.Threads = settings.Threads;
     }
 
-    std::vector<TPoint> Next() override
+    std::vector<TRunPoint> Next() override
     {
         const std::optional<std::string> line = lines_ ? lines_() : std::nullopt;
         if (!line)
             return {};
-        return {EvaluateBatchLine(*line, options_)};
+        return WithAccuracy({EvaluateBatchLine(*line, options_)}, settings_);
     }
 
 private:
     TLineSource lines_;
+    TRunSettings settings_;
     TSeriesRunOptions options_;
 };
 
 }  // namespace
 
-TEntryField SweptField(TSweepVariable variable)
-{
-    return variable == TSweepVariable::X ? TEntryField::X : TEntryField::T;
-}
-
 std::unique_ptr<TPointSource> ReadRun(const TRunTexts& texts, const TRunSettings& settings, TLineSource lines)
 {
     switch (texts.Mode) {
     case TRunMode::Point: return std::make_unique<TPointList>([=] { return OnePoint(texts.Entries, settings); });
-    case TRunMode::Sweep: return std::make_unique<TSweepPoints>(texts, settings);
-    case TRunMode::Convergence:
-        return std::make_unique<TPointList>(
-            [=] { return ConvergencePoints(texts.Entries, texts.ConvergenceCount, settings); });
+    case TRunMode::Sweep: return ReadSweep(texts.SweepVariable, texts.Sweep, texts.Entries, settings);
+    case TRunMode::Grid: return ReadGrid(texts.Grid, texts.Entries, settings);
+    case TRunMode::Convergence: return std::make_unique<TConvergencePoints>(texts, settings);
     case TRunMode::Batch: return std::make_unique<TBatchPoints>(std::move(lines), settings);
     }
     return std::make_unique<TPointList>(nullptr);

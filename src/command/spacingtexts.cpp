@@ -15,6 +15,8 @@ namespace {
 // are (the ends are, once read).
 bool AllFinite(const TSpacing& spacing)
 {
+    if (spacing.Count < 2)
+        return true;
     return std::isfinite(spacing.To - spacing.From) &&
            std::isfinite(EvenlySpacedValue(spacing.From, spacing.To, spacing.Count, spacing.Count - 2));
 }
@@ -30,6 +32,11 @@ TSpacing ReadSpacing(const TSpacingTexts& texts)
     if (!AllFinite(spacing))
         throw Exception("the points from '" + texts.From + "' to '" + texts.To +
                         "' would not all be finite: FROM, TO and TO - FROM must lie within the range of doubles");
+    // The one value of a count of 1 is TO (EvenlySpacedValue's last),
+    // which stands for FROM only where they are the same number.
+    if (spacing.Count == 1 && spacing.From != spacing.To)
+        throw Exception("COUNT 1 gives one point: FROM '" + texts.From + "' and TO '" + texts.To +
+                        "' must be the same number");
     return spacing;
 }
 

@@ -10,23 +10,15 @@
 #include "command/spacing.h"
 #include "numbertext/exacttext.h"
 #include "separatorscope.h"
+#include "toolrun.h"
 
 namespace rdcalc {
 namespace {
 
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-ToolRun RunTool(const std::vector<std::string>& args, const std::string& input = "")
-{
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = RunCli(args, in, out, err);
-    return {status, out.str(), err.str()};
-}
+using test::Lines;
+using test::RunTool;
+using test::SeparateRow;
+using test::ToolRun;
 
 struct Case {
     const char* name;
@@ -48,25 +40,6 @@ void ExpectRuns(const Case (&cases)[N])
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(run.err, c.err);
     }
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-// The row a separate run of one point gives, in the same form.
-std::string SeparateRow(const std::vector<std::string>& options, const std::vector<std::string>& texts)
-{
-    std::vector<std::string> args = options;
-    args.push_back("--");
-    args.insert(args.end(), texts.begin(), texts.end());
-    const std::vector<std::string> lines = Lines(RunTool(args).out);
-    return lines.size() == 2 ? lines[1] : "no row: " + std::to_string(lines.size()) + " lines";
 }
 
 const char kHeader[] = "d,terms,x,t,n,dn_dt,dn_dx,d2n_dx2,rhs,residual,relative_residual,warning,error";
@@ -192,9 +165,9 @@ TEST(RdcalcCli, WrongUsageSaysWhatAndExitsWithTwo)
         {{"--convergence=1000001", "1", "2", "3", "4"}, "--convergence: '1000001' is not a count from 1 to 1000000"},
         {{"--convergence=99999999999", "1", "2", "3", "4"},
          "--convergence: '99999999999' is not a count from 1 to 1000000"},
-        {{"--convergence=5", "--batch"}, "only one of --sweep, --convergence and --batch may be given"},
+        {{"--convergence=5", "--batch"}, "only one of --sweep, --grid, --convergence and --batch may be given"},
         {{"--batch", "--sweep=x:0:1:3", "1", "2", "-", "4"},
-         "only one of --sweep, --convergence and --batch may be given"},
+         "only one of --sweep, --grid, --convergence and --batch may be given"},
         {{"--batch", "1", "2", "3", "4"}, "--batch reads its points from standard input and takes no texts"},
         {{"--threads=two", "1", "2", "3", "4"}, "--threads: 'two' is not a count from 0 to 1024"},
         {{"--threads=-1", "1", "2", "3", "4"}, "--threads: '-1' is not a count from 0 to 1024"},
@@ -207,6 +180,37 @@ TEST(RdcalcCli, WrongUsageSaysWhatAndExitsWithTwo)
         {{"--line-numbers=1e3", "--batch"}, "--line-numbers: '1e3' is not a line number from 1 to 9007199254740992"},
         {{"--line-numbers=9007199254740993", "--batch"},
          "--line-numbers: '9007199254740993' is not a line number from 1 to 9007199254740992"},
+        {{"--accuracy", "1", "2", "3", "4"}, "--accuracy applies to --format=csv and --format=json"},
+        {{"--format=text", "--accuracy", "1", "2", "3", "4"}, "--accuracy applies to --format=csv and --format=json"},
+        {{"--accuracy=1", "--batch"}, "option '--accuracy' takes no value"},
+        {{"--accuracy", "--convergence=100001", "1", "2", "3", "4"},
+         "--convergence with --accuracy: '100001' is not a count from 1 to 100000"},
+        {{"--grid=x:0:1:3", "1", "2", "-", "-"},
+         "--grid: 'x:0:1:3' is not x:FROM:TO:COUNT,t:FROM:TO:COUNT with each COUNT 1 or more"},
+        {{"--grid=t:0:1:3,x:0:1:3", "1", "2", "-", "-"},
+         "--grid: 't:0:1:3,x:0:1:3' is not x:FROM:TO:COUNT,t:FROM:TO:COUNT with each COUNT 1 or more"},
+        {{"--grid=x:0:1:0,t:0:1:3", "1", "2", "-", "-"},
+         "--grid: 'x:0:1:0,t:0:1:3' is not x:FROM:TO:COUNT,t:FROM:TO:COUNT with each COUNT 1 or more"},
+        {{"--grid=x:0:1:3,t:0:1:3x", "1", "2", "-", "-"},
+         "--grid: 'x:0:1:3,t:0:1:3x' is not x:FROM:TO:COUNT,t:FROM:TO:COUNT with each COUNT 1 or more"},
+        {{"--grid=x:0:1:3,t:0:1:2147483648", "1", "2", "-", "-"},
+         "--grid: COUNT may be at most 2147483647, not '2147483648'"},
+        {{"--grid=x:0:1:3,t:0:1:2", "1", "2", "-", "1"},
+         "the texts of the grid's variables x and t must both be given as \"-\""},
+        {{"--grid=x:0:1:3,t:0:1:2", "1", "2", "0", "-"},
+         "the texts of the grid's variables x and t must both be given as \"-\""},
+        {{"--grid=x:0:1:3,t:0:1:2", "--sweep=x:0:1:3", "1", "2", "-", "-"},
+         "only one of --sweep, --grid, --convergence and --batch may be given"},
+        {{"--batch", "--grid=x:0:1:3,t:0:1:2"}, "only one of --sweep, --grid, --convergence and --batch may be given"},
+        {{"--grid=x:0:1:3,t:0:1:2", "--format=text", "1", "2", "-", "-"}, "--format=text shows one point only"},
+        {{"--separator=.", "--grid=x:0:1:1,t:0:1:2", "1", "2", "-", "-"},
+         "--grid: COUNT 1 gives one point: FROM '0' and TO '1' must be the same number."},
+        {{"--separator=.", "--grid=x:0:1:3,t:-1e308:1e308:3", "1", "2", "-", "-"},
+         "--grid: the points from '-1e308' to '1e308' would not all be finite: FROM, TO and TO - FROM must lie "
+         "within the range of doubles."},
+        {{"--separator=.", "--grid=x:1e400:1:3,t:0:1,5:3", "1", "2", "-", "-"}, "--grid: Floating point overflow."},
+        {{"--separator=.", "--grid=x:0:1:3,t:0:1,5:3", "1", "2", "-", "-"},
+         "--grid: '1,5' is not a valid floating point value."},
     };
     for (const auto& c : cases) {
         const ToolRun run = RunTool(c.args);
@@ -249,6 +253,9 @@ TEST(RdcalcCli, ThreadsChangeNoBit)
         {"--separator=.", "--exact", "--format=csv", "--", "1", "100000", "1", "-1"},
         {"--separator=.", "--exact", "--sweep=x:0:1.5:5", "--", "1", "30000", "-", "1"},
         {"--separator=.", "--exact", "--convergence=5", "--", "1", "30000", "1", "1"},
+        {"--separator=.", "--exact", "--grid=x:0:1.5:3,t:0:1:2", "--", "1", "30000", "-", "-"},
+        {"--separator=.", "--accuracy", "--sweep=x:0:1.5:3", "--", "1", "30000", "-", "1"},
+        {"--separator=.", "--accuracy", "--format=csv", "--", "1", "300000", "1", "1"},
     };
     for (const std::vector<std::string>& run : runs) {
         const ToolRun plain = RunTool(run);

@@ -101,6 +101,18 @@ if [ "$rows" != 34 ]; then
     fail=1
 fi
 
+rows=$("$cli" --separator=. --format=csv --exact --grid=x:0:1.5:9,t:0:2:7 -- 1 3000 - - | wc -l)
+if [ "$rows" != 64 ]; then
+    echo "FAIL: the grid of 9 x by 7 t gave $rows lines"
+    fail=1
+fi
+
+columns=$("$cli" --separator=. --format=csv --accuracy -- 1 20000 1 1 | head -n 1 | tr , '\n' | tail -n 14 | paste -sd ' ')
+if [ "$columns" != "n_solution dn_dt_solution dn_dx_solution d2n_dx2_solution n_error dn_dt_error dn_dx_error d2n_dx2_error n_rounding dn_dt_rounding dn_dx_rounding d2n_dx2_rounding residual_truncated accuracy_note" ]; then
+    echo "FAIL: the accuracy columns: $columns"
+    fail=1
+fi
+
 version=$("$cli" --version)
 case "$version" in
     "rdcalc-cli "[0-9]*) ;;

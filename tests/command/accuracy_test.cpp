@@ -13,37 +13,13 @@
 #include "command/evaluation.h"
 #include "foundation/numericenvironment.h"
 #include "numbertext/exacttext.h"
+#include "referencevalues.h"
 
 namespace rdcalc {
 namespace {
 
-TBall Reference(const char* text)
-{
-    TBall b;
-    arb_set_str(b.get(), text, kBallPrecision);
-    b.AddError(1e-38 * std::fabs(b.Midpoint()));
-    return b;
-}
-
-// The written decimal lies within half a unit of its last digit of the
-// value: every digit is the value's correct rounding (up to the reference's
-// own width).
-void ExpectWithinHalfUnit(const std::string& text, const TBall& value, const std::string& what)
-{
-    ASSERT_FALSE(text.empty()) << what;
-    const std::size_t e = text.find('e');
-    const int digits = static_cast<int>(text.substr(0, e).find_first_of("123456789") == std::string::npos
-                                            ? 1
-                                            : text.substr(0, e).size() - (text[0] == '-') - 1);
-    const int exponent = std::atoi(text.c_str() + e + 1);
-    EXPECT_GE(digits, 6) << what;
-    TBall written, half(10);
-    arb_set_str(written.get(), text.c_str(), kBallPrecision);
-    arb_pow(half.get(), half.get(), TBall::Exact(exponent - digits + 1).get(), kBallPrecision);
-    TBall distance;
-    arb_abs(distance.get(), (written - value).get());
-    EXPECT_FALSE(arb_gt(distance.get(), Scaled(half, -1).get())) << what << ": " << text;
-}
+using test::ExpectWithinHalfUnit;
+using test::Reference;
 
 class AccuracyTest : public ::testing::Test {
 protected:

@@ -1,8 +1,6 @@
 // The exact N-term sums and the true solution against values computed
-// independently with mpmath: the table reference_values.inc, written by
-// reference.py beside this file (run it again to regenerate the table; the
-// tests do not run it). Every enclosure must hold the reference value and
-// be narrow.
+// independently with mpmath (tests/support/referencevalues.h). Every
+// enclosure must hold the reference value and be narrow.
 
 #include "exact/exactsums.h"
 
@@ -14,32 +12,14 @@
 #include "exact/solution.h"
 #include "foundation/failures.h"
 #include "foundation/numericenvironment.h"
+#include "referencevalues.h"
 
 namespace rdcalc {
 namespace {
 
-struct TReference {
-    double D;
-    int N;
-    double X, T;
-    const char* Sums[5];   // n, dn/dt, dn/dx, d2n/dx2, residual
-    const char* Truth[4];  // nullptr: no solution
-};
-
-const TReference kReferences[] = {
-#include "reference_values.inc"
-};
-
-// The reference value: 40 significant digits of a value computed with 50.
-TBall Reference(const char* text)
-{
-    TBall b;
-    arb_set_str(b.get(), text, kBallPrecision);
-    TBall magnitude;
-    arb_abs(magnitude.get(), b.get());
-    b.AddError(1e-38 * magnitude.Midpoint() + 1e-300);
-    return b;
-}
+using test::kReferences;
+using test::Reference;
+using test::TReference;
 
 // Narrow: at most `relative` of the value, or of `floor` where the value
 // is smaller.
