@@ -92,6 +92,21 @@ TForm1::TForm1(QWidget* owner) : TForm(owner)
     windowFont.setPixelSize(static_cast<int>(std::lround(kFontHeight * logicalDpiY() / double(kDesignPixelsPerInch))));
     setFont(windowFont);
 
+    CreateControls();
+    SetTabOrder({Edit1, Edit2, Edit3, Edit4, Button1, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Button2});
+    DescribeForScreenReaders(*this);
+
+    // A font whose text is not 23 pixels high scales the whole layout with it.
+    const int textHeight = static_cast<int>(std::lround(QFontMetricsF(windowFont).height()));
+    if (textHeight != kDesignTextHeight)
+        ScaleControls(textHeight, kDesignTextHeight);
+
+    ConnectHandlers();
+}
+
+// The controls at their places in the design.
+void TForm1::CreateControls()
+{
     Label1 = NewLabel(this, 48, 0,
                       "Решение дифференциального уравнения dn/dt=D*d2n/dx2-n+2*sin(x)*cos(3*x), "
                       "удовлетворяющего трём условиям:  n(0,t)=0, dn/dx(Pi/2,t)=1, n(x,0)=x");
@@ -128,15 +143,11 @@ TForm1::TForm1(QWidget* owner) : TForm(owner)
     // In the free strip below the last row.
     Button3 = NewButton(this, 8, 510, 121, 29, "Графики…");
     Button3->setFocusPolicy(Qt::NoFocus);
+}
 
-    SetTabOrder({Edit1, Edit2, Edit3, Edit4, Button1, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Button2});
-    DescribeForScreenReaders(*this);
-
-    // A font whose text is not 23 pixels high scales the whole layout with it.
-    const int textHeight = static_cast<int>(std::lround(QFontMetricsF(windowFont).height()));
-    if (textHeight != kDesignTextHeight)
-        ScaleControls(textHeight, kDesignTextHeight);
-
+// Each control's events to the window's handler of that name.
+void TForm1::ConnectHandlers()
+{
     Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
     Button2->OnClick = [this](TObject* sender) { Button2Click(sender); };
     Edit1->OnKeyPress = [this](TObject* sender, char32_t& key) { Edit1KeyPress(sender, key); };

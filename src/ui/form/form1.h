@@ -73,6 +73,10 @@ public:
 
     // How long a run of the command goes before its progress box shows.
     std::chrono::milliseconds ProgressDelay{500};
+
+private:
+    void CreateControls();
+    void ConnectHandlers();
 };
 
 // The text the pi/2 button writes into the x field: pi/2 cut after its
