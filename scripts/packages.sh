@@ -25,6 +25,8 @@ test_packages=(
 )
 # The libFuzzer targets.
 fuzz_packages=(clang libclang-rt-14-dev)
+# The ThreadSanitizer build: g++'s runtime (g++ brings it along today).
+thread_check_packages=(libtsan2)
 
 # Runs a command as root: through sudo unless the script runs as root.
 as_root() {

@@ -3,7 +3,8 @@
 # suite; the Debian package, installed with apt-get, tried and removed
 # again; a short run of each fuzz target; the suite built with
 # AddressSanitizer and UndefinedBehaviorSanitizer, with the leak check of
-# rdcalc-cli and the window under LeakSanitizer.
+# rdcalc-cli and the window under LeakSanitizer; the suite built with
+# ThreadSanitizer.
 #   scripts/test.sh [FUZZ_SECONDS]     (default 20 seconds per fuzz target)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,7 +14,7 @@ source scripts/packages.sh
 
 echo "== install what building, packaging and testing need"
 install_packages "${build_packages[@]}" "${run_packages[@]}" "${package_packages[@]}" \
-  "${test_packages[@]}" "${fuzz_packages[@]}"
+  "${test_packages[@]}" "${fuzz_packages[@]}" "${thread_check_packages[@]}"
 generate_test_locales
 
 echo "== build and test"
@@ -37,3 +38,8 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRDCALC_SANITIZE=ON 
 cmake --build build-asan -j"$jobs"
 bash scripts/leakcheck.sh build-asan
 ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+echo "== build and test with ThreadSanitizer"
+CXX=g++ cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRDCALC_SANITIZE_THREAD=ON -DRDCALC_TESTS=ON -DRDCALC_BENCH=OFF
+cmake --build build-tsan -j"$jobs"
+bash scripts/threadcheck.sh build-tsan
