@@ -3,9 +3,10 @@
 // x87 unit comes out of every run as fresh, and every normal run writes
 // the texts that rdcalc-cli prints for the same inputs in a new process.
 
-#include <QProcess>
 #include <QTest>
+#include <chrono>
 
+#include "childprocess.h"
 #include "modalboxes.h"
 #include "foundation/numericenvironment.h"
 #include "qtestmain.h"
@@ -37,11 +38,13 @@ const std::vector<TRun> kRuns = {
 // The seven texts rdcalc-cli prints for the entries, in a process of its own.
 QStringList FreshResults(const QStringList& entries)
 {
-    QProcess cli;
-    cli.start(RDCALC_CLI, QStringList{"--separator=,", "--"} + entries);
-    if (!cli.waitForFinished(60000) || cli.exitCode() != 0)
+    std::vector<std::string> arguments{"--separator=,", "--"};
+    for (const QString& entry : entries)
+        arguments.push_back(entry.toStdString());
+    const TChildRun cli = RunChild(RDCALC_CLI, arguments, std::chrono::seconds(60));
+    if (!cli.Finished || cli.ExitCode != 0)
         qFatal("rdcalc-cli failed on %s", qPrintable(entries.join(' ')));
-    QStringList lines = QString::fromUtf8(cli.readAllStandardOutput()).split('\n');
+    QStringList lines = QString::fromStdString(cli.Out).split('\n');
     lines.removeLast();  // after the last line break
     return lines;
 }

@@ -4,14 +4,15 @@
 // change of the locale settings.
 
 #include <QDeadlineTimer>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <chrono>
 #include <clocale>
 
 #include "app/display.h"
 #include "app/program.h"
 #include "app/startupfailure.h"
+#include "childprocess.h"
 #include "environmentscope.h"
 #include "modalboxes.h"
 #include "foundation/failures.h"
@@ -238,20 +239,17 @@ private slots:
     {
         QFETCH(QString, platform);
         QFETCH(QString, display);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        std::map<std::string, std::string> environment = CurrentEnvironment();
         for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-            environment.remove(name);
+            environment.erase(name);
         if (!platform.isEmpty())
-            environment.insert("QT_QPA_PLATFORM", platform);
+            environment["QT_QPA_PLATFORM"] = platform.toStdString();
         if (!display.isEmpty())
-            environment.insert("DISPLAY", display);
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        program.start(RDCALC_PROGRAM, {});
-        QVERIFY(program.waitForFinished(30000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 1);
-        QVERIFY(program.readAllStandardError().contains("rdcalc: cannot open a display"));
+            environment["DISPLAY"] = display.toStdString();
+        const TChildRun program = RunChild(RDCALC_PROGRAM, {}, std::chrono::seconds(30), environment);
+        QVERIFY2(program.Finished, "rdcalc did not end within 30 s");
+        QCOMPARE(program.ExitCode, 1);
+        QVERIFY(program.Err.find("rdcalc: cannot open a display") != std::string::npos);
     }
 
     // The separator follows the locale when the system reports a change.
