@@ -9,7 +9,9 @@ namespace rdcalc {
 
 // The header and a row for each point of the view's series in turn (the
 // profile's, then the steady state's). The steady state's rows hold no
-// relative residual and no error: it is not defined there.
+// relative residual and no error: it is not defined there. The accuracy's
+// table: the entered point's row with the accuracy columns after its own,
+// as rdcalc-cli writes it with --accuracy.
 std::string ViewCsv(const TPlotData& data, TPlotView view);
 
 }  // namespace rdcalc

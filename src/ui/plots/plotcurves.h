@@ -13,17 +13,26 @@
 
 namespace rdcalc {
 
-// The curves the profile shows on request besides n(x, t).
+// The curves the profile and the convergence show on request besides
+// their own.
 struct TCurveChoice {
-    bool Nx = false;   // dn/dx
-    bool Nxx = false;  // d²n/dx²
+    bool Nx = false;        // dn/dx
+    bool Nxx = false;       // d²n/dx²
+    bool ErrorN = false;    // the true error of n and its parts
+    bool ErrorNxx = false;  // the same of d²n/dx²
 };
+
+// Which magnitude of a quantity's accuracy record a curve draws: its error,
+// its truncation part, the bound of that part where only a bound is known,
+// or its rounding part.
+enum class TErrorPart { Error, Truncation, TruncationBound, Rounding };
 
 // Where a curve's samples come from.
 struct TCurveSource {
     TPlotSeries Series;
     std::optional<TResultField> Field;  // none: n(x, 0) = x
     bool Magnitude = false;
+    std::optional<TErrorPart> Part = std::nullopt;  // the field's accuracy rather than its value
 };
 
 // The view's curves in the order they are drawn.
