@@ -36,6 +36,7 @@
 #include "ui/plots/accuracytable.h"
 #include "ui/plots/accuracyview.h"
 #include "ui/plots/plotcanvas.h"
+#include "ui/plots/plotcsv.h"
 #include "ui/plots/plotexport.h"
 #include "ui/plots/plotwindow.h"
 #include "watchdog.h"
@@ -191,6 +192,14 @@ std::string RecordCells(const TAccuracy& record)
         for (int c = 0; c < kAccuracyColumnCount; ++c)
             cells += AccuracyCell(record, c, hex).value_or("") + "|";
     return cells;
+}
+
+std::vector<int> AllIndices(int size)
+{
+    std::vector<int> all;
+    for (int j = 0; j < size; ++j)
+        all.push_back(j);
+    return all;
 }
 
 // How a curve's sample is drawn: its magnitude, NaN for none.
@@ -503,6 +512,24 @@ private slots:
         QCOMPARE(QString(boxes.Shown()[0].text).remove('\n'),
                  "Не удалось записать файл «" + picture + "»: таблицу можно сохранить только как CSV.");
         QVERIFY(!QFile::exists(picture));
+    }
+
+    // The convergence's CSV holds its points, not their accuracy: it waits
+    // for them alone; the accuracy's CSV waits for the point's record.
+    void csvWaitsForItsOwnPoints()
+    {
+        const TPlotRequest request = PlotRequest({"1", "3000", "1", "1"});
+        TPlotData data(request);
+        data.Add({TPlotSeries::Convergence,
+                  AllIndices(request.GridSize(TPlotSeries::Convergence)),
+                  EvaluateConvergence(request.Params, request.TermCounts),
+                  {}});
+        QVERIFY(CsvComplete(data, TPlotView::Convergence));
+        QVERIFY(!data.Complete(TPlotView::Convergence));
+        QVERIFY(!CsvComplete(data, TPlotView::Accuracy));
+        TAccuracySeries point = EvaluateAccuracySeries(request, TPlotSeries::Accuracy, [](double) { return true; });
+        data.Add({TPlotSeries::Accuracy, {0}, std::move(point.Points), std::move(point.Records)});
+        QVERIFY(CsvComplete(data, TPlotView::Accuracy));
     }
 
     // The convergence's error curves are the records of its points: each

@@ -23,6 +23,18 @@ TColumnGroup AccuracyColumns(const TAccuracy& record)
             }};
 }
 
+// The series whose points the view's CSV holds: the accuracy's own for its
+// table; else the view's series, without those that add accuracy records
+// to points the view has already.
+std::vector<TPlotSeries> CsvSeries(TPlotView view)
+{
+    std::vector<TPlotSeries> series;
+    for (const TPlotSeries s : ViewSeries(view))
+        if (view == TPlotView::Accuracy || !CarriesAccuracy(s))
+            series.push_back(s);
+    return series;
+}
+
 std::string AccuracyCsv(const TPlotData& data)
 {
     const std::optional<TPoint>& point = data.Points(TPlotSeries::Accuracy)[0];
@@ -43,9 +55,7 @@ std::string ViewCsv(const TPlotData& data, TPlotView view)
     if (view == TPlotView::Accuracy)
         return AccuracyCsv(data);
     std::string csv = CsvHeader();
-    for (const TPlotSeries series : ViewSeries(view)) {
-        if (CarriesAccuracy(series))  // its points are those of the view's own series
-            continue;
+    for (const TPlotSeries series : CsvSeries(view)) {
         for (const std::optional<TPoint>& point : data.Points(series))
             if (point) {
                 // A value the series does not define is an empty cell, not an error.
@@ -55,6 +65,15 @@ std::string ViewCsv(const TPlotData& data, TPlotView view)
             }
     }
     return csv;
+}
+
+bool CsvComplete(const TPlotData& data, TPlotView view)
+{
+    for (const TPlotSeries series : CsvSeries(view))
+        for (const std::optional<TPoint>& point : data.Points(series))
+            if (!point)
+                return false;
+    return true;
 }
 
 }  // namespace rdcalc

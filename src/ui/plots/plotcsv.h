@@ -14,4 +14,8 @@ namespace rdcalc {
 // as rdcalc-cli writes it with --accuracy.
 std::string ViewCsv(const TPlotData& data, TPlotView view);
 
+// Whether every point the view's CSV holds has come: a table holds all
+// its points or none.
+bool CsvComplete(const TPlotData& data, TPlotView view);
+
 }  // namespace rdcalc

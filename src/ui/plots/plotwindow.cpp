@@ -245,7 +245,7 @@ void TPlotWindow::UpdateButtons()
     for (QPushButton* button : {PngButton, SvgButton, PdfButton})
         button->setEnabled(drawable && canvas);
     // A table holds all the points or none.
-    CsvButton->setEnabled(drawable && Data()->Complete(view));
+    CsvButton->setEnabled(drawable && CsvComplete(*Data(), view));
 }
 
 void TPlotWindow::CopyView()
