@@ -65,7 +65,8 @@ const char* NoteText(TAccuracyNote note)
     case TAccuracyNote::XOutside: return "При x вне отрезка 0 ≤ x ≤ π/2 решения для сравнения нет.";
     case TAccuracyNote::ZeroRate: return "Точных сумм нет: у одного из членов ряда D·h² + 1 = 0.";
     case TAccuracyNote::TooManyBallTerms:
-        return "Точные суммы не вычислены: при этих D и t их медленный счёт не рассчитан на столько членов ряда.";
+        return "Точные суммы не вычислены: при этих D и t они считаются медленно, и членов ряда для этого слишком "
+               "много.";
     case TAccuracyNote::TransientTooLong:
         return "Решение для сравнения не вычислено: при столь малом D·t его ряд требует слишком многих членов.";
     case TAccuracyNote::XxSeriesDiverges:
