@@ -15,17 +15,14 @@ namespace {
 const QColor kNErrorColor(0x2a, 0x9d, 0x3f);
 const QColor kNxxErrorColor(0x7b, 0x3f, 0xa0);
 
-constexpr TErrorPart kParts[] = {TErrorPart::Error, TErrorPart::Truncation, TErrorPart::TruncationBound,
-                                 TErrorPart::Rounding};
-
-std::size_t QuantityOf(const TCurveSource& source)
+std::size_t QuantityOf(TResultField field)
 {
-    return FieldIndex(*source.Field);  // the sums' fields come in the order of the quantities
+    return FieldIndex(field);  // the sums' fields come in the order of the quantities
 }
 
-const char* ShortName(const TCurveSource& source)
+const char* ShortName(TResultField field)
 {
-    return *source.Field == TResultField::Nxx ? "d²n/dx²" : "n";
+    return field == TResultField::Nxx ? "d²n/dx²" : "n";
 }
 
 // The figure's value as a double: its binary digits, at most 53 of them.
@@ -67,19 +64,10 @@ std::string Lowered(const char* text)
 
 }  // namespace
 
-void AddErrorSources(TCurveChoice choice, std::vector<TCurveSource>& sources)
+std::string ErrorCurveName(TResultField field, TErrorPart part)
 {
-    for (const auto& [chosen, field] :
-         {std::pair{choice.ErrorN, TResultField::N}, {choice.ErrorNxx, TResultField::Nxx}})
-        if (chosen)
-            for (const TErrorPart part : kParts)
-                sources.push_back({TPlotSeries::ConvergenceAccuracy, field, true, part});
-}
-
-std::string ErrorCurveName(const TCurveSource& source)
-{
-    const std::string quantity = ShortName(source);
-    switch (*source.Part) {
+    const std::string quantity = ShortName(field);
+    switch (part) {
     case TErrorPart::Error: return "|ошибка " + quantity + "|";
     case TErrorPart::Truncation: return "|ошибка усечения " + quantity + "|";
     case TErrorPart::TruncationBound: return "граница |ошибки усечения " + quantity + "|";
@@ -100,39 +88,37 @@ double ErrorPartValue(const TQuantityAccuracy& quantity, TErrorPart part)
     return NAN;
 }
 
-TPlotCurve ErrorCurve(const TPlotData& data, const TCurveSource& source)
+TPlotCurve ErrorCurve(const TPlotData& data, TResultField field, TErrorPart part)
 {
     TPlotCurve curve;
-    curve.Color = *source.Field == TResultField::Nxx ? kNxxErrorColor : kNErrorColor;
-    const TErrorPart part = *source.Part;
+    curve.Color = field == TResultField::Nxx ? kNxxErrorColor : kNErrorColor;
     curve.Style = part == TErrorPart::Error        ? Qt::SolidLine
                   : part == TErrorPart::Rounding   ? Qt::DotLine
                   : part == TErrorPart::Truncation ? Qt::DashLine
                                                    : Qt::DashDotDotLine;
     bool anyValue = false;
     ForEachRecord(data, [&](const TPoint& point, const TAccuracy& record) {
-        const double value = ErrorPartValue(record.Quantities[QuantityOf(source)], part);
+        const double value = ErrorPartValue(record.Quantities[QuantityOf(field)], part);
         anyValue = anyValue || value > 0;
         curve.Samples.emplace_back(point.Params.TermCount, value);
     });
     if (part != TErrorPart::TruncationBound || anyValue)
-        curve.Name = ErrorCurveName(source);
+        curve.Name = ErrorCurveName(field, part);
     return curve;
 }
 
-std::string ErrorSampleText(const TPlotData& data, const TCurveSource& source, int sample)
+std::string ErrorSampleText(const TPlotData& data, TResultField field, int sample)
 {
     std::string text;
     int seen = 0;
     ForEachRecord(data, [&](const TPoint& point, const TAccuracy& record) {
         if (seen++ != sample)
             return;
-        const TQuantityAccuracy& q = record.Quantities[QuantityOf(source)];
+        const TQuantityAccuracy& q = record.Quantities[QuantityOf(field)];
         const std::string dash = "—";
         text = "членов ряда: " + std::to_string(point.Params.TermCount) + "\nx = " + NumberText(point.Params.X) +
                "\nt = " + NumberText(point.Params.T);
-        text += "\n" + std::string(kQuantityNames[QuantityOf(source)]) + " = " +
-                ResultText(point, *source.Field).value_or(dash);
+        text += "\n" + std::string(kQuantityNames[QuantityOf(field)]) + " = " + ResultText(point, field).value_or(dash);
         text += "\nистинное значение = " + (q.Solution ? TrueValueText(*q.Solution) : dash);
         text += "\nошибка = " + (q.Error.Given() ? FigureText(q.Error) : dash);
         const std::string truncation = TruncationText(q);
@@ -146,13 +132,13 @@ std::string ErrorSampleText(const TPlotData& data, const TCurveSource& source, i
     return text;
 }
 
-std::vector<std::string> ErrorRemarks(const TPlotData& data, TCurveChoice choice)
+std::vector<std::string> ErrorRemarks(const TPlotData& data, bool errorN, bool errorNxx)
 {
-    if (!choice.ErrorN && !choice.ErrorNxx)
+    if (!errorN && !errorNxx)
         return {};
     // Figures too wide to certify matter where they leave a drawn curve a gap.
     const auto gap = [&](const TAccuracy& record) {
-        for (const auto& [chosen, quantity] : {std::pair{choice.ErrorN, kQuantityN}, {choice.ErrorNxx, kQuantityNxx}}) {
+        for (const auto& [chosen, quantity] : {std::pair{errorN, kQuantityN}, {errorNxx, kQuantityNxx}}) {
             const TQuantityAccuracy& q = record.Quantities[quantity];
             if (chosen && (!q.Error.Given() || !q.Rounding.Given() || (!q.Truncation.Given() && !q.TruncationBelow)))
                 return true;
@@ -171,7 +157,7 @@ std::vector<std::string> ErrorRemarks(const TPlotData& data, TCurveChoice choice
     for (const TAccuracyNote note : notes) {
         // A failed point is said by the residual's curves; the divergence
         // of d²n/dx² matters to its own curves alone.
-        if (note == TAccuracyNote::PointFailed || (note == TAccuracyNote::XxSeriesDiverges && !choice.ErrorNxx))
+        if (note == TAccuracyNote::PointFailed || (note == TAccuracyNote::XxSeriesDiverges && !errorNxx))
             continue;
         remarks.push_back("Истинные ошибки: " + (note == TAccuracyNote::TooWide
                                                      ? std::string("где их не удалось заверить, в кривых пропуски.")

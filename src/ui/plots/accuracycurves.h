@@ -10,25 +10,32 @@
 #include <string>
 #include <vector>
 
-#include "plotcurves.h"
+#include "command/fields.h"
+#include "plotcontent.h"
+#include "plotdata.h"
 
 namespace rdcalc {
 
-// Appends the sources of the chosen error curves.
-void AddErrorSources(TCurveChoice choice, std::vector<TCurveSource>& sources);
+// Which magnitude of a quantity's accuracy record a curve draws: its error,
+// its truncation part, the bound of that part where only a bound is known,
+// or its rounding part; in the order of a quantity's curves.
+enum class TErrorPart { Error, Truncation, TruncationBound, Rounding };
+constexpr TErrorPart kErrorParts[] = {TErrorPart::Error, TErrorPart::Truncation, TErrorPart::TruncationBound,
+                                      TErrorPart::Rounding};
 
-// The curve of a source with a part.
-TPlotCurve ErrorCurve(const TPlotData& data, const TCurveSource& source);
-std::string ErrorCurveName(const TCurveSource& source);
+// The curve of the part of the field's accuracy (n or d²n/dx²).
+TPlotCurve ErrorCurve(const TPlotData& data, TResultField field, TErrorPart part);
+std::string ErrorCurveName(TResultField field, TErrorPart part);
 
 // The magnitude the part's curve draws: NaN where the record does not give it.
 double ErrorPartValue(const TQuantityAccuracy& quantity, TErrorPart part);
 
 // The text for a sample of the curve: the point's inputs, the quantity's
 // shown text, and its accuracy.
-std::string ErrorSampleText(const TPlotData& data, const TCurveSource& source, int sample);
+std::string ErrorSampleText(const TPlotData& data, TResultField field, int sample);
 
-// The status line's remarks on the chosen error curves: why they have gaps.
-std::vector<std::string> ErrorRemarks(const TPlotData& data, TCurveChoice choice);
+// The status line's remarks on the error curves of n and of d²n/dx², as
+// chosen: why they have gaps.
+std::vector<std::string> ErrorRemarks(const TPlotData& data, bool errorN, bool errorNxx);
 
 }  // namespace rdcalc

@@ -3,7 +3,6 @@
 #include <cfloat>
 #include <cmath>
 
-#include "accuracycurves.h"
 #include "numbertext/numbertext.h"
 #include "undefinedvalues.h"
 
@@ -108,7 +107,7 @@ void Style(const TCurveSource& source, TPlotCurve& curve)
 TPlotCurve Curve(const TPlotData& data, const TCurveSource& source)
 {
     if (source.Part)
-        return ErrorCurve(data, source);
+        return ErrorCurve(data, *source.Field, *source.Part);
     TPlotCurve curve;
     curve.Name = CurveName(data.Request(), source);
     Style(source, curve);
@@ -144,7 +143,11 @@ std::vector<TCurveSource> CurveSources(const TPlotRequest& request, TPlotView vi
     case TPlotView::Convergence: {
         std::vector<TCurveSource> sources = {{TPlotSeries::Convergence, TResultField::Residual, true},
                                              {TPlotSeries::Convergence, TResultField::RelativeResidual, true}};
-        AddErrorSources(choice, sources);
+        for (const auto& [chosen, field] :
+             {std::pair{choice.ErrorN, TResultField::N}, {choice.ErrorNxx, TResultField::Nxx}})
+            if (chosen)
+                for (const TErrorPart part : kErrorParts)
+                    sources.push_back({TPlotSeries::ConvergenceAccuracy, field, true, part});
         return sources;
     }
     case TPlotView::Accuracy: return {};
@@ -158,7 +161,7 @@ std::string CurveName(const TPlotRequest& request, const TCurveSource& source)
     if (!source.Field)
         return "начальный профиль n(x, 0) = x";
     if (source.Part)
-        return ErrorCurveName(source);
+        return ErrorCurveName(*source.Field, *source.Part);
     switch (source.Series) {
     case TPlotSeries::Profile:
         if (*source.Field == TResultField::Nxx)

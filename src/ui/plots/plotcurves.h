@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "accuracycurves.h"
 #include "command/fields.h"
 #include "plotcontent.h"
 #include "plotdata.h"
@@ -21,11 +22,6 @@ struct TCurveChoice {
     bool ErrorN = false;    // the true error of n and its parts
     bool ErrorNxx = false;  // the same of d²n/dx²
 };
-
-// Which magnitude of a quantity's accuracy record a curve draws: its error,
-// its truncation part, the bound of that part where only a bound is known,
-// or its rounding part.
-enum class TErrorPart { Error, Truncation, TruncationBound, Rounding };
 
 // Where a curve's samples come from.
 struct TCurveSource {

@@ -115,7 +115,7 @@ std::vector<std::string> ViewRemarks(const TPlotData& data, TPlotView view, TCur
         remarks.push_back("При D < 0 члены ряда растут со временем.");
     remarks.insert(remarks.end(), faults.begin(), faults.end());
     if (view == TPlotView::Convergence) {
-        const std::vector<std::string> errors = ErrorRemarks(data, choice);
+        const std::vector<std::string> errors = ErrorRemarks(data, choice.ErrorN, choice.ErrorNxx);
         remarks.insert(remarks.end(), errors.begin(), errors.end());
     }
     return remarks;

@@ -58,7 +58,7 @@ std::string SampleText(const TPlotData& data, TPlotView view, TCurveChoice choic
         return {};
     const TCurveSource& source = sources[static_cast<std::size_t>(sample.Curve)];
     if (source.Part)
-        return ErrorSampleText(data, source, sample.Sample);
+        return ErrorSampleText(data, *source.Field, sample.Sample);
     if (!source.Field) {
         const std::vector<double>& xs = data.Request().ProfileX;
         if (static_cast<std::size_t>(sample.Sample) >= xs.size())
