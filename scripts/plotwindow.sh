@@ -3,9 +3,11 @@
 #  1. types x = 1, t = 1 and Enter into the main window, presses F2 and
 #     checks that a window whose title begins with "Графики" opens within
 #     the screen; saves
-#     its three views as docs/plots-profile.png, docs/plots-evolution.png
-#     and docs/plots-convergence.png, and the values shown for the point
-#     under the mouse as docs/plots-hover.png;
+#     its three plots as docs/plots-profile.png, docs/plots-evolution.png
+#     and docs/plots-convergence.png, the convergence with the true errors
+#     of n and d²n/dx² as docs/plots-errors.png, the accuracy table as
+#     docs/plots-accuracy.png, and the values shown for the point under
+#     the mouse as docs/plots-hover.png;
 #  2. goes back to the main window, types t = 2 and Enter: the main window
 #     computes as before, and the plots are drawn again for t = 2;
 #  3. types the largest term count, presses F2 (a computation of hours),
@@ -49,6 +51,16 @@ import -window "$plots" docs/plots-evolution.png
 xdotool mousemove --window "$plots" 284 24 click 1
 sleep 0.5
 import -window "$plots" docs/plots-convergence.png
+# The boxes of the true errors of n and of d²n/dx², at the left of the row
+# below the plot.
+eval "$(xdotool getwindowgeometry --shell "$plots")"
+xdotool mousemove --window "$plots" 18 $(( HEIGHT - 43 )) click 1
+xdotool mousemove --window "$plots" 104 $(( HEIGHT - 43 )) click 1
+sleep 0.5
+import -window "$plots" docs/plots-errors.png
+xdotool mousemove --window "$plots" 375 24 click 1
+sleep 0.5
+import -window "$plots" docs/plots-accuracy.png
 xdotool mousemove --window "$plots" 60 24 click 1
 # The mouse on n(x, t) at x = 1 (where the default layout draws it).
 xdotool mousemove 587 484
@@ -95,4 +107,5 @@ xdotool windowactivate --sync "$plots" 2>/dev/null || xdotool windowfocus --sync
 xdotool key Escape
 sleep 0.5
 xdotool search --onlyvisible --name '^Графики' >/dev/null && fail "Escape did not close the plots brought back"
-echo "saved docs/plots-profile.png docs/plots-evolution.png docs/plots-convergence.png docs/plots-hover.png"
+echo "saved docs/plots-profile.png docs/plots-evolution.png docs/plots-convergence.png docs/plots-errors.png" \
+  "docs/plots-accuracy.png docs/plots-hover.png"

@@ -15,8 +15,8 @@ namespace rdcalc {
 namespace {
 
 // The one use of the solver's team: task(member) on each of `members`
-// threads, the calling thread being member 0. The other threads free the
-// caches FLINT and Arb keep for each thread before they end.
+// threads, the calling thread being member 0. The other threads free their
+// caches before they end.
 void RunOnTeam(int members, const std::function<void(int member)>& task)
 {
     if (members <= 1) {
@@ -27,7 +27,7 @@ void RunOnTeam(int members, const std::function<void(int member)>& task)
     team.Run([&](int member) {
         task(member);
         if (member != 0)
-            flint_cleanup();
+            ReleaseThreadCaches();
     });
 }
 
@@ -68,6 +68,11 @@ bool Report(const TSpreadOptions& options, TSpreadState& state, std::int64_t don
 }
 
 }  // namespace
+
+void ReleaseThreadCaches()
+{
+    flint_cleanup();
+}
 
 int SpreadMembers(const TSpreadOptions& options)
 {

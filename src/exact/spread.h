@@ -20,6 +20,11 @@ struct TSpreadOptions {
     std::int64_t TermsBefore = 0;
 };
 
+// Frees the caches FLINT and Arb keep for the calling thread. A thread
+// that has computed with them calls it before it ends: what the caches
+// hold is reached from the thread's own storage alone.
+void ReleaseThreadCaches();
+
 // The most threads a spread runs on: work sized for this many members
 // covers every member number work is called with.
 int SpreadMembers(const TSpreadOptions& options);

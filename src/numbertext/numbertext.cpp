@@ -92,34 +92,36 @@ void AppendInteger(std::string& out, int value)
     out.append(buffer, result.ptr);
 }
 
-std::string FormatDecimal(bool negative, const TDecimal& d)
+// |r| = 0.d1...dk x 10^exponent, written by the number text rule.
+std::string FormatDecimal(bool negative, std::string_view digits, int exponent)
 {
     const std::string separator = DecimalSeparatorText();
+    const int count = static_cast<int>(digits.size());
     std::string out;
     if (negative)
         out += '-';
-    if (d.exponent >= -3 && d.exponent <= kSignificantDigits) {
-        if (d.exponent <= 0) {
+    if (exponent >= -3 && exponent <= kSignificantDigits) {
+        if (exponent <= 0) {
             out += '0';
             out += separator;
-            out.append(static_cast<std::size_t>(-d.exponent), '0');
-            out.append(d.digits, static_cast<std::size_t>(d.count));
-        } else if (d.count <= d.exponent) {
-            out.append(d.digits, static_cast<std::size_t>(d.count));
-            out.append(static_cast<std::size_t>(d.exponent - d.count), '0');
+            out.append(static_cast<std::size_t>(-exponent), '0');
+            out.append(digits);
+        } else if (count <= exponent) {
+            out.append(digits);
+            out.append(static_cast<std::size_t>(exponent - count), '0');
         } else {
-            out.append(d.digits, static_cast<std::size_t>(d.exponent));
+            out.append(digits.substr(0, static_cast<std::size_t>(exponent)));
             out += separator;
-            out.append(d.digits + d.exponent, static_cast<std::size_t>(d.count - d.exponent));
+            out.append(digits.substr(static_cast<std::size_t>(exponent)));
         }
     } else {
-        out += d.digits[0];
-        if (d.count > 1) {
+        out += digits[0];
+        if (count > 1) {
             out += separator;
-            out.append(d.digits + 1, static_cast<std::size_t>(d.count - 1));
+            out.append(digits.substr(1));
         }
         out += 'E';
-        AppendInteger(out, d.exponent - 1);
+        AppendInteger(out, exponent - 1);
     }
     return out;
 }
@@ -144,7 +146,8 @@ std::string NumberText(long double value)
     }
     if (bits.significand == 0)
         return "0";
-    return FormatDecimal(bits.negative, RoundedMagnitude(bits));
+    const TDecimal d = RoundedMagnitude(bits);
+    return FormatDecimal(bits.negative, std::string_view(d.digits, static_cast<std::size_t>(d.count)), d.exponent);
 }
 
 TShownNumber ShownNumber(long double value)
@@ -152,6 +155,16 @@ TShownNumber ShownNumber(long double value)
     const TExtendedBits bits = SplitExtended(value);
     const TDecimal d = RoundedMagnitude(bits);
     return {bits.negative, std::string(d.digits, static_cast<std::size_t>(d.count)), d.exponent};
+}
+
+std::string DigitsText(const TShownNumber& number)
+{
+    std::string_view digits = number.Digits;
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.remove_suffix(1);
+    if (digits.empty() || digits == "0")
+        return "0";
+    return FormatDecimal(number.Negative, digits, number.Exponent);
 }
 
 }  // namespace rdcalc

@@ -33,4 +33,10 @@ struct TShownNumber {
 };
 TShownNumber ShownNumber(long double value);
 
+// The text of digits d1...dk (any k, d1 not 0, or "0") as NumberText writes
+// a number: trailing zeros dropped, fixed notation for 0.0001 <= |r| <
+// 10^15, scientific outside. For numbers known to more or fewer digits
+// than a result field shows.
+std::string DigitsText(const TShownNumber& number);
+
 }  // namespace rdcalc

@@ -102,5 +102,27 @@ TEST(NumberTextFormat, OtherSeparators)
     EXPECT_EQ(NumberText(12.5), "12\u066B5");
 }
 
+// Digits known to more or fewer places than a result field shows, written
+// by the same rule: trailing zeros dropped, fixed from 0.0001 to below 10^15.
+TEST(NumberTextFormat, DigitsOfAnyCount)
+{
+    test::SeparatorScope comma(U',');
+    const std::pair<TShownNumber, const char*> cases[] = {
+        {{false, "84600661507386728", -1}, "0,084600661507386728"},
+        {{true, "14703745266148421", 1}, "-1,4703745266148421"},
+        {{false, "10000000000000000", 1}, "1"},
+        {{false, "13", -27}, "1,3E-28"},
+        {{false, "12345678901234567", 15}, "123456789012345,67"},
+        {{false, "12345678901234567", 16}, "1,2345678901234567E15"},
+        {{false, "5", -3}, "0,0005"},
+        {{false, "0", 0}, "0"},
+    };
+    for (const auto& [number, text] : cases)
+        EXPECT_EQ(DigitsText(number), text) << number.Digits << " e" << number.Exponent;
+    // The digits of a shown number give its text.
+    for (const long double value : {0.0846006615073976L, -1.05392710617741e-11L, 123456.789L})
+        EXPECT_EQ(DigitsText(ShownNumber(value)), NumberText(value));
+}
+
 }  // namespace
 }  // namespace rdcalc

@@ -94,6 +94,7 @@ std::string ExpectedCsv(const TPlotRequest& request, TPlotView view)
         steady = {EvaluatePoint(atInfinity)};
         break;
     case TPlotView::Convergence: points = EvaluateConvergence(request.Params, request.TermCounts); break;
+    case TPlotView::Accuracy: break;  // the accuracy's tests have its table
     }
     // The steady state's relative residual is not defined (dn/dt is 0): no fault.
     for (TPoint point : steady) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "accuracyseries.h"
 #include "command/evaluation.h"
 #include "foundation/failures.h"
 #include "foundation/failuretext.h"
@@ -26,6 +27,13 @@ std::vector<TPoint> EvaluateSeries(const TPlotRequest& request, TPlotSeries seri
     }
     return EvaluateSweep(request.PointParams(series, 0),
                          variable == TPlotVariable::T ? TSweepVariable::T : TSweepVariable::X, values, options);
+}
+
+std::vector<int> AllIndices(int size)
+{
+    std::vector<int> all(static_cast<std::size_t>(std::max(size, 0)));
+    std::iota(all.begin(), all.end(), 0);
+    return all;
 }
 
 }  // namespace
@@ -54,10 +62,13 @@ void TPlotComputation::Wait()
 
 std::vector<TPlotComputation::TStage> TPlotComputation::Stages() const
 {
-    std::vector<TPlotSeries> swept, onePass;
+    std::vector<TPlotSeries> swept, onePass, withAccuracy;
     for (int s = 0; s < kPlotSeriesCount; ++s) {
         const auto series = static_cast<TPlotSeries>(s);
-        (SeriesVariable(series) == TPlotVariable::TermCount ? onePass : swept).push_back(series);
+        if (CarriesAccuracy(series))
+            withAccuracy.push_back(series);
+        else
+            (SeriesVariable(series) == TPlotVariable::TermCount ? onePass : swept).push_back(series);
     }
     const double terms = std::max(1.0, static_cast<double>(request_.Params.TermCount));
     std::vector<TStage> stages;
@@ -71,9 +82,12 @@ std::vector<TPlotComputation::TStage> TPlotComputation::Stages() const
         add(series, CoarseIndices(request_.GridSize(series)), terms);
     // One pass over the terms, about as much work as one point.
     for (const TPlotSeries series : onePass) {
-        std::vector<int> all(static_cast<std::size_t>(request_.GridSize(series)));
-        std::iota(all.begin(), all.end(), 0);
+        std::vector<int> all = AllIndices(request_.GridSize(series));
         add(series, all, terms / static_cast<double>(std::max<std::size_t>(all.size(), 1)));
+    }
+    for (const TPlotSeries series : withAccuracy) {
+        std::vector<int> all = AllIndices(request_.GridSize(series));
+        add(series, all, terms * kAccuracyWork / static_cast<double>(std::max<std::size_t>(all.size(), 1)));
     }
     for (const TPlotSeries series : swept)
         add(series, FineIndices(request_.GridSize(series)), terms);
@@ -115,13 +129,10 @@ void TPlotComputation::RunStage(const TStage& stage, double workBefore, double t
 {
     if (cancelled_)
         throw EAbort();
-    const double stageTerms = std::max(1.0, static_cast<double>(request_.Params.TermCount));
-    TSeriesRunOptions options;
-    options.ProgressInterval = 1;  // every block: a cancel is seen at once
-    options.Progress = [&](std::int64_t termsDone) {
+    const TShareProgress progress = [&](double share) {
         if (cancelled_)
             return false;
-        const double done = workBefore + stage.Work * std::min(1.0, static_cast<double>(termsDone) / stageTerms);
+        const double done = workBefore + stage.Work * std::min(1.0, share);
         const int percent = static_cast<int>(100 * done / totalWork);
         if (percent != percentShown_ && receiver_.Progress) {
             percentShown_ = percent;
@@ -133,7 +144,19 @@ void TPlotComputation::RunStage(const TStage& stage, double workBefore, double t
     TPlotBatch batch;
     batch.Series = stage.Series;
     batch.Indices = stage.Indices;
-    batch.Points = EvaluateSeries(request_, stage.Series, stage.Indices, options);
+    if (CarriesAccuracy(stage.Series)) {
+        TAccuracySeries series = EvaluateAccuracySeries(request_, stage.Series, progress);
+        batch.Points = std::move(series.Points);
+        batch.Accuracy = std::move(series.Records);
+    } else {
+        const double stageTerms = std::max(1.0, static_cast<double>(request_.Params.TermCount));
+        TSeriesRunOptions options;
+        options.ProgressInterval = 1;  // every block: a cancel is seen at once
+        options.Progress = [&](std::int64_t termsDone) {
+            return progress(static_cast<double>(termsDone) / stageTerms);
+        };
+        batch.Points = EvaluateSeries(request_, stage.Series, stage.Indices, options);
+    }
     if (cancelled_)
         throw EAbort();
     if (receiver_.Progress)

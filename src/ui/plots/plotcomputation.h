@@ -4,7 +4,9 @@
 // window stays free. The coarse points of every series swept in x or t
 // (the profile, the steady state, the evolution) come first, then the
 // series over term counts (the convergence, one pass over the terms), then
-// the remaining points; each batch is handed over as soon as it is done.
+// the series that carry accuracy records (the entered point, the
+// convergence's points), then the remaining points; each batch is handed
+// over as soon as it is done.
 // Cancel, or the object's end, stops the run at the next block of terms.
 
 #include <atomic>
@@ -13,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "command/accuracy.h"
 #include "command/point.h"
 #include "plotrequest.h"
 
@@ -22,6 +25,8 @@ struct TPlotBatch {
     TPlotSeries Series = TPlotSeries::Profile;
     std::vector<int> Indices;    // into the series' grid
     std::vector<TPoint> Points;  // one for each index
+    // Where the series carries accuracy: the record of each point.
+    std::vector<TAccuracy> Accuracy;
 };
 
 class TPlotComputation {
@@ -48,6 +53,8 @@ public:
     void Wait();
     // How the run ended, once Wait or Cancel has returned.
     TEnd End() const { return end_; }
+    // Whether Cancel has been called (the run may not have stopped yet).
+    bool CancelRequested() const { return cancelled_; }
 
 private:
     struct TStage {

@@ -33,9 +33,11 @@ double Abscissa(TPlotSeries series, const TProblemParams& p)
     switch (series) {
     case TPlotSeries::Profile:
     case TPlotSeries::SteadyState:
-    case TPlotSeries::SteadyValue: return p.X;
+    case TPlotSeries::SteadyValue:
+    case TPlotSeries::Accuracy: return p.X;
     case TPlotSeries::Evolution: return p.T;
-    case TPlotSeries::Convergence: return p.TermCount;
+    case TPlotSeries::Convergence:
+    case TPlotSeries::ConvergenceAccuracy: return p.TermCount;
     }
     return NAN;
 }
@@ -65,10 +67,11 @@ TPlotContent ViewFrame(const TPlotRequest& request, TPlotView view, TCurveChoice
     case TPlotView::Convergence:
         content.Title = "Сходимость при x = " + x + ", t = " + t + " (" + inputs + ")";
         content.XTitle = "Число членов ряда";
-        content.YTitle = "Модуль погрешности";
+        content.YTitle = choice.ErrorN || choice.ErrorNxx ? "Модуль погрешности и ошибок" : "Модуль погрешности";
         content.LogX = content.LogY = true;
         content.EmptyText = "Нет точек для логарифмической шкалы";
         break;
+    case TPlotView::Accuracy: break;  // a table
     }
     return content;
 }
@@ -96,11 +99,15 @@ void Style(const TCurveSource& source, TPlotCurve& curve)
     case TPlotSeries::Convergence:
         curve.Color = *source.Field == TResultField::RelativeResidual ? kRelativeColor : kResidualColor;
         break;
+    case TPlotSeries::Accuracy:
+    case TPlotSeries::ConvergenceAccuracy: break;  // their curves are the errors'
     }
 }
 
 TPlotCurve Curve(const TPlotData& data, const TCurveSource& source)
 {
+    if (source.Part)
+        return ErrorCurve(data, *source.Field, *source.Part);
     TPlotCurve curve;
     curve.Name = CurveName(data.Request(), source);
     Style(source, curve);
@@ -133,9 +140,17 @@ std::vector<TCurveSource> CurveSources(const TPlotRequest& request, TPlotView vi
         return sources;
     }
     case TPlotView::Evolution: return {{TPlotSeries::Evolution, TResultField::N}};
-    case TPlotView::Convergence:
-        return {{TPlotSeries::Convergence, TResultField::Residual, true},
-                {TPlotSeries::Convergence, TResultField::RelativeResidual, true}};
+    case TPlotView::Convergence: {
+        std::vector<TCurveSource> sources = {{TPlotSeries::Convergence, TResultField::Residual, true},
+                                             {TPlotSeries::Convergence, TResultField::RelativeResidual, true}};
+        for (const auto& [chosen, field] :
+             {std::pair{choice.ErrorN, TResultField::N}, {choice.ErrorNxx, TResultField::Nxx}})
+            if (chosen)
+                for (const TErrorPart part : kErrorParts)
+                    sources.push_back({TPlotSeries::ConvergenceAccuracy, field, true, part});
+        return sources;
+    }
+    case TPlotView::Accuracy: return {};
     }
     return {};
 }
@@ -145,6 +160,8 @@ std::string CurveName(const TPlotRequest& request, const TCurveSource& source)
     const std::string t = NumberText(request.Params.T), x = NumberText(request.Params.X);
     if (!source.Field)
         return "начальный профиль n(x, 0) = x";
+    if (source.Part)
+        return ErrorCurveName(*source.Field, *source.Part);
     switch (source.Series) {
     case TPlotSeries::Profile:
         if (*source.Field == TResultField::Nxx)
@@ -155,6 +172,8 @@ std::string CurveName(const TPlotRequest& request, const TCurveSource& source)
     case TPlotSeries::Evolution: return "n(x, t), x = " + x;
     case TPlotSeries::Convergence:
         return *source.Field == TResultField::RelativeResidual ? "|относительная погрешность|" : "|погрешность|";
+    case TPlotSeries::Accuracy:
+    case TPlotSeries::ConvergenceAccuracy: break;  // their curves are the errors'
     }
     return {};
 }

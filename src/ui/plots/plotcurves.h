@@ -7,16 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "accuracycurves.h"
 #include "command/fields.h"
 #include "plotcontent.h"
 #include "plotdata.h"
 
 namespace rdcalc {
 
-// The curves the profile shows on request besides n(x, t).
+// The curves the profile and the convergence show on request besides
+// their own.
 struct TCurveChoice {
-    bool Nx = false;   // dn/dx
-    bool Nxx = false;  // d²n/dx²
+    bool Nx = false;        // dn/dx
+    bool Nxx = false;       // d²n/dx²
+    bool ErrorN = false;    // the true error of n and its parts
+    bool ErrorNxx = false;  // the same of d²n/dx²
 };
 
 // Where a curve's samples come from.
@@ -24,6 +28,7 @@ struct TCurveSource {
     TPlotSeries Series;
     std::optional<TResultField> Field;  // none: n(x, 0) = x
     bool Magnitude = false;
+    std::optional<TErrorPart> Part = std::nullopt;  // the field's accuracy rather than its value
 };
 
 // The view's curves in the order they are drawn.

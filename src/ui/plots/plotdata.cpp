@@ -4,17 +4,24 @@ namespace rdcalc {
 
 TPlotData::TPlotData(TPlotRequest request) : request_(std::move(request))
 {
-    for (int s = 0; s < kPlotSeriesCount; ++s)
-        points_[s].resize(static_cast<std::size_t>(request_.GridSize(static_cast<TPlotSeries>(s))));
+    for (int s = 0; s < kPlotSeriesCount; ++s) {
+        const auto series = static_cast<TPlotSeries>(s);
+        points_[s].resize(static_cast<std::size_t>(request_.GridSize(series)));
+        if (CarriesAccuracy(series))
+            accuracy_[s].resize(points_[s].size());
+    }
 }
 
 void TPlotData::Add(const TPlotBatch& batch)
 {
     std::vector<std::optional<TPoint>>& points = points_[static_cast<int>(batch.Series)];
+    std::vector<std::optional<TAccuracy>>& accuracy = accuracy_[static_cast<int>(batch.Series)];
     for (std::size_t k = 0; k < batch.Indices.size() && k < batch.Points.size(); ++k) {
         const auto j = static_cast<std::size_t>(batch.Indices[k]);
         if (j < points.size())
             points[j] = batch.Points[k];
+        if (j < accuracy.size() && k < batch.Accuracy.size())
+            accuracy[j] = batch.Accuracy[k];
     }
 }
 

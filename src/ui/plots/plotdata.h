@@ -1,6 +1,7 @@
 #pragma once
 // TPlotData: the points of a plot request's series, each in its place on
-// the series' grid, as the batches of the computation come in.
+// the series' grid, as the batches of the computation come in, with the
+// accuracy record of each point of a series that carries them.
 
 #include <optional>
 #include <vector>
@@ -25,6 +26,12 @@ public:
     {
         return points_[static_cast<int>(series)];
     }
+    // The accuracy records of a series that carries them, in the order of
+    // its grid; nothing where a record has not come yet.
+    const std::vector<std::optional<TAccuracy>>& Accuracy(TPlotSeries series) const
+    {
+        return accuracy_[static_cast<int>(series)];
+    }
     // The point drawn as the series' sample-th: the sample-th that has
     // come; none when fewer have.
     const TPoint* Sample(TPlotSeries series, int sample) const;
@@ -34,6 +41,7 @@ public:
 private:
     TPlotRequest request_;
     std::vector<std::optional<TPoint>> points_[kPlotSeriesCount];
+    std::vector<std::optional<TAccuracy>> accuracy_[kPlotSeriesCount];
 };
 
 }  // namespace rdcalc

@@ -28,7 +28,8 @@ std::vector<TPlotSeries> ViewSeries(TPlotView view)
     switch (view) {
     case TPlotView::Profile: return {TPlotSeries::Profile, TPlotSeries::SteadyState};
     case TPlotView::Evolution: return {TPlotSeries::Evolution, TPlotSeries::SteadyValue};
-    case TPlotView::Convergence: return {TPlotSeries::Convergence};
+    case TPlotView::Convergence: return {TPlotSeries::Convergence, TPlotSeries::ConvergenceAccuracy};
+    case TPlotView::Accuracy: return {TPlotSeries::Accuracy};
     }
     return {};
 }
@@ -38,9 +39,11 @@ TPlotVariable SeriesVariable(TPlotSeries series)
     switch (series) {
     case TPlotSeries::Profile:
     case TPlotSeries::SteadyState:
-    case TPlotSeries::SteadyValue: return TPlotVariable::X;
+    case TPlotSeries::SteadyValue:
+    case TPlotSeries::Accuracy: return TPlotVariable::X;
     case TPlotSeries::Evolution: return TPlotVariable::T;
-    case TPlotSeries::Convergence: return TPlotVariable::TermCount;
+    case TPlotSeries::Convergence:
+    case TPlotSeries::ConvergenceAccuracy: return TPlotVariable::TermCount;
     }
     return TPlotVariable::X;
 }
@@ -56,8 +59,10 @@ TProblemParams TPlotRequest::PointParams(TPlotSeries series, int index) const
         p.T = kSteadyStateT;
         break;
     case TPlotSeries::Evolution: p.T = EvolutionT[i]; break;
-    case TPlotSeries::Convergence: p.TermCount = TermCounts[i]; break;
+    case TPlotSeries::Convergence:
+    case TPlotSeries::ConvergenceAccuracy: p.TermCount = TermCounts[i]; break;
     case TPlotSeries::SteadyValue: p.T = kSteadyStateT; break;
+    case TPlotSeries::Accuracy: break;
     }
     return p;
 }
@@ -68,8 +73,10 @@ int TPlotRequest::GridSize(TPlotSeries series) const
     case TPlotSeries::Profile: return static_cast<int>(ProfileX.size());
     case TPlotSeries::SteadyState: return static_cast<int>(SteadyStateX.size());
     case TPlotSeries::Evolution: return static_cast<int>(EvolutionT.size());
-    case TPlotSeries::Convergence: return static_cast<int>(TermCounts.size());
+    case TPlotSeries::Convergence:
+    case TPlotSeries::ConvergenceAccuracy: return static_cast<int>(TermCounts.size());
     case TPlotSeries::SteadyValue: return HasSteadyState ? 1 : 0;
+    case TPlotSeries::Accuracy: return 1;
     }
     return 0;
 }

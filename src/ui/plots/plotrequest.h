@@ -3,9 +3,10 @@
 // n(x, t) over 0 <= x <= pi/2 at the entered t, with the steady state where
 // there is one; the evolution n(x, t) at the entered x from t = 0 until the
 // slowest term has decayed or the entered t, whichever is later, with the
-// steady value it tends to; and the residual at term counts from 1 to the
-// entered one. Each series is computed on a grid of points, a few of them
-// first for a coarse curve.
+// steady value it tends to; the residual at term counts from 1 to the
+// entered one; and how far the entered point's values, and those at the
+// term counts, are from the true solution. Each series is computed on a
+// grid of points, a few of them first for a coarse curve.
 
 #include <cstdint>
 #include <vector>
@@ -15,18 +16,27 @@
 
 namespace rdcalc {
 
-enum class TPlotView { Profile, Evolution, Convergence };
-constexpr int kPlotViewCount = 3;
+// The views in the order of their tabs; the accuracy is a table, the others plots.
+enum class TPlotView { Profile, Evolution, Convergence, Accuracy };
+constexpr int kPlotViewCount = 4;
 
 // The series of points the views are drawn from: the steady value is the
-// steady state at the entered x alone, which the evolution tends to.
-enum class TPlotSeries { Profile, SteadyState, Evolution, Convergence, SteadyValue };
-constexpr int kPlotSeriesCount = 5;
+// steady state at the entered x alone, which the evolution tends to. The
+// accuracy of the entered point, and of the convergence's points, come with
+// the accuracy record of each point.
+enum class TPlotSeries { Profile, SteadyState, Evolution, Convergence, SteadyValue, Accuracy, ConvergenceAccuracy };
+constexpr int kPlotSeriesCount = 7;
 
 // Whether the series' points are those of the steady state (t → ∞).
 inline bool IsSteadyState(TPlotSeries series)
 {
     return series == TPlotSeries::SteadyState || series == TPlotSeries::SteadyValue;
+}
+
+// Whether each point of the series comes with its accuracy record.
+inline bool CarriesAccuracy(TPlotSeries series)
+{
+    return series == TPlotSeries::Accuracy || series == TPlotSeries::ConvergenceAccuracy;
 }
 
 // The series each view is drawn from, in the order of its table.

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cmath>
 
+#include "accuracycurves.h"
 #include "command/problemreading.h"
 #include "foundation/failures.h"
 #include "foundation/failuretext.h"
@@ -94,7 +95,7 @@ std::vector<std::string> ViewRemarks(const TPlotData& data, TPlotView view, TCur
     std::vector<std::string> remarks = ViewNotes(data.Request(), view, choice), faults;
     bool overflow = false, zeroDivide = false;
     for (const TCurveSource& source : CurveSources(data.Request(), view, choice)) {
-        if (!source.Field)
+        if (!source.Field || source.Part)  // the errors' gaps are said below
             continue;
         const TCurveFaults curve = CurveFaults(data, source);
         if (curve.Missing == 0)
@@ -113,6 +114,10 @@ std::vector<std::string> ViewRemarks(const TPlotData& data, TPlotView view, TCur
     if (overflow && d < 0 && view != TPlotView::Profile)
         remarks.push_back("При D < 0 члены ряда растут со временем.");
     remarks.insert(remarks.end(), faults.begin(), faults.end());
+    if (view == TPlotView::Convergence) {
+        const std::vector<std::string> errors = ErrorRemarks(data, choice.ErrorN, choice.ErrorNxx);
+        remarks.insert(remarks.end(), errors.begin(), errors.end());
+    }
     return remarks;
 }
 

@@ -1,5 +1,6 @@
 #include "plottexts.h"
 
+#include "accuracycurves.h"
 #include "command/resulttexts.h"
 #include "foundation/failuretext.h"
 #include "numbertext/numbertext.h"
@@ -9,7 +10,7 @@ namespace rdcalc {
 
 namespace {
 
-const char* const kFileNames[kPlotViewCount] = {"profile", "evolution", "convergence"};
+const char* const kFileNames[kPlotViewCount] = {"profile", "evolution", "convergence", "accuracy"};
 
 // What the window's labels call each result.
 std::string FieldLabel(TResultField field)
@@ -30,7 +31,7 @@ std::string PointText(TPlotSeries series, const TPoint& point)
 {
     const TProblemParams& p = point.Params;
     std::string text;
-    if (series == TPlotSeries::Convergence)
+    if (SeriesVariable(series) == TPlotVariable::TermCount)
         text = "членов ряда: " + std::to_string(p.TermCount) + "\n";
     text += "x = " + NumberText(p.X) + "\n";
     text += IsSteadyState(series) ? std::string("t → ∞") : "t = " + NumberText(p.T);
@@ -56,6 +57,8 @@ std::string SampleText(const TPlotData& data, TPlotView view, TCurveChoice choic
     if (sample.Curve < 0 || static_cast<std::size_t>(sample.Curve) >= sources.size() || sample.Sample < 0)
         return {};
     const TCurveSource& source = sources[static_cast<std::size_t>(sample.Curve)];
+    if (source.Part)
+        return ErrorSampleText(data, *source.Field, sample.Sample);
     if (!source.Field) {
         const std::vector<double>& xs = data.Request().ProfileX;
         if (static_cast<std::size_t>(sample.Sample) >= xs.size())

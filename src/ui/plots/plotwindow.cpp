@@ -17,6 +17,8 @@
 #include "foundation/failures.h"
 #include "foundation/failuretext.h"
 #include "numbertext/numbertext.h"
+#include "accuracyview.h"
+#include "atomicfile.h"
 #include "elidedlabel.h"
 #include "plotcanvas.h"
 #include "plotcsv.h"
@@ -102,13 +104,15 @@ QString TPlotWindow::StatusToolTip() const
 
 TCurveChoice TPlotWindow::CurveChoice() const
 {
-    return {DerivativeBox->isChecked(), SecondDerivativeBox->isChecked()};
+    return {DerivativeBox->isChecked(), SecondDerivativeBox->isChecked(), NErrorBox->isChecked(),
+            NxxErrorBox->isChecked()};
 }
 
 void TPlotWindow::StopComputation()
 {
     if (const std::optional<TPlotComputation::TEnd> end = session_.Stop()) {
         progress_->hide();
+        ShowContent(TPlotView::Accuracy, true);
         if (OnComputationEnd)
             OnComputationEnd(*end);
     }
@@ -180,6 +184,7 @@ void TPlotWindow::ComputationEnded(TPlotComputation::TEnd end, const std::string
     progress_->hide();
     if (end == TPlotComputation::TEnd::Failed)
         failureText_ = "Вычисление прервано: " + FailureDisplayText(message);
+    ShowContent(TPlotView::Accuracy, true);
     ShowStatus();
     UpdateButtons();
     if (OnComputationEnd)
@@ -190,6 +195,10 @@ void TPlotWindow::ComputationEnded(TPlotComputation::TEnd end, const std::string
 
 void TPlotWindow::ShowContent(TPlotView view, bool keepZoom)
 {
+    if (view == TPlotView::Accuracy) {
+        accuracy_->SetTable(Data() ? AccuracyTable(*Data(), Computing()) : UnreadTable(inputText_));
+        return;
+    }
     TPlotCanvas* canvas = Canvas(view);
     if (!Data()) {
         TPlotContent empty;
@@ -222,29 +231,44 @@ void TPlotWindow::ShowStatus()
 void TPlotWindow::UpdateButtons()
 {
     const TPlotView view = CurrentView();
+    const TPlotCanvas* canvas = Canvas(view);
     const bool drawable = Data() != nullptr;
-    DerivativeBox->setEnabled(view == TPlotView::Profile);
-    SecondDerivativeBox->setEnabled(view == TPlotView::Profile);
-    BackButton->setEnabled(Canvas(view)->CanGoBack());
-    ForwardButton->setEnabled(Canvas(view)->CanGoForward());
+    // Each view's own choice of curves, in one place of the row.
+    DerivativeBox->setVisible(view == TPlotView::Profile);
+    SecondDerivativeBox->setVisible(view == TPlotView::Profile);
+    NErrorBox->setVisible(view == TPlotView::Convergence);
+    NxxErrorBox->setVisible(view == TPlotView::Convergence);
+    BackButton->setEnabled(canvas && canvas->CanGoBack());
+    ForwardButton->setEnabled(canvas && canvas->CanGoForward());
+    ResetZoomButton->setEnabled(canvas != nullptr);
+    // The table is text: CSV and the clipboard, no picture.
     for (QPushButton* button : {PngButton, SvgButton, PdfButton})
-        button->setEnabled(drawable);
+        button->setEnabled(drawable && canvas);
     // A table holds all the points or none.
-    CsvButton->setEnabled(drawable && Data()->Complete(view));
+    CsvButton->setEnabled(drawable && CsvComplete(*Data(), view));
 }
 
 void TPlotWindow::CopyView()
 {
-    const TPlotCanvas* canvas = Canvas(CurrentView());
-    QGuiApplication::clipboard()->setImage(ViewImage(*canvas, canvas->size()));
+    if (const TPlotCanvas* canvas = Canvas(CurrentView()))
+        QGuiApplication::clipboard()->setImage(ViewImage(*canvas, canvas->size()));
+    else
+        QGuiApplication::clipboard()->setText(Q(AccuracyTableText(accuracy_->Table())));
 }
 
 bool TPlotWindow::Export(TPlotView view, TExportFormat format, const QString& path)
 {
     try {
-        // Every view at the size of the one shown: the others may not be laid out.
-        ExportPlot(*Canvas(view), Canvas(CurrentView())->size(), format,
-                   Data() ? ViewCsv(*Data(), view) : std::string(), path);
+        const std::string csv = Data() ? ViewCsv(*Data(), view) : std::string();
+        if (!Canvas(view)) {
+            if (format != TExportFormat::Csv)
+                ThrowWriteFailure(path, "таблицу можно сохранить только как CSV");
+            WriteFileAtomically(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+            return true;
+        }
+        // Every plot at the size of the one shown: the others may not be laid out.
+        const TPlotCanvas* shown = Canvas(CurrentView());
+        ExportPlot(*Canvas(view), (shown ? shown : Canvas(view))->size(), format, csv, path);
         return true;
     } catch (const std::exception& failure) {
         ShowErrorBox(failure);

@@ -1,13 +1,15 @@
 #pragma once
 // TPlotWindow: the plots of the solution for the inputs of the main
 // window, in a window of their own beside it: the profile n(x, t) over
-// 0 <= x <= pi/2, the evolution n(x, t) in time at the entered x, and the
-// convergence of the residual with the term count. The points are
-// computed off the window's thread, a coarse curve first; a new request,
-// closing the window or its end cancels the running computation. Each
-// view can be written to PNG, SVG, PDF and CSV files or copied to the
-// clipboard as a picture; the mouse and the keys zoom and move it, back and
-// forward through what was shown (TPlotCanvas).
+// 0 <= x <= pi/2, the evolution n(x, t) in time at the entered x, the
+// convergence of the residual (and of the true errors) with the term
+// count, and a table of how far the entered point's values are from the
+// true solution. The points are computed off the window's thread, a coarse
+// curve first; a new request, closing the window or its end cancels the
+// running computation. Each plot can be written to PNG, SVG, PDF and CSV
+// files or copied to the clipboard as a picture; the mouse and the keys zoom
+// and move it, back and forward through what was shown (TPlotCanvas). The
+// table is written to CSV and copied as text.
 
 #include <QWidget>
 #include <functional>
@@ -29,6 +31,7 @@ class QToolButton;
 
 namespace rdcalc {
 
+class TAccuracyView;
 class TElidedLabel;
 class TPlotCanvas;
 
@@ -46,7 +49,9 @@ public:
     // and active.
     void BringToFront();
 
+    // The plot of the view; none for the accuracy's table.
     TPlotCanvas* Canvas(TPlotView view) const;
+    TAccuracyView* AccuracyTab() const { return accuracy_; }
     TPlotView CurrentView() const;
     void ShowView(TPlotView view);
     // The points so far; none when the texts could not be read.
@@ -60,11 +65,14 @@ public:
     // Writes the view to the file; a failure shows in the error box.
     // Returns whether the file was written.
     bool Export(TPlotView view, TExportFormat format, const QString& path);
-    // Puts the picture of the view shown on the clipboard (Ctrl+C).
+    // Puts the picture of the plot shown, or the text of the table, on the
+    // clipboard (Ctrl+C).
     void CopyView();
 
     QCheckBox* DerivativeBox;
     QCheckBox* SecondDerivativeBox;
+    QCheckBox* NErrorBox;
+    QCheckBox* NxxErrorBox;
     QToolButton* BackButton;
     QToolButton* ForwardButton;
     QPushButton* ResetZoomButton;
@@ -100,7 +108,8 @@ private:
     void AskAndExport(TExportFormat format);
 
     QTabWidget* tabs_;
-    TPlotCanvas* canvases_[kPlotViewCount];
+    TPlotCanvas* canvases_[kPlotViewCount] = {};
+    TAccuracyView* accuracy_;
     TElidedLabel* status_;
     QProgressBar* progress_;
 

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "accuracyview.h"
 #include "elidedlabel.h"
 #include "plotcanvas.h"
 #include "plottexts.h"
@@ -21,7 +22,7 @@ namespace rdcalc {
 
 namespace {
 
-const char* const kTabNames[kPlotViewCount] = {"Профиль n(x)", "Эволюция n(t)", "Сходимость"};
+const char* const kTabNames[kPlotViewCount] = {"Профиль n(x)", "Эволюция n(t)", "Сходимость", "Точность"};
 const QSize kSize(920, 660);
 constexpr int kGap = 8;  // pixels between the main window and this one
 
@@ -34,6 +35,9 @@ const char kGestures[] =
     "Стрелки — сдвиг, + и − — масштаб (когда график в фокусе, Tab)\n"
     "Alt+← и Alt+→ — предыдущий и следующий масштаб\n"
     "Ctrl+C — копировать рисунок графика";
+const char kTableTip[] =
+    "Насколько показанные значения отличаются от точного решения задачи\n"
+    "Ctrl+C — копировать таблицу как текст (столбцы через табуляцию)";
 
 QPushButton* NewButton(const char* caption, const char* tip, QWidget* owner)
 {
@@ -81,8 +85,15 @@ QWidget* TPlotWindow::NewTabs()
 {
     tabs_ = new QTabWidget(this);
     for (int v = 0; v < kPlotViewCount; ++v) {
-        canvases_[v] = new TPlotCanvas(tabs_);
         const auto view = static_cast<TPlotView>(v);
+        if (view == TPlotView::Accuracy) {
+            accuracy_ = new TAccuracyView(tabs_);
+            accuracy_->setAccessibleName(kTabNames[v]);
+            tabs_->addTab(accuracy_, kTabNames[v]);
+            tabs_->setTabToolTip(v, kTableTip);
+            continue;
+        }
+        canvases_[v] = new TPlotCanvas(tabs_);
         canvases_[v]->HoverText = [this, view](TSampleRef sample) {
             return Data() ? SampleText(*Data(), view, CurveChoice(), sample) : std::string();
         };
@@ -101,6 +112,10 @@ QLayout* TPlotWindow::NewButtonRow()
     DerivativeBox->setToolTip("Показать на профиле производную dn/dx");
     SecondDerivativeBox = new QCheckBox("d²n/dx²", this);
     SecondDerivativeBox->setToolTip("Показать на профиле вторую производную d²n/dx²");
+    NErrorBox = new QCheckBox("ошибка n", this);
+    NErrorBox->setToolTip("Показать на графике сходимости истинную ошибку n и её части: усечение и округление");
+    NxxErrorBox = new QCheckBox("ошибка d²n/dx²", this);
+    NxxErrorBox->setToolTip("Показать на графике сходимости истинную ошибку d²n/dx² и её части: усечение и округление");
     BackButton = NewArrowButton(Qt::LeftArrow, "Назад", "Предыдущий масштаб (Alt+←)", this);
     ForwardButton = NewArrowButton(Qt::RightArrow, "Вперёд", "Следующий масштаб (Alt+→)", this);
     ResetZoomButton = NewButton("Исходный масштаб", "Показать весь график (Home, двойной щелчок по графику)", this);
@@ -109,9 +124,9 @@ QLayout* TPlotWindow::NewButtonRow()
     PdfButton = NewButton("PDF…", "Сохранить график как документ PDF", this);
     CsvButton = NewButton("CSV…", "Сохранить точки графика как таблицу CSV", this);
     auto* buttons = new QHBoxLayout;
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{DerivativeBox, SecondDerivativeBox, nullptr, BackButton, ForwardButton,
-                                         ResetZoomButton, nullptr, PngButton, SvgButton, PdfButton, CsvButton}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{DerivativeBox, SecondDerivativeBox, NErrorBox, NxxErrorBox,
+                                                            nullptr, BackButton, ForwardButton, ResetZoomButton,
+                                                            nullptr, PngButton, SvgButton, PdfButton, CsvButton}) {
         if (control)
             buttons->addWidget(control);
         else
@@ -144,14 +159,25 @@ void TPlotWindow::Connect()
         ShowStatus();
         UpdateButtons();
     });
-    for (QCheckBox* box : {DerivativeBox, SecondDerivativeBox})
-        QObject::connect(box, &QCheckBox::toggled, this, [this] {
-            ShowContent(TPlotView::Profile, true);
+    const std::pair<QCheckBox*, TPlotView> boxes[] = {{DerivativeBox, TPlotView::Profile},
+                                                      {SecondDerivativeBox, TPlotView::Profile},
+                                                      {NErrorBox, TPlotView::Convergence},
+                                                      {NxxErrorBox, TPlotView::Convergence}};
+    for (const auto& [box, view] : boxes)
+        QObject::connect(box, &QCheckBox::toggled, this, [this, view] {
+            ShowContent(view, true);
             ShowStatus();
         });
-    QObject::connect(BackButton, &QToolButton::clicked, this, [this] { Canvas(CurrentView())->GoBack(); });
-    QObject::connect(ForwardButton, &QToolButton::clicked, this, [this] { Canvas(CurrentView())->GoForward(); });
-    QObject::connect(ResetZoomButton, &QPushButton::clicked, this, [this] { Canvas(CurrentView())->ResetZoom(); });
+    // The plot shown, if a plot is.
+    const auto onPlot = [this](void (TPlotCanvas::*action)()) {
+        return [this, action] {
+            if (TPlotCanvas* canvas = Canvas(CurrentView()))
+                (canvas->*action)();
+        };
+    };
+    QObject::connect(BackButton, &QToolButton::clicked, this, onPlot(&TPlotCanvas::GoBack));
+    QObject::connect(ForwardButton, &QToolButton::clicked, this, onPlot(&TPlotCanvas::GoForward));
+    QObject::connect(ResetZoomButton, &QPushButton::clicked, this, onPlot(&TPlotCanvas::ResetZoom));
     const std::pair<QPushButton*, TExportFormat> exports[] = {{PngButton, TExportFormat::Png},
                                                               {SvgButton, TExportFormat::Svg},
                                                               {PdfButton, TExportFormat::Pdf},
@@ -160,8 +186,8 @@ void TPlotWindow::Connect()
         QObject::connect(button, &QPushButton::clicked, this, [this, format] { AskAndExport(format); });
     AddShortcut(QKeySequence(Qt::Key_Escape), this, [this] { close(); });
     AddShortcut(QKeySequence::Copy, this, [this] { CopyView(); });
-    AddShortcut(QKeySequence::Back, this, [this] { Canvas(CurrentView())->GoBack(); });
-    AddShortcut(QKeySequence::Forward, this, [this] { Canvas(CurrentView())->GoForward(); });
+    AddShortcut(QKeySequence::Back, this, onPlot(&TPlotCanvas::GoBack));
+    AddShortcut(QKeySequence::Forward, this, onPlot(&TPlotCanvas::GoForward));
 }
 
 }  // namespace rdcalc
