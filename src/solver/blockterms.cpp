@@ -237,16 +237,15 @@ void FastBlockAddProductsOf(const TTermFactors* factors, const TTermSinCos* sinC
     sums = at;
 }
 
-void FastBlockAddProductsOfPair(const TTermFactors* factors, const TTermSinCos* sinCos, const TTermSinCos* nextSinCos,
-                                std::int64_t count, TPartialSums& sums, TPartialSums& nextSums)
+void FastBlockAddProductsOfRow(const TTermFactors* factors, const TTermSinCos* sinCos, std::size_t stride,
+                               std::int64_t count, TPartialSums* sums, std::size_t points)
 {
-    TPartialSums at = sums, nextAt = nextSums;
     for (std::int64_t k = 0; k < count; ++k) {
-        AddTerm(at, ProductsOf(factors[k], sinCos[k]));
-        AddTerm(nextAt, ProductsOf(factors[k], nextSinCos[k]));
+        const TTermFactors term = factors[k];
+        const TTermSinCos* at = sinCos + k;
+        for (std::size_t j = 0; j < points; ++j, at += stride)
+            AddTerm(sums[j], ProductsOf(term, *at));
     }
-    sums = at;
-    nextSums = nextAt;
 }
 
 }  // namespace rdcalc

@@ -118,18 +118,21 @@ private:
     }
 
     // Adds the terms first..last to the sums of the member's points that
-    // have not faulted, two points of one t at a time where it can.
+    // have not faulted, a run of points of one t at a time.
     void AddToPoints(int member, std::int64_t first, std::int64_t last)
     {
         const TShare share = ShareOf(static_cast<std::int64_t>(points_), member, team_.Members());
         const std::size_t end = static_cast<std::size_t>(share.last);
         for (std::size_t p = static_cast<std::size_t>(share.first); p < end;) {
-            const bool pair = p + 1 < end && (p + 1) % xs_.size() != 0 && !failures_[p] && !failures_[p + 1];
-            if (pair)
-                AddToPair(p, first, last);
-            else
-                AddToPoint(p, first, last);
-            p += pair ? 2 : 1;
+            if (failures_[p]) {
+                ++p;
+                continue;
+            }
+            std::size_t runEnd = p + 1;
+            while (runEnd < end && runEnd % xs_.size() != 0 && !failures_[runEnd])
+                ++runEnd;
+            AddToRun(p, runEnd, first, last);
+            p = runEnd;
         }
     }
 
@@ -142,25 +145,29 @@ private:
     const TTermFactors* FactorsOf(std::size_t p) const { return factors_.get() + p / xs_.size() * blockTerms_; }
     const TTermSinCos* SinCosOf(std::size_t p) const { return sinCos_.get() + p % xs_.size() * blockTerms_; }
 
-    // Points p and p + 1, of one t, together: the additions of the one wait
-    // less for each other between those of the other. Where that raised a
-    // fault, each is added again alone.
-    void AddToPair(std::size_t p, std::int64_t first, std::int64_t last)
+    // Points from..end - 1, of one t, together: each term's additions to
+    // one point do not wait for its addition to the point before. Where
+    // that raised a fault, each is added again alone.
+    void AddToRun(std::size_t from, std::size_t end, std::int64_t first, std::int64_t last)
     {
-        TPartialSums &sums = sums_[p], &next = sums_[p + 1];
-        const TPartialSums before = sums, nextBefore = next;
+        if (end - from == 1) {
+            AddToPoint(from, first, last);
+            return;
+        }
+        const std::vector<TPartialSums> before(sums_.begin() + static_cast<std::ptrdiff_t>(from),
+                                               sums_.begin() + static_cast<std::ptrdiff_t>(end));
         long double guard = 0;
         BeginFaultWatch(guard);
-        FastBlockAddProductsOfPair(FactorsOf(p), SinCosOf(p), SinCosOf(p + 1), last - first + 1, sums, next);
-        const unsigned short status = StatusWordAfter(sums.N, sums.Nt, sums.Nx, sums.Nxx) |
-                                      StatusWordAfter(next.N, next.Nt, next.Nx, next.Nxx) | SharedStatus(p) |
-                                      SharedStatus(p + 1);
+        FastBlockAddProductsOfRow(FactorsOf(from), SinCosOf(from), blockTerms_, last - first + 1, &sums_[from],
+                                  end - from);
+        unsigned short status = StatusWordAfterStores();
+        for (std::size_t p = from; p < end; ++p)
+            status |= SharedStatus(p);
         if (!HasTrappedFault(status))
             return;
-        sums = before;
-        next = nextBefore;
-        AddToPoint(p, first, last);
-        AddToPoint(p + 1, first, last);
+        std::copy(before.begin(), before.end(), sums_.begin() + static_cast<std::ptrdiff_t>(from));
+        for (std::size_t p = from; p < end; ++p)
+            AddToPoint(p, first, last);
     }
 
     // Point p alone. Where its additions or its shared parts raised a
