@@ -1,12 +1,15 @@
 // The plot window at the main window's default inputs (D = 1, 100000
-// terms, x = 1, t = 1): the time from the request to the three views
-// drawn from all their points, and to the coarse curves of all three.
-// Each run asks for the plots anew in one window (after texts that cannot
-// be read, since the same inputs again would compute nothing) and waits for
-// its computation's end, then draws each view as the screen would.
+// terms, x = 1, t = 1): the time from the request to the coarse curves of
+// the first three views, to those three views drawn from all their points,
+// and to the map drawn from all its points (n, then the size of the true
+// error and of the residual drawn from the same points). Each run asks for
+// the plots anew in one window (after texts that cannot be read, since the
+// same inputs again would compute nothing) and waits for its computation's
+// end, then draws each view as the screen would.
 //   plotviews [RUNS]     (default 10; the first run also checks the
 //                         processor's stand-ins)
 
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
@@ -24,6 +27,8 @@ using namespace rdcalc;
 
 namespace {
 
+constexpr TPlotView kCurveViews[] = {TPlotView::Profile, TPlotView::Evolution, TPlotView::Convergence};
+
 void Draw(TPlotCanvas& canvas)
 {
     QImage image(canvas.size(), QImage::Format_ARGB32_Premultiplied);
@@ -34,6 +39,13 @@ double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+bool CurvesComplete(const TPlotWindow& window)
+{
+    const TPlotData* data = window.Data();
+    return data && std::all_of(std::begin(kCurveViews), std::end(kCurveViews),
+                               [data](TPlotView view) { return data->Complete(view); });
 }
 
 }  // namespace
@@ -50,12 +62,15 @@ int main(int argc, char** argv)
     TPlotWindow window;
     window.resize(920, 660);
     window.show();
-    TPlotCanvas* canvases[] = {window.Canvas(TPlotView::Profile), window.Canvas(TPlotView::Evolution),
-                               window.Canvas(TPlotView::Convergence)};
+    std::vector<TPlotCanvas*> canvases;
+    for (const TPlotView view : kCurveViews)
+        canvases.push_back(window.Canvas(view));
+    TPlotCanvas* map = window.Canvas(TPlotView::Map);
     for (TPlotCanvas* canvas : canvases)
         canvas->resize(canvases[0]->size());
+    map->resize(canvases[0]->size());
 
-    std::vector<double> full, coarse;
+    std::vector<double> full, coarse, mapped;
     for (int run = 0; run < runs; ++run) {
         window.Refresh({"", "", "", ""});
         bool complete = false;
@@ -63,28 +78,40 @@ int main(int argc, char** argv)
         QElapsedTimer timer;
         timer.start();
         window.Refresh({"1", "100000", "1", "1"});
-        double coarseAt = -1;
+        double coarseAt = -1, fullAt = -1;
         while (!complete) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            if (coarseAt < 0 && std::all_of(std::begin(canvases), std::end(canvases), [](TPlotCanvas* c) {
+            if (coarseAt < 0 && std::all_of(canvases.begin(), canvases.end(), [](TPlotCanvas* c) {
                     return !c->Content().Curves.back().Samples.empty();
                 })) {
                 for (TPlotCanvas* canvas : canvases)
                     Draw(*canvas);
                 coarseAt = timer.nsecsElapsed() / 1e6;
             }
+            if (fullAt < 0 && CurvesComplete(window)) {
+                for (TPlotCanvas* canvas : canvases)
+                    Draw(*canvas);
+                fullAt = timer.nsecsElapsed() / 1e6;
+            }
         }
-        for (TPlotCanvas* canvas : canvases)
-            Draw(*canvas);
-        const double fullAt = timer.nsecsElapsed() / 1e6;
-        std::printf("run %2d: coarse curves of all three views %7.1f ms, all three views drawn %7.1f ms\n", run + 1,
-                    coarseAt, fullAt);
+        for (int quantity = 0; quantity < window.MapQuantityBox->count(); ++quantity) {
+            window.MapQuantityBox->setCurrentIndex(quantity);
+            Draw(*map);
+        }
+        window.MapQuantityBox->setCurrentIndex(0);
+        const double mapAt = timer.nsecsElapsed() / 1e6;
+        std::printf(
+            "run %2d: coarse curves %7.1f ms, three views drawn %7.1f ms, map drawn %7.1f ms (%7.1f ms after)\n",
+            run + 1, coarseAt, fullAt, mapAt, mapAt - fullAt);
         if (run > 0 || runs == 1) {
             full.push_back(fullAt);
             coarse.push_back(coarseAt);
+            mapped.push_back(mapAt - fullAt);
         }
     }
-    std::printf("median of %zu runs: coarse %.1f ms, full %.1f ms; fastest full %.1f ms\n", full.size(), Median(coarse),
-                Median(full), *std::min_element(full.begin(), full.end()));
+    std::printf(
+        "median of %zu runs: coarse %.1f ms, three views %.1f ms, map %.1f ms after them; fastest three views "
+        "%.1f ms\n",
+        full.size(), Median(coarse), Median(full), Median(mapped), *std::min_element(full.begin(), full.end()));
     return 0;
 }

@@ -87,13 +87,14 @@ std::string ExpectedCsv(const TPlotRequest& request, TPlotView view)
     switch (view) {
     case TPlotView::Profile:
         points = EvaluateSweep(request.Params, TSweepVariable::X, request.ProfileX);
-        steady = EvaluateSweep(atInfinity, TSweepVariable::X, request.SteadyStateX);
+        steady = EvaluateSweep(atInfinity, TSweepVariable::X, request.ProfileX);
         break;
     case TPlotView::Evolution:
         points = EvaluateSweep(request.Params, TSweepVariable::T, request.EvolutionT);
         steady = {EvaluatePoint(atInfinity)};
         break;
     case TPlotView::Convergence: points = EvaluateConvergence(request.Params, request.TermCounts); break;
+    case TPlotView::Map: points = EvaluateGrid(request.Params, request.MapX, request.MapT); break;
     }
     // The steady state's relative residual is not defined (dn/dt is 0): no fault.
     for (TPoint point : steady) {
@@ -221,10 +222,16 @@ private slots:
         const TPlotRequest& request = window_->Data()->Request();
         // The points rdcalc-cli's sweeps and convergence take.
         QCOMPARE(request.ProfileX, EvenlySpaced(0, 1.5707963267948966, 257));
-        QCOMPARE(request.SteadyStateX, EvenlySpaced(0, 1.5707963267948966, 65));
-        for (std::size_t k = 0; k < request.SteadyStateX.size(); ++k)
-            QCOMPARE(request.SteadyStateX[k], request.ProfileX[4 * k]);
+        // The steady state at every x of the profile.
+        QCOMPARE(request.GridSize(TPlotSeries::SteadyState), 257);
+        for (int k = 0; k < 257; ++k) {
+            QCOMPARE(request.PointParams(TPlotSeries::SteadyState, k).X, request.ProfileX[std::size_t(k)]);
+            QCOMPARE(request.PointParams(TPlotSeries::SteadyState, k).T, kSteadyStateT);
+        }
         QCOMPARE(request.EvolutionT, EvenlySpaced(0, 2.5, 257));  // 5 / (D + 1)
+        // The map over the profile's x and the evolution's t.
+        QCOMPARE(request.MapX, EvenlySpaced(0, 1.5707963267948966, 65));
+        QCOMPARE(request.MapT, EvenlySpaced(0, 2.5, 65));
         QCOMPARE(request.TermCounts, LogSpacedTermCounts(100000, 257));
         QCOMPARE(request.TermCounts.front(), 1);
         QCOMPARE(request.TermCounts.back(), 100000);
@@ -998,9 +1005,9 @@ private slots:
         QTest::newRow("profile") << TPlotView::Profile
                                  << QList<QStringList>{csv + QStringList{"--sweep=x:0:1,5707963267948966:257", "--",
                                                                          "1", "30000", "-", "0,5"},
-                                                       csv + QStringList{"--sweep=x:0:1,5707963267948966:65", "--", "1",
-                                                                         "30000", "-", atInfinity}}
-                                 << 64;
+                                                       csv + QStringList{"--sweep=x:0:1,5707963267948966:257", "--",
+                                                                         "1", "30000", "-", atInfinity}}
+                                 << 256;
         QTest::newRow("evolution") << TPlotView::Evolution
                                    << QList<QStringList>{csv + QStringList{"--sweep=t:0:2,5:257", "--", "1", "30000",
                                                                            "0,75", "-"},

@@ -2,10 +2,13 @@
 // TPlotComputation: the points of a plot request, computed on a thread of
 // its own that the evaluators spread over every processor, so that the
 // window stays free. The coarse points of every series swept in x or t
-// (the profile, the steady state, the evolution) come first, then the
-// series over term counts (the convergence, one pass over the terms), then
-// the remaining points; each batch is handed over as soon as it is done.
-// Cancel, or the object's end, stops the run at the next block of terms.
+// (the profile with the steady state, one grid of their x and two t; the
+// evolution) come first, then the series over term counts (the
+// convergence, one pass over the terms), then the remaining points; then
+// the map, coarse and then fine, each point with the size of its true
+// error. Each batch is handed over as soon as it is done. Cancel, or the
+// object's end, stops the run at the next block of terms (or point of a
+// map's true errors).
 
 #include <atomic>
 #include <functional>
@@ -14,7 +17,9 @@
 #include <vector>
 
 #include "command/point.h"
+#include "command/trueerror.h"
 #include "plotrequest.h"
+#include "solver/runoptions.h"
 
 namespace rdcalc {
 
@@ -22,6 +27,8 @@ struct TPlotBatch {
     TPlotSeries Series = TPlotSeries::Profile;
     std::vector<int> Indices;    // into the series' grid
     std::vector<TPoint> Points;  // one for each index
+    // The map's: the size of each point's true error.
+    std::vector<TTrueErrorSize> Errors;
 };
 
 class TPlotComputation {
@@ -50,15 +57,21 @@ public:
     TEnd End() const { return end_; }
 
 private:
+    // Points computed together: those of one series at indices of its
+    // grid, or of the profile and the steady state at the same x, or of
+    // the map at each pair of its x and t indices.
     struct TStage {
-        TPlotSeries Series;
-        std::vector<int> Indices;
-        double Work;  // terms times points
+        std::vector<TPlotSeries> Series;
+        std::vector<int> Indices;   // of x on the map
+        std::vector<int> TIndices;  // of t on the map
+        double Work;                // terms times points
     };
 
     std::vector<TStage> Stages() const;
     void Run();
     void RunStage(const TStage& stage, double workBefore, double totalWork);
+    std::vector<TPlotBatch> Evaluate(const TStage& stage, const TSeriesRunOptions& options,
+                                     const std::function<bool(double)>& errorsDone) const;
 
     const TPlotRequest request_;
     const TReceiver receiver_;

@@ -3,7 +3,9 @@
 #include <cfloat>
 #include <cmath>
 
+#include "command/resultvalue.h"
 #include "numbertext/numbertext.h"
+#include "plotmap.h"
 #include "undefinedvalues.h"
 
 namespace rdcalc {
@@ -36,6 +38,7 @@ double Abscissa(TPlotSeries series, const TProblemParams& p)
     case TPlotSeries::SteadyValue: return p.X;
     case TPlotSeries::Evolution: return p.T;
     case TPlotSeries::Convergence: return p.TermCount;
+    case TPlotSeries::Map: return p.X;
     }
     return NAN;
 }
@@ -69,6 +72,7 @@ TPlotContent ViewFrame(const TPlotRequest& request, TPlotView view, TCurveChoice
         content.LogX = content.LogY = true;
         content.EmptyText = "Нет точек для логарифмической шкалы";
         break;
+    case TPlotView::Map: break;  // MapContent
     }
     return content;
 }
@@ -92,7 +96,8 @@ void Style(const TCurveSource& source, TPlotCurve& curve)
         curve.Color = kSteadyColor;
         curve.Style = Qt::DashDotLine;
         break;
-    case TPlotSeries::Evolution: curve.Color = kNColor; break;
+    case TPlotSeries::Evolution:
+    case TPlotSeries::Map: curve.Color = kNColor; break;
     case TPlotSeries::Convergence:
         curve.Color = *source.Field == TResultField::RelativeResidual ? kRelativeColor : kResidualColor;
         break;
@@ -136,6 +141,7 @@ std::vector<TCurveSource> CurveSources(const TPlotRequest& request, TPlotView vi
     case TPlotView::Convergence:
         return {{TPlotSeries::Convergence, TResultField::Residual, true},
                 {TPlotSeries::Convergence, TResultField::RelativeResidual, true}};
+    case TPlotView::Map: return {{TPlotSeries::Map, TResultField::N}};
     }
     return {};
 }
@@ -155,32 +161,24 @@ std::string CurveName(const TPlotRequest& request, const TCurveSource& source)
     case TPlotSeries::Evolution: return "n(x, t), x = " + x;
     case TPlotSeries::Convergence:
         return *source.Field == TResultField::RelativeResidual ? "|относительная погрешность|" : "|погрешность|";
+    case TPlotSeries::Map: return "карта n(x, t)";
     }
     return {};
 }
 
 double CurveValue(const TPoint& point, TResultField field, bool magnitude)
 {
-    switch (field) {
-    case TResultField::N: return point.Sums ? point.Sums->N : NAN;
-    case TResultField::Nt: return point.Sums ? point.Sums->Nt : NAN;
-    case TResultField::Nx: return point.Sums ? point.Sums->Nx : NAN;
-    case TResultField::Nxx: return point.Sums ? point.Sums->Nxx : NAN;
-    case TResultField::Rhs: return point.Check ? Drawn(point.Check->Rhs) : NAN;
-    case TResultField::Residual:
-        if (!point.Check)
-            return NAN;
-        return Drawn(magnitude ? std::fabs(point.Check->Residual) : point.Check->Residual);
-    case TResultField::RelativeResidual:
-        if (!point.RelativeResidual)
-            return NAN;
-        return Drawn(magnitude ? std::fabs(*point.RelativeResidual) : *point.RelativeResidual);
-    }
-    return NAN;
+    const std::optional<TResultValue> value = ResultValue(point, field);
+    if (!value)
+        return NAN;
+    const long double extended = ExtendedValue(*value);
+    return Drawn(magnitude ? std::fabs(extended) : extended);
 }
 
 TPlotContent ViewContent(const TPlotData& data, TPlotView view, TCurveChoice choice)
 {
+    if (view == TPlotView::Map)
+        return MapContent(data, choice.Map);
     TPlotContent content = ViewFrame(data.Request(), view, choice);
     // The value the evolution tends to, once it has come.
     const std::vector<std::optional<TPoint>>& steady = data.Points(TPlotSeries::SteadyValue);

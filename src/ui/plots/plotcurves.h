@@ -13,10 +13,17 @@
 
 namespace rdcalc {
 
-// The curves the profile shows on request besides n(x, t).
+// What the map shows: n(x, t), log10 of the size of its true error
+// (n - n_true), or log10 of the size of the residual.
+enum class TMapQuantity { N, TrueError, Residual };
+constexpr int kMapQuantityCount = 3;
+
+// The curves the profile shows on request besides n(x, t), and what the
+// map shows.
 struct TCurveChoice {
     bool Nx = false;   // dn/dx
     bool Nxx = false;  // d²n/dx²
+    TMapQuantity Map = TMapQuantity::N;
 };
 
 // Where a curve's samples come from.

@@ -6,6 +6,7 @@ TPlotData::TPlotData(TPlotRequest request) : request_(std::move(request))
 {
     for (int s = 0; s < kPlotSeriesCount; ++s)
         points_[s].resize(static_cast<std::size_t>(request_.GridSize(static_cast<TPlotSeries>(s))));
+    mapErrors_.resize(points_[static_cast<int>(TPlotSeries::Map)].size());
 }
 
 void TPlotData::Add(const TPlotBatch& batch)
@@ -15,6 +16,8 @@ void TPlotData::Add(const TPlotBatch& batch)
         const auto j = static_cast<std::size_t>(batch.Indices[k]);
         if (j < points.size())
             points[j] = batch.Points[k];
+        if (j < mapErrors_.size() && k < batch.Errors.size())
+            mapErrors_[j] = batch.Errors[k];
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // TPlotData: the points of a plot request's series, each in its place on
-// the series' grid, as the batches of the computation come in.
+// the series' grid, as the batches of the computation come in, and the
+// sizes of the map's true errors.
 
 #include <optional>
 #include <vector>
@@ -25,6 +26,9 @@ public:
     {
         return points_[static_cast<int>(series)];
     }
+    // The size of the true error of the map's point at index (none until
+    // the point has come).
+    const TTrueErrorSize& MapError(int index) const { return mapErrors_[static_cast<std::size_t>(index)]; }
     // The point drawn as the series' sample-th: the sample-th that has
     // come; none when fewer have.
     const TPoint* Sample(TPlotSeries series, int sample) const;
@@ -34,6 +38,7 @@ public:
 private:
     TPlotRequest request_;
     std::vector<std::optional<TPoint>> points_[kPlotSeriesCount];
+    std::vector<TTrueErrorSize> mapErrors_;
 };
 
 }  // namespace rdcalc

@@ -1,6 +1,7 @@
 #include "plotwindow.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
@@ -102,7 +103,8 @@ QString TPlotWindow::StatusToolTip() const
 
 TCurveChoice TPlotWindow::CurveChoice() const
 {
-    return {DerivativeBox->isChecked(), SecondDerivativeBox->isChecked()};
+    return {DerivativeBox->isChecked(), SecondDerivativeBox->isChecked(),
+            static_cast<TMapQuantity>(MapQuantityBox->currentIndex())};
 }
 
 void TPlotWindow::StopComputation()
@@ -244,7 +246,7 @@ bool TPlotWindow::Export(TPlotView view, TExportFormat format, const QString& pa
     try {
         // Every view at the size of the one shown: the others may not be laid out.
         ExportPlot(*Canvas(view), Canvas(CurrentView())->size(), format,
-                   Data() ? ViewCsv(*Data(), view) : std::string(), path);
+                   Data() ? ViewCsv(*Data(), view, CurveChoice()) : std::string(), path);
         return true;
     } catch (const std::exception& failure) {
         ShowErrorBox(failure);
@@ -257,7 +259,7 @@ void TPlotWindow::AskAndExport(TExportFormat format)
     const TPlotView view = CurrentView();
     if (lastFolder_.isEmpty())
         lastFolder_ = QDir::homePath();
-    const QString name = Data() ? Q(ViewFileName(Data()->Request(), view)) : QString("plot");
+    const QString name = Data() ? Q(ViewFileName(Data()->Request(), view, CurveChoice())) : QString("plot");
     const QString suggested = QDir(lastFolder_).filePath(name + "." + ExportSuffix(format));
     QString path;
     {

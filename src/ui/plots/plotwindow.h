@@ -1,8 +1,9 @@
 #pragma once
 // TPlotWindow: the plots of the solution for the inputs of the main
 // window, in a window of their own beside it: the profile n(x, t) over
-// 0 <= x <= pi/2, the evolution n(x, t) in time at the entered x, and the
-// convergence of the residual with the term count. The points are
+// 0 <= x <= pi/2, the evolution n(x, t) in time at the entered x, the
+// convergence of the residual with the term count, and the map of n(x, t)
+// (or of the size of its true error, or of the residual) over x and t. The points are
 // computed off the window's thread, a coarse curve first; a new request,
 // closing the window or its end cancels the running computation. Each
 // view can be written to PNG, SVG, PDF and CSV files or copied to the
@@ -21,6 +22,7 @@
 #include "plotsession.h"
 
 class QCheckBox;
+class QComboBox;
 class QLayout;
 class QProgressBar;
 class QPushButton;
@@ -65,6 +67,7 @@ public:
 
     QCheckBox* DerivativeBox;
     QCheckBox* SecondDerivativeBox;
+    QComboBox* MapQuantityBox;  // on the map's tab, by TMapQuantity
     QToolButton* BackButton;
     QToolButton* ForwardButton;
     QPushButton* ResetZoomButton;
@@ -84,6 +87,7 @@ protected:
 private:
     void SizeAndPlace(const QWidget* owner);
     QWidget* NewTabs();
+    QWidget* NewMapPage(TPlotCanvas* canvas);
     QLayout* NewButtonRow();
     QWidget* NewStatusLine();
     void Connect();
