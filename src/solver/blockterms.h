@@ -71,4 +71,11 @@ void FastBlockAddProductsOf(const TTermFactors* factors, const TTermSinCos* sinC
 void FastBlockAddProductsOfRow(const TTermFactors* factors, const TTermSinCos* sinCos, std::size_t stride,
                                std::int64_t count, TPartialSums* sums, std::size_t points);
 
+// The sine and cosine of h*x of the terms first..last at one x, each added
+// at once to the sums of the x's points at a few t (sums[r] at the t whose
+// factors start at factors + r * stride): the sines and cosines are not
+// stored.
+void FastBlockAddAtXForTs(std::int64_t first, std::int64_t last, long double X, TStandIns standIns,
+                          const TTermFactors* factors, std::size_t stride, TPartialSums* sums, std::size_t ts);
+
 }  // namespace rdcalc

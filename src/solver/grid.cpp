@@ -15,6 +15,16 @@ namespace {
 // What one block's shared parts may take: about a megabyte, so that they
 // stay in the processor's caches while every point adds them.
 constexpr std::size_t kSharedBytes = std::size_t{1} << 20;
+// Where the t are this few, the sines and cosines of each x are added to
+// its points as they are formed, not stored for a pass over the points:
+// the products of a stored sine cost more to load than to form again there
+// (the profile and its steady state: two t).
+constexpr std::size_t kFusedTs = 4;
+
+bool Fused(std::size_t tCount)
+{
+    return tCount <= kFusedTs;
+}
 
 class TGrid {
 public:
@@ -32,7 +42,7 @@ public:
                     : options.Threads),
           terms_(new TTermForD[blockTerms_]),
           factors_(new TTermFactors[blockTerms_ * ts.size()]),
-          sinCos_(new TTermSinCos[blockTerms_ * xs.size()]),
+          sinCos_(new TTermSinCos[Fused(ts.size()) ? 0 : blockTerms_ * xs.size()]),
           rowStatus_(ts.size() + xs.size()),
           memberStatus_(static_cast<std::size_t>(team_.Members())),
           sums_(points_),
@@ -47,7 +57,10 @@ public:
             const std::int64_t last =
                 std::min<std::int64_t>(first + static_cast<std::int64_t>(blockTerms_) - 1, params_.TermCount);
             ShareTerms(first, last);
-            team_.Run([&](int member) { AddToPoints(member, first, last); });
+            if (Fused(ts_.size()))
+                team_.Run([&](int member) { AddAtXs(member, first, last); });
+            else
+                team_.Run([&](int member) { AddToPoints(member, first, last); });
             progress.Reached(last);
         }
         std::vector<TPointOutcome> outcomes(points_);
@@ -63,7 +76,8 @@ public:
 private:
     static std::size_t BlockTermsFor(std::size_t xCount, std::size_t tCount, std::int64_t blockTerms)
     {
-        const std::size_t perTerm = sizeof(TTermForD) + xCount * sizeof(TTermSinCos) + tCount * sizeof(TTermFactors);
+        const std::size_t perTerm =
+            sizeof(TTermForD) + (Fused(tCount) ? 0 : xCount * sizeof(TTermSinCos)) + tCount * sizeof(TTermFactors);
         return std::clamp<std::size_t>(kSharedBytes / perTerm, 1,
                                        static_cast<std::size_t>(std::max<std::int64_t>(1, blockTerms)));
     }
@@ -94,8 +108,9 @@ private:
         termsStatus_ = 0;
         for (const unsigned short s : memberStatus_)
             termsStatus_ |= s;
+        const std::size_t rows = Fused(ts_.size()) ? ts_.size() : rowStatus_.size();
         team_.Run([&](int member) {
-            for (std::size_t row = static_cast<std::size_t>(member); row < rowStatus_.size();
+            for (std::size_t row = static_cast<std::size_t>(member); row < rows;
                  row += static_cast<std::size_t>(team_.Members()))
                 rowStatus_[row] = ShareRow(row, first, last);
         });
@@ -170,6 +185,70 @@ private:
             AddToPoint(p, first, last);
     }
 
+    // The points of the member's x, each x's as its sines and cosines are
+    // formed.
+    void AddAtXs(int member, std::int64_t first, std::int64_t last)
+    {
+        const TShare share = ShareOf(static_cast<std::int64_t>(xs_.size()), member, team_.Members());
+        for (std::int64_t ix = share.first; ix < share.last; ++ix)
+            AddAtX(static_cast<std::size_t>(ix), first, last);
+    }
+
+    // The points of xs[ix] at every t together. Where that raised a fault,
+    // or a point of the x has faulted before, each is added alone.
+    void AddAtX(std::size_t ix, std::int64_t first, std::int64_t last)
+    {
+        const std::size_t count = ts_.size();
+        bool anyFailed = false;
+        for (std::size_t r = 0; r < count; ++r)
+            anyFailed = anyFailed || failures_[r * xs_.size() + ix];
+        if (!anyFailed) {
+            TPartialSums at[kFusedTs];
+            for (std::size_t r = 0; r < count; ++r)
+                at[r] = sums_[r * xs_.size() + ix];
+            long double guard = 0;
+            BeginFaultWatch(guard);
+            FastBlockAddAtXForTs(first, last, xs_[ix], options_.StandIns, factors_.get(), blockTerms_, at, count);
+            unsigned short status = StatusWordAfterStores();
+            for (std::size_t r = 0; r < count; ++r)
+                status |= SharedStatus(r * xs_.size() + ix);
+            if (!HasTrappedFault(status)) {
+                for (std::size_t r = 0; r < count; ++r)
+                    sums_[r * xs_.size() + ix] = at[r];
+                return;
+            }
+        }
+        for (std::size_t r = 0; r < count; ++r)
+            AddAtXAlone(r * xs_.size() + ix, first, last);
+    }
+
+    // Point p alone, its sines and cosines formed as it is added. Where that
+    // raised a fault, it is summed again one operation at a time, which ends
+    // with its failure as SumSeries does.
+    void AddAtXAlone(std::size_t p, std::int64_t first, std::int64_t last)
+    {
+        if (failures_[p])
+            return;
+        TPartialSums at = sums_[p];
+        long double guard = 0;
+        BeginFaultWatch(guard);
+        FastBlockAddAtXForTs(first, last, xs_[p % xs_.size()], options_.StandIns, FactorsOf(p), blockTerms_, &at, 1);
+        if (!HasTrappedFault(StatusWordAfterStores() | SharedStatus(p))) {
+            sums_[p] = at;
+            return;
+        }
+        SumAlone(p, first, last);
+    }
+
+    void SumAlone(std::size_t p, std::int64_t first, std::int64_t last)
+    {
+        try {
+            SumTerms(PointOf(p), first, last, sums_[p]);
+        } catch (...) {
+            failures_[p] = std::current_exception();
+        }
+    }
+
     // Point p alone. Where its additions or its shared parts raised a
     // fault, it is summed again one operation at a time, which ends with its
     // failure as SumSeries does.
@@ -185,11 +264,7 @@ private:
         if (!HasTrappedFault(StatusWordAfter(sums.N, sums.Nt, sums.Nx, sums.Nxx) | SharedStatus(p)))
             return;
         sums = before;
-        try {
-            SumTerms(PointOf(p), first, last, sums);
-        } catch (...) {
-            failures_[p] = std::current_exception();
-        }
+        SumAlone(p, first, last);
     }
 
     const TProblemParams params_;
