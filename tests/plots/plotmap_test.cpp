@@ -24,6 +24,7 @@
 #include "numbertext/decimalseparator.h"
 #include "numbertext/exacttext.h"
 #include "numbertext/numbertext.h"
+#include "plotwindowfixture.h"
 #include "pointbits.h"
 #include "qtestmain.h"
 #include "solver/grid.h"
@@ -44,15 +45,7 @@ Q_DECLARE_METATYPE(rdcalc::TExportFormat)
 
 namespace {
 
-constexpr int kComputeBound = 300000;  // ms: far more than any run here takes
-
 const TEntryTexts kMapInputs = {"1", "30000", "1", "1"};
-
-void Settle()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
 
 // The mapped value as the map's definition gives it, from the point alone.
 double ExpectedValue(const TPoint& point, TMapQuantity quantity)
@@ -71,17 +64,8 @@ double ExpectedValue(const TPoint& point, TMapQuantity quantity)
 
 }  // namespace
 
-class TPlotMapTest : public QObject {
+class TPlotMapTest : public QObject, TPlotWindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<TPlotWindow> window_;
-    std::vector<TPlotComputation::TEnd> ends_;
-
-    bool Draw(const TEntryTexts& texts)
-    {
-        window_->Refresh(texts);
-        return QTest::qWaitFor([this] { return !window_->Computing(); }, kComputeBound);
-    }
 
     TPlotCanvas* ShownMap(TMapQuantity quantity)
     {
@@ -92,16 +76,7 @@ class TPlotMapTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        SetDecimalSeparator(U',');
-        ApplyNumericEnvironment();
-        ends_.clear();
-        window_ = std::make_unique<TPlotWindow>();
-        window_->OnComputationEnd = [this](TPlotComputation::TEnd end) { ends_.push_back(end); };
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
+    void init() { QVERIFY(OpenWindow()); }
 
     void cleanup() { window_.reset(); }
 
@@ -210,7 +185,7 @@ private slots:
     {
         QVERIFY(Draw({"-0,001", "10", "1", "1"}));
         ShownMap(TMapQuantity::TrueError);
-        QCOMPARE(window_->StatusText(), QString("При D < 0 точного решения нет: ошибку не с чем сравнить."));
+        QCOMPARE(window_->StatusText(), QString("При D < 0 точного решения нет: n не с чем сравнить."));
         QCOMPARE(window_->Canvas(TPlotView::Map)->Content().EmptyText, std::string("При D < 0 точного решения нет"));
         const std::string text = SampleText(*window_->Data(), TPlotView::Map,
                                             TCurveChoice{false, false, TMapQuantity::TrueError}, {kRasterCells, 100});

@@ -39,6 +39,7 @@
 #include "modalboxes.h"
 #include "numbertext/decimalseparator.h"
 #include "numbertext/numbertext.h"
+#include "plotwindowfixture.h"
 #include "pointbits.h"
 #include "qtestmain.h"
 #include "ui/plots/plotcanvas.h"
@@ -59,9 +60,6 @@ Q_DECLARE_METATYPE(Qt::KeyboardModifier)
 namespace {
 
 using namespace std::chrono_literals;
-
-// However loaded the machine, the default inputs take far less.
-constexpr int kComputeBound = 300000;  // ms
 
 const TEntryTexts kDefault = {"1", "100000", "1", "1"};
 const TEntryTexts kLongRun = {"1", "2147483647", "1", "1"};
@@ -105,13 +103,6 @@ std::string ExpectedCsv(const TPlotRequest& request, TPlotView view)
     for (const TPoint& point : points)
         csv += CsvRow(RowCells(point, TNumberForm::Shortest));
     return csv;
-}
-
-// Lets the window lay itself out after a change of its texts or tabs.
-void Settle()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
 }
 
 double Span(TAxisRange range)
@@ -173,22 +164,8 @@ private:
 
 }  // namespace
 
-class TPlotWindowTest : public QObject {
+class TPlotWindowTest : public QObject, TPlotWindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<TPlotWindow> window_;
-    std::vector<TPlotComputation::TEnd> ends_;
-
-    bool Computed()
-    {
-        return QTest::qWaitFor([this] { return !window_->Computing(); }, kComputeBound);
-    }
-
-    bool Draw(const TEntryTexts& texts)
-    {
-        window_->Refresh(texts);
-        return Computed();
-    }
 
     // The profile of the default inputs, drawn and shown.
     TPlotCanvas* ShownProfile()
@@ -201,16 +178,7 @@ class TPlotWindowTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        SetDecimalSeparator(U',');
-        ApplyNumericEnvironment();
-        ends_.clear();
-        window_ = std::make_unique<TPlotWindow>();
-        window_->OnComputationEnd = [this](TPlotComputation::TEnd end) { ends_.push_back(end); };
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
+    void init() { QVERIFY(OpenWindow()); }
 
     void cleanup() { window_.reset(); }
 

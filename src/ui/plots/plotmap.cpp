@@ -35,7 +35,7 @@ std::string ErrorGapText(const TTrueErrorSize& size)
     case TErrorGap::None: break;
     case TErrorGap::PointFailed: return "n не вычислено";
     case TErrorGap::Zero: return "n равно точному решению";
-    case TErrorGap::TooWide: return "оценки не хватает точности";
+    case TErrorGap::TooWide: return "точности оценки не хватает";
     case TErrorGap::NoSolution:
         switch (size.Reason) {
         case TExactReason::NegativeD: return "при D < 0 точного решения нет";

@@ -45,7 +45,7 @@ std::vector<std::string> ViewNotes(const TPlotRequest& request, TPlotView view, 
     if (view == TPlotView::Profile && choice.Nxx && SecondDerivativeDiverges(p))
         notes.push_back("d²n/dx²: при D = 0 ряд не сходится, кривая — частичная сумма.");
     if (view == TPlotView::Map && choice.Map == TMapQuantity::TrueError && !request.HasSteadyState)
-        notes.push_back("При D < 0 точного решения нет: ошибку не с чем сравнить.");
+        notes.push_back("При D < 0 точного решения нет: n не с чем сравнить.");
     if (view == TPlotView::Convergence) {
         if (p.TermCount < 1)
             notes.push_back("Число членов ряда меньше 1: логарифмическую шкалу не построить.");
