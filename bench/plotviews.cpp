@@ -1,15 +1,19 @@
 // The plot window at the main window's default inputs (D = 1, 100000
-// terms, x = 1, t = 1): the time from the request to the three plots
-// drawn from all their points, to the coarse curves of all three, and to
-// the accuracy table filled in; and how long the accuracy's two series
-// took, from the batch before each to its own: the entered point's record
-// (the table) and the convergence's records (its error curves).
-// Each run asks for the plots anew in one window (after texts that cannot
-// be read, since the same inputs again would compute nothing) and waits for
-// its computation's end, then draws each view as the screen would.
+// terms, x = 1, t = 1): the time from the request to the coarse curves of
+// the first three views, to those three views drawn from all their points
+// (the curves they had before the true errors), to the accuracy table
+// filled in, and to the map drawn from all its points (n, then the size of
+// the true error and of the residual drawn from the same points); and how
+// long the accuracy's two series took, from the batch before each to its
+// own: the entered point's record (the table) and the convergence's records
+// (its error curves). Each run asks for the plots anew in one window (after
+// texts that cannot be read, since the same inputs again would compute
+// nothing) and waits for its computation's end, then draws each view as the
+// screen would.
 //   plotviews [RUNS]     (default 10; the first run also checks the
 //                         processor's stand-ins)
 
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
@@ -27,6 +31,10 @@
 using namespace rdcalc;
 
 namespace {
+
+constexpr TPlotView kCurveViews[] = {TPlotView::Profile, TPlotView::Evolution, TPlotView::Convergence};
+constexpr TPlotSeries kCurvesSeries[] = {TPlotSeries::Profile, TPlotSeries::SteadyState, TPlotSeries::Evolution,
+                                         TPlotSeries::SteadyValue, TPlotSeries::Convergence};
 
 void Draw(TPlotCanvas& canvas)
 {
@@ -52,6 +60,14 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// Whether the three views have every point of the curves they show
+// without the true errors.
+bool CurvesComplete(const TPlotWindow& window)
+{
+    return std::all_of(std::begin(kCurvesSeries), std::end(kCurvesSeries),
+                       [&window](TPlotSeries series) { return Came(window, series); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -66,12 +82,15 @@ int main(int argc, char** argv)
     TPlotWindow window;
     window.resize(920, 660);
     window.show();
-    TPlotCanvas* canvases[] = {window.Canvas(TPlotView::Profile), window.Canvas(TPlotView::Evolution),
-                               window.Canvas(TPlotView::Convergence)};
+    std::vector<TPlotCanvas*> canvases;
+    for (const TPlotView view : kCurveViews)
+        canvases.push_back(window.Canvas(view));
+    TPlotCanvas* map = window.Canvas(TPlotView::Map);
     for (TPlotCanvas* canvas : canvases)
         canvas->resize(canvases[0]->size());
+    map->resize(canvases[0]->size());
 
-    std::vector<double> full, coarse, table, tableStage, errorsStage;
+    std::vector<double> full, coarse, table, tableStage, errorsStage, mapped;
     for (int run = 0; run < runs; ++run) {
         window.Refresh({"", "", "", ""});
         bool complete = false;
@@ -79,43 +98,53 @@ int main(int argc, char** argv)
         QElapsedTimer timer;
         timer.start();
         window.Refresh({"1", "100000", "1", "1"});
-        double coarseAt = -1, convergenceAt = -1, tableAt = -1, errorsAt = -1;
+        double coarseAt = -1, fullAt = -1, tableAt = -1, errorsAt = -1;
         while (!complete) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             const double now = timer.nsecsElapsed() / 1e6;
-            if (convergenceAt < 0 && Came(window, TPlotSeries::Convergence))
-                convergenceAt = now;
             if (tableAt < 0 && Came(window, TPlotSeries::Accuracy)) {
                 window.AccuracyTab()->grab();
                 tableAt = timer.nsecsElapsed() / 1e6;
             }
             if (errorsAt < 0 && Came(window, TPlotSeries::ConvergenceAccuracy))
                 errorsAt = now;
-            if (coarseAt < 0 && std::all_of(std::begin(canvases), std::end(canvases), [](TPlotCanvas* c) {
+            if (coarseAt < 0 && std::all_of(canvases.begin(), canvases.end(), [](TPlotCanvas* c) {
                     return !c->Content().Curves.back().Samples.empty();
                 })) {
                 for (TPlotCanvas* canvas : canvases)
                     Draw(*canvas);
                 coarseAt = timer.nsecsElapsed() / 1e6;
             }
+            if (fullAt < 0 && CurvesComplete(window)) {
+                for (TPlotCanvas* canvas : canvases)
+                    Draw(*canvas);
+                fullAt = timer.nsecsElapsed() / 1e6;
+            }
         }
-        for (TPlotCanvas* canvas : canvases)
-            Draw(*canvas);
-        const double fullAt = timer.nsecsElapsed() / 1e6;
+        for (int quantity = 0; quantity < window.MapQuantityBox->count(); ++quantity) {
+            window.MapQuantityBox->setCurrentIndex(quantity);
+            Draw(*map);
+        }
+        window.MapQuantityBox->setCurrentIndex(0);
+        const double mapAt = timer.nsecsElapsed() / 1e6;
         std::printf(
-            "run %2d: coarse curves of all three views %7.1f ms, accuracy table %7.1f ms, all views drawn "
-            "%7.1f ms\n",
-            run + 1, coarseAt, tableAt, fullAt);
+            "run %2d: coarse curves %7.1f ms, three views drawn %7.1f ms, accuracy table %7.1f ms, map drawn "
+            "%7.1f ms (%7.1f ms after the three views)\n",
+            run + 1, coarseAt, fullAt, tableAt, mapAt, mapAt - fullAt);
         if (run > 0 || runs == 1) {
             full.push_back(fullAt);
             coarse.push_back(coarseAt);
             table.push_back(tableAt);
-            tableStage.push_back(tableAt - convergenceAt);
+            tableStage.push_back(tableAt - fullAt);
             errorsStage.push_back(errorsAt - tableAt);
+            mapped.push_back(mapAt - fullAt);
         }
     }
-    std::printf("median of %zu runs: coarse %.1f ms, accuracy table %.1f ms, full %.1f ms; fastest full %.1f ms\n",
-                full.size(), Median(coarse), Median(table), Median(full), *std::min_element(full.begin(), full.end()));
+    std::printf(
+        "median of %zu runs: coarse %.1f ms, three views %.1f ms, accuracy table %.1f ms, map %.1f ms after the "
+        "three views; fastest three views %.1f ms\n",
+        full.size(), Median(coarse), Median(full), Median(table), Median(mapped),
+        *std::min_element(full.begin(), full.end()));
     std::printf("median of the accuracy's series: the point's record %.1f ms, the convergence's records %.1f ms\n",
                 Median(tableStage), Median(errorsStage));
     return 0;

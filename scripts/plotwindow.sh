@@ -6,8 +6,9 @@
 #     its three plots as docs/plots-profile.png, docs/plots-evolution.png
 #     and docs/plots-convergence.png, the convergence with the true errors
 #     of n and d²n/dx² as docs/plots-errors.png, the accuracy table as
-#     docs/plots-accuracy.png, and the values shown for the point under
-#     the mouse as docs/plots-hover.png;
+#     docs/plots-accuracy.png, the values shown for the point under the
+#     mouse as docs/plots-hover.png, and the map of n and of the size of
+#     its true error as docs/plots-map.png and docs/plots-map-error.png;
 #  2. goes back to the main window, types t = 2 and Enter: the main window
 #     computes as before, and the plots are drawn again for t = 2;
 #  3. types the largest term count, presses F2 (a computation of hours),
@@ -43,7 +44,8 @@ echo "the plot window opened at $X,$Y, $WIDTH x $HEIGHT, on a screen of $screen_
 (( X >= 0 && Y >= 0 && X + WIDTH <= screen_width && Y + HEIGHT <= screen_height )) ||
   fail "the plot window opened beyond the screen"
 xdotool windowmove --sync "$plots" 0 0
-sleep 3
+# Every view computed, the map last.
+sleep 12
 import -window "$plots" docs/plots-profile.png
 xdotool mousemove --window "$plots" 178 24 click 1
 sleep 0.5
@@ -58,7 +60,7 @@ xdotool mousemove --window "$plots" 18 $(( HEIGHT - 43 )) click 1
 xdotool mousemove --window "$plots" 104 $(( HEIGHT - 43 )) click 1
 sleep 0.5
 import -window "$plots" docs/plots-errors.png
-xdotool mousemove --window "$plots" 375 24 click 1
+xdotool mousemove --window "$plots" 445 24 click 1
 sleep 0.5
 import -window "$plots" docs/plots-accuracy.png
 xdotool mousemove --window "$plots" 60 24 click 1
@@ -68,6 +70,16 @@ sleep 0.3
 xdotool mousemove 588 483
 sleep 1.5
 import -window root -crop 946x660+0+0 +repage docs/plots-hover.png
+# The map; then its second choice (the box above it: a click, Down,
+# Enter), the size of the true error.
+xdotool mousemove --window "$plots" 372 24 click 1
+sleep 0.5
+import -window "$plots" docs/plots-map.png
+xdotool mousemove --window "$plots" 130 56 click 1
+sleep 0.5
+xdotool key Down Return
+sleep 1
+import -window "$plots" docs/plots-map-error.png
 
 # 2. Back in the main window (focus in t, where Enter left it): t = 2.
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
@@ -108,4 +120,4 @@ xdotool key Escape
 sleep 0.5
 xdotool search --onlyvisible --name '^Графики' >/dev/null && fail "Escape did not close the plots brought back"
 echo "saved docs/plots-profile.png docs/plots-evolution.png docs/plots-convergence.png docs/plots-errors.png" \
-  "docs/plots-accuracy.png docs/plots-hover.png"
+  "docs/plots-accuracy.png docs/plots-hover.png docs/plots-map.png docs/plots-map-error.png"

@@ -34,12 +34,11 @@ trap 'rm -rf "$logs"' EXIT
 # log_path: reports go to files of their own, one a process, so that a
 #   report in a program that a test starts (and whose exit status or
 #   standard error that test may not look at) still fails the run.
-# die_after_fork=0: Qt starts a program with a vfork-like clone, and g++
-#   12's runtime does the child's part of it in the parent's memory: the
-#   parent then counts as forked with threads running (QtTest's watchdog)
-#   and would be ended at its next thread start (the window's fault soak).
-#   The runtime also stops checking the thread that started the program,
-#   for the rest of that test process; the program itself is checked.
+# die_after_fork=0: the tests fork while other threads run (QtTest's
+#   watchdog, the computations'); a child that started a thread before its
+#   exec would otherwise be ended. (They start programs by fork and exec,
+#   not by QProcess: after its vfork-like clone g++ 12's runtime stops
+#   checking the thread that started the program.)
 # ignore_noninstrumented_modules=1: Qt, GLib and the other system libraries
 #   are not built with ThreadSanitizer; their own memory accesses are not
 #   checked (what they synchronise through pthreads is still seen).

@@ -225,4 +225,34 @@ std::string FigureHexText(const TFigure& figure)
     return out;
 }
 
+std::optional<double> CertifiedRoundedLog10(const TBall& value, int decimals)
+{
+    if (!value.IsFinite() || value.ContainsZero())
+        return std::nullopt;
+    // floor(log10 |value| x 10^decimals + 1/2) at both ends of the enclosure.
+    TBall shifted;
+    arb_abs(shifted.get(), value.get());
+    arb_log_base_ui(shifted.get(), shifted.get(), 10, kBallPrecision);
+    TBall scale;
+    arb_ui_pow_ui(scale.get(), 10, static_cast<ulong>(decimals), kBallPrecision);
+    shifted = shifted * scale + TBall::Exact(1, -1);
+    arf_t low, high;
+    arf_init(low);
+    arf_init(high);
+    arb_get_lbound_arf(low, shifted.get(), kBallPrecision);
+    arb_get_ubound_arf(high, shifted.get(), kBallPrecision);
+    arf_floor(low, low);
+    arf_floor(high, high);
+    const bool same = arf_is_finite(low) && arf_equal(low, high);
+    const double rounded = arf_get_d(low, ARF_RND_NEAR);
+    arf_clear(low);
+    arf_clear(high);
+    if (!same)
+        return std::nullopt;
+    double power = 1;
+    for (int d = 0; d < decimals; ++d)
+        power *= 10;
+    return rounded / power;
+}
+
 }  // namespace rdcalc

@@ -41,6 +41,12 @@ std::optional<double> CertifiedNearestDouble(const TBall& value);
 
 TFigure CertifiedFigure(const TBall& value);
 
+// log10 |value| rounded to nearest at `decimals` places after the point
+// (0 to 15), where every point of the enclosure rounds to the same, as the
+// double nearest to that rounding: a map's figure, which needs few digits.
+// Nothing where the enclosure holds 0 or is not finite.
+std::optional<double> CertifiedRoundedLog10(const TBall& value, int decimals);
+
 // "-1.05393e-11": the decimal digits in scientific notation, "e", the
 // exponent with its sign and at least two digits; "0" for zero, "" for none.
 std::string FigureDecimalText(const TFigure& figure, std::string_view separator = ".");

@@ -1,7 +1,10 @@
 // Built without GCC's tree loop optimisations: they carry the reciprocals
 // from one term to the next through the x87 register stack, which has no
 // room for them, so they go round through 80-bit spills that cost more than
-// loading each again (about a fifth of a term's time).
+// loading each again (about a fifth of a term's time). And without its SLP
+// vectoriser: it pairs the stores of two sums, each rounded to double
+// through memory, in an SSE register: more work than storing each (about a
+// tenth of the time of a grid's points).
 
 #include "blockterms.h"
 
@@ -237,16 +240,29 @@ void FastBlockAddProductsOf(const TTermFactors* factors, const TTermSinCos* sinC
     sums = at;
 }
 
-void FastBlockAddProductsOfPair(const TTermFactors* factors, const TTermSinCos* sinCos, const TTermSinCos* nextSinCos,
-                                std::int64_t count, TPartialSums& sums, TPartialSums& nextSums)
+void FastBlockAddProductsOfRow(const TTermFactors* factors, const TTermSinCos* sinCos, std::size_t stride,
+                               std::int64_t count, TPartialSums* sums, std::size_t points)
 {
-    TPartialSums at = sums, nextAt = nextSums;
     for (std::int64_t k = 0; k < count; ++k) {
-        AddTerm(at, ProductsOf(factors[k], sinCos[k]));
-        AddTerm(nextAt, ProductsOf(factors[k], nextSinCos[k]));
+        const TTermFactors term = factors[k];
+        const TTermSinCos* at = sinCos + k;
+        for (std::size_t j = 0; j < points; ++j, at += stride)
+            AddTerm(sums[j], ProductsOf(term, *at));
     }
-    sums = at;
-    nextSums = nextAt;
+}
+
+void FastBlockAddAtXForTs(std::int64_t first, std::int64_t last, long double X, TStandIns standIns,
+                          const TTermFactors* factors, std::size_t stride, TPartialSums* sums, std::size_t ts)
+{
+    // No first factor is taken here: the term number does not matter.
+    WithFastSteps(standIns, 0, ArgumentsInRange(OddNumberOf(last), X), [=]<TSteps S>() {
+        for (std::int64_t i = first; i <= last; ++i) {
+            const TTermSinCos v = SinCosOf<S>(OddNumberOf(i), X);
+            const TTermFactors* at = factors + (i - first);
+            for (std::size_t r = 0; r < ts; ++r, at += stride)
+                AddTerm(sums[r], ProductsOf(*at, v));
+        }
+    });
 }
 
 }  // namespace rdcalc

@@ -4,6 +4,7 @@
 // have been found to give the same bits, and the reciprocals that
 // neighbouring terms share divided out once.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "partialsums.h"
@@ -63,8 +64,18 @@ void FastBlockSinCos(std::int64_t first, std::int64_t last, long double X, TStan
 void FastBlockAddProductsOf(const TTermFactors* factors, const TTermSinCos* sinCos, std::int64_t count,
                             TPartialSums& sums);
 
-// The same for two points of one t, whose additions are interleaved.
-void FastBlockAddProductsOfPair(const TTermFactors* factors, const TTermSinCos* sinCos, const TTermSinCos* nextSinCos,
-                                std::int64_t count, TPartialSums& sums, TPartialSums& nextSums);
+// The same for points of one t whose sines and cosines lie `stride` apart,
+// term by term: each term's factors are loaded once for all the points, and
+// the additions to one point's sums wait for nothing (those of the other
+// points lie between them).
+void FastBlockAddProductsOfRow(const TTermFactors* factors, const TTermSinCos* sinCos, std::size_t stride,
+                               std::int64_t count, TPartialSums* sums, std::size_t points);
+
+// The sine and cosine of h*x of the terms first..last at one x, each added
+// at once to the sums of the x's points at a few t (sums[r] at the t whose
+// factors start at factors + r * stride): the sines and cosines are not
+// stored.
+void FastBlockAddAtXForTs(std::int64_t first, std::int64_t last, long double X, TStandIns standIns,
+                          const TTermFactors* factors, std::size_t stride, TPartialSums* sums, std::size_t ts);
 
 }  // namespace rdcalc

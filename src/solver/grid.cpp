@@ -15,6 +15,16 @@ namespace {
 // What one block's shared parts may take: about a megabyte, so that they
 // stay in the processor's caches while every point adds them.
 constexpr std::size_t kSharedBytes = std::size_t{1} << 20;
+// Where the t are this few, the sines and cosines of each x are added to
+// its points as they are formed, not stored for a pass over the points:
+// the products of a stored sine cost more to load than to form again there
+// (the profile and its steady state: two t).
+constexpr std::size_t kFusedTs = 4;
+
+bool Fused(std::size_t tCount)
+{
+    return tCount <= kFusedTs;
+}
 
 class TGrid {
 public:
@@ -32,7 +42,7 @@ public:
                     : options.Threads),
           terms_(new TTermForD[blockTerms_]),
           factors_(new TTermFactors[blockTerms_ * ts.size()]),
-          sinCos_(new TTermSinCos[blockTerms_ * xs.size()]),
+          sinCos_(new TTermSinCos[Fused(ts.size()) ? 0 : blockTerms_ * xs.size()]),
           rowStatus_(ts.size() + xs.size()),
           memberStatus_(static_cast<std::size_t>(team_.Members())),
           sums_(points_),
@@ -47,7 +57,10 @@ public:
             const std::int64_t last =
                 std::min<std::int64_t>(first + static_cast<std::int64_t>(blockTerms_) - 1, params_.TermCount);
             ShareTerms(first, last);
-            team_.Run([&](int member) { AddToPoints(member, first, last); });
+            if (Fused(ts_.size()))
+                team_.Run([&](int member) { AddAtXs(member, first, last); });
+            else
+                team_.Run([&](int member) { AddToPoints(member, first, last); });
             progress.Reached(last);
         }
         std::vector<TPointOutcome> outcomes(points_);
@@ -63,7 +76,8 @@ public:
 private:
     static std::size_t BlockTermsFor(std::size_t xCount, std::size_t tCount, std::int64_t blockTerms)
     {
-        const std::size_t perTerm = sizeof(TTermForD) + xCount * sizeof(TTermSinCos) + tCount * sizeof(TTermFactors);
+        const std::size_t perTerm =
+            sizeof(TTermForD) + (Fused(tCount) ? 0 : xCount * sizeof(TTermSinCos)) + tCount * sizeof(TTermFactors);
         return std::clamp<std::size_t>(kSharedBytes / perTerm, 1,
                                        static_cast<std::size_t>(std::max<std::int64_t>(1, blockTerms)));
     }
@@ -94,8 +108,9 @@ private:
         termsStatus_ = 0;
         for (const unsigned short s : memberStatus_)
             termsStatus_ |= s;
+        const std::size_t rows = Fused(ts_.size()) ? ts_.size() : rowStatus_.size();
         team_.Run([&](int member) {
-            for (std::size_t row = static_cast<std::size_t>(member); row < rowStatus_.size();
+            for (std::size_t row = static_cast<std::size_t>(member); row < rows;
                  row += static_cast<std::size_t>(team_.Members()))
                 rowStatus_[row] = ShareRow(row, first, last);
         });
@@ -118,18 +133,21 @@ private:
     }
 
     // Adds the terms first..last to the sums of the member's points that
-    // have not faulted, two points of one t at a time where it can.
+    // have not faulted, a run of points of one t at a time.
     void AddToPoints(int member, std::int64_t first, std::int64_t last)
     {
         const TShare share = ShareOf(static_cast<std::int64_t>(points_), member, team_.Members());
         const std::size_t end = static_cast<std::size_t>(share.last);
         for (std::size_t p = static_cast<std::size_t>(share.first); p < end;) {
-            const bool pair = p + 1 < end && (p + 1) % xs_.size() != 0 && !failures_[p] && !failures_[p + 1];
-            if (pair)
-                AddToPair(p, first, last);
-            else
-                AddToPoint(p, first, last);
-            p += pair ? 2 : 1;
+            if (failures_[p]) {
+                ++p;
+                continue;
+            }
+            std::size_t runEnd = p + 1;
+            while (runEnd < end && runEnd % xs_.size() != 0 && !failures_[runEnd])
+                ++runEnd;
+            AddToRun(p, runEnd, first, last);
+            p = runEnd;
         }
     }
 
@@ -142,25 +160,93 @@ private:
     const TTermFactors* FactorsOf(std::size_t p) const { return factors_.get() + p / xs_.size() * blockTerms_; }
     const TTermSinCos* SinCosOf(std::size_t p) const { return sinCos_.get() + p % xs_.size() * blockTerms_; }
 
-    // Points p and p + 1, of one t, together: the additions of the one wait
-    // less for each other between those of the other. Where that raised a
-    // fault, each is added again alone.
-    void AddToPair(std::size_t p, std::int64_t first, std::int64_t last)
+    // Points from..end - 1, of one t, together: each term's additions to
+    // one point do not wait for its addition to the point before. Where
+    // that raised a fault, each is added again alone.
+    void AddToRun(std::size_t from, std::size_t end, std::int64_t first, std::int64_t last)
     {
-        TPartialSums &sums = sums_[p], &next = sums_[p + 1];
-        const TPartialSums before = sums, nextBefore = next;
+        if (end - from == 1) {
+            AddToPoint(from, first, last);
+            return;
+        }
+        const std::vector<TPartialSums> before(sums_.begin() + static_cast<std::ptrdiff_t>(from),
+                                               sums_.begin() + static_cast<std::ptrdiff_t>(end));
         long double guard = 0;
         BeginFaultWatch(guard);
-        FastBlockAddProductsOfPair(FactorsOf(p), SinCosOf(p), SinCosOf(p + 1), last - first + 1, sums, next);
-        const unsigned short status = StatusWordAfter(sums.N, sums.Nt, sums.Nx, sums.Nxx) |
-                                      StatusWordAfter(next.N, next.Nt, next.Nx, next.Nxx) | SharedStatus(p) |
-                                      SharedStatus(p + 1);
+        FastBlockAddProductsOfRow(FactorsOf(from), SinCosOf(from), blockTerms_, last - first + 1, &sums_[from],
+                                  end - from);
+        unsigned short status = StatusWordAfterStores();
+        for (std::size_t p = from; p < end; ++p)
+            status |= SharedStatus(p);
         if (!HasTrappedFault(status))
             return;
-        sums = before;
-        next = nextBefore;
-        AddToPoint(p, first, last);
-        AddToPoint(p + 1, first, last);
+        std::copy(before.begin(), before.end(), sums_.begin() + static_cast<std::ptrdiff_t>(from));
+        for (std::size_t p = from; p < end; ++p)
+            AddToPoint(p, first, last);
+    }
+
+    // The points of the member's x, each x's as its sines and cosines are
+    // formed.
+    void AddAtXs(int member, std::int64_t first, std::int64_t last)
+    {
+        const TShare share = ShareOf(static_cast<std::int64_t>(xs_.size()), member, team_.Members());
+        for (std::int64_t ix = share.first; ix < share.last; ++ix)
+            AddAtX(static_cast<std::size_t>(ix), first, last);
+    }
+
+    // The points of xs[ix] at every t together. Where that raised a fault,
+    // or a point of the x has faulted before, each is added alone.
+    void AddAtX(std::size_t ix, std::int64_t first, std::int64_t last)
+    {
+        const std::size_t count = ts_.size();
+        bool anyFailed = false;
+        for (std::size_t r = 0; r < count; ++r)
+            anyFailed = anyFailed || failures_[r * xs_.size() + ix];
+        if (!anyFailed) {
+            TPartialSums at[kFusedTs];
+            for (std::size_t r = 0; r < count; ++r)
+                at[r] = sums_[r * xs_.size() + ix];
+            long double guard = 0;
+            BeginFaultWatch(guard);
+            FastBlockAddAtXForTs(first, last, xs_[ix], options_.StandIns, factors_.get(), blockTerms_, at, count);
+            unsigned short status = StatusWordAfterStores();
+            for (std::size_t r = 0; r < count; ++r)
+                status |= SharedStatus(r * xs_.size() + ix);
+            if (!HasTrappedFault(status)) {
+                for (std::size_t r = 0; r < count; ++r)
+                    sums_[r * xs_.size() + ix] = at[r];
+                return;
+            }
+        }
+        for (std::size_t r = 0; r < count; ++r)
+            AddAtXAlone(r * xs_.size() + ix, first, last);
+    }
+
+    // Point p alone, its sines and cosines formed as it is added. Where that
+    // raised a fault, it is summed again one operation at a time, which ends
+    // with its failure as SumSeries does.
+    void AddAtXAlone(std::size_t p, std::int64_t first, std::int64_t last)
+    {
+        if (failures_[p])
+            return;
+        TPartialSums at = sums_[p];
+        long double guard = 0;
+        BeginFaultWatch(guard);
+        FastBlockAddAtXForTs(first, last, xs_[p % xs_.size()], options_.StandIns, FactorsOf(p), blockTerms_, &at, 1);
+        if (!HasTrappedFault(StatusWordAfterStores() | SharedStatus(p))) {
+            sums_[p] = at;
+            return;
+        }
+        SumAlone(p, first, last);
+    }
+
+    void SumAlone(std::size_t p, std::int64_t first, std::int64_t last)
+    {
+        try {
+            SumTerms(PointOf(p), first, last, sums_[p]);
+        } catch (...) {
+            failures_[p] = std::current_exception();
+        }
     }
 
     // Point p alone. Where its additions or its shared parts raised a
@@ -178,11 +264,7 @@ private:
         if (!HasTrappedFault(StatusWordAfter(sums.N, sums.Nt, sums.Nx, sums.Nxx) | SharedStatus(p)))
             return;
         sums = before;
-        try {
-            SumTerms(PointOf(p), first, last, sums);
-        } catch (...) {
-            failures_[p] = std::current_exception();
-        }
+        SumAlone(p, first, last);
     }
 
     const TProblemParams params_;

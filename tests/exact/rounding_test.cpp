@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace rdcalc {
 namespace {
@@ -83,6 +84,38 @@ TEST(Rounding, NearestDoubleOnlyWhereEveryPointHasIt)
     EXPECT_FALSE(CertifiedNearestDouble(Ball("[1.00000000000000011102230246251565 +/- 1e-30]")));
     EXPECT_EQ(CertifiedNearestDouble(Ball("[1e-400 +/- 1e-401]")), 0.0);
     EXPECT_FALSE(CertifiedNearestDouble(Ball("[1e309 +/- 1]")));
+}
+
+// log10 |value| at two decimals: the rounding every point agrees on, as
+// the double nearest to it; none across zero or a boundary of rounding.
+TEST(Rounding, RoundedLog10OnlyWhereEveryPointAgrees)
+{
+    struct Case {
+        const char* value;
+        std::optional<double> expected;
+    };
+    const Case cases[] = {
+        {"1e-3", -3.0},
+        {"-0.02", -1.70},                    // log10 0.02 = -1.69897...
+        {"[1.0914e-14 +/- 1e-30]", -13.96},  // -13.96201...
+        {"[123456 +/- 1]", 5.09},            // 5.09151...
+        {"[0.02 +/- 0.001]", std::nullopt},  // -1.72 to -1.68
+        {"[1e-5 +/- 2e-5]", std::nullopt},   // holds 0
+        {"0", std::nullopt},
+        // 10^-1.695 lies on the boundary between -1.69 and -1.70.
+        {"[0.020183663636815606 +/- 1e-12]", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<double> log10 = CertifiedRoundedLog10(Ball(c.value), 2);
+        ASSERT_EQ(log10.has_value(), c.expected.has_value()) << c.value;
+        if (c.expected) {
+            EXPECT_EQ(*log10, *c.expected) << c.value;
+        }
+    }
+    TBall infinite;
+    arb_pos_inf(infinite.get());
+    EXPECT_FALSE(CertifiedRoundedLog10(infinite, 2));
+    EXPECT_EQ(*CertifiedRoundedLog10(Ball("0.02"), 0), -2.0);
 }
 
 }  // namespace

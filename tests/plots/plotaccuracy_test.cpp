@@ -252,7 +252,7 @@ private slots:
 
     void cleanup() { window_.reset(); }
 
-    // The tab comes after the convergence; its table is the record of the
+    // The tab comes last, after the map; its table is the record of the
     // entered point, with the separator of the program.
     void tabShowsTheEnteredPointsRecord_data()
     {
@@ -269,7 +269,7 @@ private slots:
         QCOMPARE(ends_, std::vector{TPlotComputation::TEnd::Done});
         auto* tabs = window_->findChild<QTabWidget*>();
         QCOMPARE(tabs->tabText(static_cast<int>(TPlotView::Accuracy)), QString("Точность"));
-        QCOMPARE(tabs->indexOf(window_->AccuracyTab()), static_cast<int>(TPlotView::Convergence) + 1);
+        QCOMPARE(tabs->indexOf(window_->AccuracyTab()), kPlotViewCount - 1);
         Show(TPlotView::Accuracy);
         QCOMPARE(tabs->currentWidget(), window_->AccuracyTab());
         QCOMPARE(window_->Canvas(TPlotView::Accuracy), nullptr);
@@ -418,7 +418,8 @@ private slots:
     {
         TPlotRequest request = PlotRequest(kLongRun);
         request.ProfileX.clear();
-        request.SteadyStateX.clear();
+        request.MapX.clear();
+        request.MapT.clear();
         request.EvolutionT.clear();
         request.TermCounts.clear();
         request.HasSteadyState = false;

@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -39,6 +38,8 @@
 #include "modalboxes.h"
 #include "numbertext/decimalseparator.h"
 #include "numbertext/numbertext.h"
+#include "plotwindowfixture.h"
+#include "childprocess.h"
 #include "pointbits.h"
 #include "qtestmain.h"
 #include "ui/plots/plotcanvas.h"
@@ -59,9 +60,6 @@ Q_DECLARE_METATYPE(Qt::KeyboardModifier)
 namespace {
 
 using namespace std::chrono_literals;
-
-// However loaded the machine, the default inputs take far less.
-constexpr int kComputeBound = 300000;  // ms
 
 const TEntryTexts kDefault = {"1", "100000", "1", "1"};
 const TEntryTexts kLongRun = {"1", "2147483647", "1", "1"};
@@ -87,13 +85,14 @@ std::string ExpectedCsv(const TPlotRequest& request, TPlotView view)
     switch (view) {
     case TPlotView::Profile:
         points = EvaluateSweep(request.Params, TSweepVariable::X, request.ProfileX);
-        steady = EvaluateSweep(atInfinity, TSweepVariable::X, request.SteadyStateX);
+        steady = EvaluateSweep(atInfinity, TSweepVariable::X, request.ProfileX);
         break;
     case TPlotView::Evolution:
         points = EvaluateSweep(request.Params, TSweepVariable::T, request.EvolutionT);
         steady = {EvaluatePoint(atInfinity)};
         break;
     case TPlotView::Convergence: points = EvaluateConvergence(request.Params, request.TermCounts); break;
+    case TPlotView::Map: points = EvaluateGrid(request.Params, request.MapX, request.MapT); break;
     case TPlotView::Accuracy: break;  // the accuracy's tests have its table
     }
     // The steady state's relative residual is not defined (dn/dt is 0): no fault.
@@ -105,13 +104,6 @@ std::string ExpectedCsv(const TPlotRequest& request, TPlotView view)
     for (const TPoint& point : points)
         csv += CsvRow(RowCells(point, TNumberForm::Shortest));
     return csv;
-}
-
-// Lets the window lay itself out after a change of its texts or tabs.
-void Settle()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
 }
 
 double Span(TAxisRange range)
@@ -173,22 +165,8 @@ private:
 
 }  // namespace
 
-class TPlotWindowTest : public QObject {
+class TPlotWindowTest : public QObject, TPlotWindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<TPlotWindow> window_;
-    std::vector<TPlotComputation::TEnd> ends_;
-
-    bool Computed()
-    {
-        return QTest::qWaitFor([this] { return !window_->Computing(); }, kComputeBound);
-    }
-
-    bool Draw(const TEntryTexts& texts)
-    {
-        window_->Refresh(texts);
-        return Computed();
-    }
 
     // The profile of the default inputs, drawn and shown.
     TPlotCanvas* ShownProfile()
@@ -201,16 +179,7 @@ class TPlotWindowTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        SetDecimalSeparator(U',');
-        ApplyNumericEnvironment();
-        ends_.clear();
-        window_ = std::make_unique<TPlotWindow>();
-        window_->OnComputationEnd = [this](TPlotComputation::TEnd end) { ends_.push_back(end); };
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
+    void init() { QVERIFY(OpenWindow()); }
 
     void cleanup() { window_.reset(); }
 
@@ -222,10 +191,16 @@ private slots:
         const TPlotRequest& request = window_->Data()->Request();
         // The points rdcalc-cli's sweeps and convergence take.
         QCOMPARE(request.ProfileX, EvenlySpaced(0, 1.5707963267948966, 257));
-        QCOMPARE(request.SteadyStateX, EvenlySpaced(0, 1.5707963267948966, 65));
-        for (std::size_t k = 0; k < request.SteadyStateX.size(); ++k)
-            QCOMPARE(request.SteadyStateX[k], request.ProfileX[4 * k]);
+        // The steady state at every x of the profile.
+        QCOMPARE(request.GridSize(TPlotSeries::SteadyState), 257);
+        for (int k = 0; k < 257; ++k) {
+            QCOMPARE(request.PointParams(TPlotSeries::SteadyState, k).X, request.ProfileX[std::size_t(k)]);
+            QCOMPARE(request.PointParams(TPlotSeries::SteadyState, k).T, kSteadyStateT);
+        }
         QCOMPARE(request.EvolutionT, EvenlySpaced(0, 2.5, 257));  // 5 / (D + 1)
+        // The map over the profile's x and the evolution's t.
+        QCOMPARE(request.MapX, EvenlySpaced(0, 1.5707963267948966, 65));
+        QCOMPARE(request.MapT, EvenlySpaced(0, 2.5, 65));
         QCOMPARE(request.TermCounts, LogSpacedTermCounts(100000, 257));
         QCOMPARE(request.TermCounts.front(), 1);
         QCOMPARE(request.TermCounts.back(), 100000);
@@ -999,9 +974,9 @@ private slots:
         QTest::newRow("profile") << TPlotView::Profile
                                  << QList<QStringList>{csv + QStringList{"--sweep=x:0:1,5707963267948966:257", "--",
                                                                          "1", "30000", "-", "0,5"},
-                                                       csv + QStringList{"--sweep=x:0:1,5707963267948966:65", "--", "1",
-                                                                         "30000", "-", atInfinity}}
-                                 << 64;
+                                                       csv + QStringList{"--sweep=x:0:1,5707963267948966:257", "--",
+                                                                         "1", "30000", "-", atInfinity}}
+                                 << 256;
         QTest::newRow("evolution") << TPlotView::Evolution
                                    << QList<QStringList>{csv + QStringList{"--sweep=t:0:2,5:257", "--", "1", "30000",
                                                                            "0,75", "-"},
@@ -1027,10 +1002,12 @@ private slots:
 
         QByteArray expected;
         for (const QStringList& arguments : runs) {
-            QProcess cli;
-            cli.start(RDCALC_CLI, arguments);
-            QVERIFY(cli.waitForFinished(kComputeBound));
-            QByteArray rows = cli.readAllStandardOutput();
+            std::vector<std::string> texts;
+            for (const QString& argument : arguments)
+                texts.push_back(argument.toStdString());
+            const test::TChildRun cli = test::RunChild(RDCALC_CLI, texts, std::chrono::milliseconds(kComputeBound));
+            QVERIFY2(cli.Finished && cli.ExitCode == 0, cli.Err.c_str());
+            QByteArray rows = QByteArray::fromStdString(cli.Out);
             if (!expected.isEmpty())
                 rows = rows.mid(rows.indexOf('\n') + 1);  // one header
             expected += rows;

@@ -73,11 +73,19 @@ TEST_F(SumSeriesGridTest, EveryPointIsASeparateRun)
         std::vector<double> xs, ts;
     };
     const Case cases[] = {
-        {"the default D", {1, 300, 0, 0}, kXs, kTs},    {"a zero rate in the first term", {-1, 30, 0, 0}, kXs, kTs},
-        {"negative rates", {-0.5, 40, 0, 0}, kXs, kTs}, {"no diffusion", {0, 200, 0, 0}, kXs, kTs},
-        {"no terms", {1, 0, 0, 0}, kXs, kTs},           {"a negative term count", {1, -3, 0, 0}, kXs, kTs},
-        {"one term", {1, 1, 0, 0}, kXs, kTs},           {"a single row", {1, 300, 0, 0}, kXs, {1}},
-        {"a single column", {1, 300, 0, 0}, {1}, kTs},  {"a single point", {1, 300, 0, 0}, {0.5}, {-1}},
+        {"the default D", {1, 300, 0, 0}, kXs, kTs},
+        {"a zero rate in the first term", {-1, 30, 0, 0}, kXs, kTs},
+        {"negative rates", {-0.5, 40, 0, 0}, kXs, kTs},
+        {"no diffusion", {0, 200, 0, 0}, kXs, kTs},
+        {"no terms", {1, 0, 0, 0}, kXs, kTs},
+        {"a negative term count", {1, -3, 0, 0}, kXs, kTs},
+        {"one term", {1, 1, 0, 0}, kXs, kTs},
+        {"a single row", {1, 300, 0, 0}, kXs, {1}},
+        {"a single column", {1, 300, 0, 0}, {1}, kTs},
+        {"a single point", {1, 300, 0, 0}, {0.5}, {-1}},
+        // A few t: each x's sines and cosines added as they are formed.
+        {"a profile and its steady state", {1, 300, 0, 0}, kXs, {1, 1.7976931348623157e308}},
+        {"a few t, faults among them", {-0.5, 40, 0, 0}, kXs, {-1, 0, 1, -0.5}},
     };
     for (const Case& c : cases)
         ExpectGridEqualsSeparateRuns(c.params, c.xs, c.ts, c.name);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "plotpainter.h"
+#include "plotraster.h"
 
 namespace rdcalc {
 
@@ -164,6 +165,14 @@ void TPlotCanvas::paintEvent(QPaintEvent*)
     }
     if (const std::optional<QPointF> at = hovered_ ? PositionOf(*hovered_) : std::nullopt) {
         painter.setRenderHint(QPainter::Antialiasing);
+        if (hovered_->Curve == kRasterCells) {
+            // A ring that shows on every colour of the map.
+            painter.setPen(QPen(Qt::white, 3));
+            painter.drawEllipse(*at, 4.5, 4.5);
+            painter.setPen(QPen(Qt::black, 1.5));
+            painter.drawEllipse(*at, 4.5, 4.5);
+            return;
+        }
         const TPlotCurve& curve = content_.Curves[static_cast<std::size_t>(hovered_->Curve)];
         painter.setPen(QPen(curve.Color, 2));
         painter.setBrush(Qt::white);
@@ -189,6 +198,8 @@ void TPlotCanvas::changeEvent(QEvent* event)
 
 std::optional<QPointF> TPlotCanvas::PositionOf(TSampleRef sample) const
 {
+    if (sample.Curve == kRasterCells)
+        return content_.Raster ? CellMiddle(*content_.Raster, Layout(), sample.Sample) : std::nullopt;
     if (sample.Curve < 0 || static_cast<std::size_t>(sample.Curve) >= content_.Curves.size())
         return std::nullopt;
     const TPlotCurve& curve = content_.Curves[static_cast<std::size_t>(sample.Curve)];
@@ -207,6 +218,10 @@ std::optional<QPointF> TPlotCanvas::PositionOf(TSampleRef sample) const
 std::optional<TSampleRef> TPlotCanvas::SampleAt(QPointF position) const
 {
     const TPlotLayout& layout = Layout();
+    if (content_.Raster) {
+        const std::optional<int> cell = CellAt(*content_.Raster, layout, position);
+        return cell ? std::optional(TSampleRef{kRasterCells, *cell}) : std::nullopt;
+    }
     if (!layout.Plot.adjusted(-kHoverReach, -kHoverReach, kHoverReach, kHoverReach).contains(position))
         return std::nullopt;
     std::optional<TSampleRef> nearest;

@@ -5,8 +5,8 @@
 // rectangle, a double-click, the right button or Home show the whole plot;
 // the arrows move it, + and - zoom about its middle, and the mouse's back
 // and forward buttons (in the window also Alt+Left and Alt+Right) go back
-// and forward through what was shown. The values of the point under the mouse show in
-// a tool tip. Its layout is kept until its size, font, content or zoom
+// and forward through what was shown. The values of the point (or the
+// map's cell) under the mouse show in a tool tip. Its layout is kept until its size, font, content or zoom
 // change; images, SVG and PDF are painted by the same code into a layout
 // of their own. It is never so small that an axis title is cut.
 
@@ -59,7 +59,8 @@ public:
     std::function<std::string(TSampleRef)> HoverText;
     // The sample the mouse is on, if any.
     std::optional<TSampleRef> Hovered() const { return hovered_; }
-    // The sample nearest the widget position, within a few pixels.
+    // The sample nearest the widget position, within a few pixels; on a
+    // map, the cell under it.
     std::optional<TSampleRef> SampleAt(QPointF position) const;
     // Where a sample is drawn, in widget pixels (nothing: not drawn).
     std::optional<QPointF> PositionOf(TSampleRef sample) const;

@@ -8,25 +8,18 @@
 #include "foundation/failures.h"
 #include "foundation/failuretext.h"
 #include "foundation/numericenvironment.h"
+#include "solver/grid.h"
 
 namespace rdcalc {
 
 namespace {
 
-// The points of the series at the indices of its grid.
-std::vector<TPoint> EvaluateSeries(const TPlotRequest& request, TPlotSeries series, const std::vector<int>& indices,
-                                   const TSeriesRunOptions& options)
+std::vector<double> Values(const std::vector<double>& grid, const std::vector<int>& indices)
 {
-    const TPlotVariable variable = SeriesVariable(series);
-    if (variable == TPlotVariable::TermCount)
-        return EvaluateConvergence(request.Params, request.TermCounts, options);
     std::vector<double> values;
-    for (const int j : indices) {
-        const TProblemParams p = request.PointParams(series, j);
-        values.push_back(variable == TPlotVariable::T ? p.T : p.X);
-    }
-    return EvaluateSweep(request.PointParams(series, 0),
-                         variable == TPlotVariable::T ? TSweepVariable::T : TSweepVariable::X, values, options);
+    for (const int j : indices)
+        values.push_back(grid[static_cast<std::size_t>(j)]);
+    return values;
 }
 
 std::vector<int> AllIndices(int size)
@@ -34,6 +27,35 @@ std::vector<int> AllIndices(int size)
     std::vector<int> all(static_cast<std::size_t>(std::max(size, 0)));
     std::iota(all.begin(), all.end(), 0);
     return all;
+}
+
+// The points of one series swept in x or t at the indices of its grid.
+std::vector<TPoint> SweepPoints(const TPlotRequest& request, TPlotSeries series, const std::vector<int>& indices,
+                                const TSeriesRunOptions& options)
+{
+    const bool inT = SeriesVariable(series) == TPlotVariable::T;
+    std::vector<double> values;
+    for (const int j : indices) {
+        const TProblemParams p = request.PointParams(series, j);
+        values.push_back(inT ? p.T : p.X);
+    }
+    return EvaluateSweep(request.PointParams(series, 0), inT ? TSweepVariable::T : TSweepVariable::X, values, options);
+}
+
+// The batches of the points of a grid over xs and ts, t by t: the points of
+// each t in turn to the series of that t, at the indices.
+std::vector<TPlotBatch> GridBatches(std::vector<TPoint> points, const std::vector<TPlotSeries>& series,
+                                    const std::vector<int>& indices)
+{
+    std::vector<TPlotBatch> batches;
+    for (std::size_t s = 0; s < series.size(); ++s) {
+        TPlotBatch batch{.Series = series[s], .Indices = indices};
+        const auto begin = points.begin() + static_cast<std::ptrdiff_t>(s * indices.size());
+        batch.Points.assign(std::make_move_iterator(begin),
+                            std::make_move_iterator(begin + static_cast<std::ptrdiff_t>(indices.size())));
+        batches.push_back(std::move(batch));
+    }
+    return batches;
 }
 
 }  // namespace
@@ -62,35 +84,43 @@ void TPlotComputation::Wait()
 
 std::vector<TPlotComputation::TStage> TPlotComputation::Stages() const
 {
-    std::vector<TPlotSeries> swept, onePass, withAccuracy;
-    for (int s = 0; s < kPlotSeriesCount; ++s) {
-        const auto series = static_cast<TPlotSeries>(s);
-        if (CarriesAccuracy(series))
-            withAccuracy.push_back(series);
-        else
-            (SeriesVariable(series) == TPlotVariable::TermCount ? onePass : swept).push_back(series);
-    }
     const double terms = std::max(1.0, static_cast<double>(request_.Params.TermCount));
     std::vector<TStage> stages;
-    auto add = [&](TPlotSeries series, std::vector<int> indices, double termsPerPoint) {
-        if (indices.empty())
-            return;
-        const double work = termsPerPoint * static_cast<double>(indices.size());
-        stages.push_back({series, std::move(indices), work});
+    auto add = [&](std::vector<TPlotSeries> series, std::vector<int> indices, std::vector<int> tIndices,
+                   double pointWork) {
+        const double points = static_cast<double>(indices.size()) *
+                              static_cast<double>(tIndices.empty() ? series.size() : tIndices.size());
+        if (points > 0)
+            stages.push_back({std::move(series), std::move(indices), std::move(tIndices), pointWork * points});
     };
-    for (const TPlotSeries series : swept)
-        add(series, CoarseIndices(request_.GridSize(series)), terms);
+    // The profile and the steady state at the same x share the sines.
+    std::vector<TPlotSeries> profile = {TPlotSeries::Profile};
+    if (request_.HasSteadyState)
+        profile.push_back(TPlotSeries::SteadyState);
+    const int profileSize = request_.GridSize(TPlotSeries::Profile);
+    const int evolutionSize = request_.GridSize(TPlotSeries::Evolution);
+    const int mapX = static_cast<int>(request_.MapX.size()), mapT = static_cast<int>(request_.MapT.size());
+
+    add(profile, CoarseIndices(profileSize), {}, terms);
+    add({TPlotSeries::Evolution}, CoarseIndices(evolutionSize), {}, terms);
+    add({TPlotSeries::SteadyValue}, AllIndices(request_.GridSize(TPlotSeries::SteadyValue)), {}, terms);
     // One pass over the terms, about as much work as one point.
-    for (const TPlotSeries series : onePass) {
-        std::vector<int> all = AllIndices(request_.GridSize(series));
-        add(series, all, terms / static_cast<double>(std::max<std::size_t>(all.size(), 1)));
+    const int counts = request_.GridSize(TPlotSeries::Convergence);
+    add({TPlotSeries::Convergence}, AllIndices(counts), {}, terms / std::max(counts, 1));
+    add(profile, FineIndices(profileSize), {}, terms);
+    add({TPlotSeries::Evolution}, FineIndices(evolutionSize), {}, terms);
+    // The series with accuracy records: the exact sums take about
+    // kAccuracyWork times the terms of one pass.
+    for (const TPlotSeries series : {TPlotSeries::Accuracy, TPlotSeries::ConvergenceAccuracy}) {
+        const int size = request_.GridSize(series);
+        add({series}, AllIndices(size), {}, terms * kAccuracyWork / std::max(size, 1));
     }
-    for (const TPlotSeries series : withAccuracy) {
-        std::vector<int> all = AllIndices(request_.GridSize(series));
-        add(series, all, terms * kAccuracyWork / static_cast<double>(std::max<std::size_t>(all.size(), 1)));
-    }
-    for (const TPlotSeries series : swept)
-        add(series, FineIndices(request_.GridSize(series)), terms);
+    // The map: its coarse points, then the rest in two grids (the fine x at
+    // every t, the coarse x at the fine t).
+    const double mapPointWork = terms + kTrueErrorTerms;
+    add({TPlotSeries::Map}, CoarseIndices(mapX), CoarseIndices(mapT), mapPointWork);
+    add({TPlotSeries::Map}, FineIndices(mapX), AllIndices(mapT), mapPointWork);
+    add({TPlotSeries::Map}, CoarseIndices(mapX), FineIndices(mapT), mapPointWork);
     return stages;
 }
 
@@ -125,14 +155,68 @@ void TPlotComputation::Run()
         receiver_.Ended(end, message);
 }
 
+std::vector<TPlotBatch> TPlotComputation::Evaluate(const TStage& stage, const TSeriesRunOptions& options,
+                                                   const std::function<bool(double)>& exactDone) const
+{
+    const TPlotSeries first = stage.Series.front();
+    if (CarriesAccuracy(first)) {
+        TAccuracySeries series = EvaluateAccuracySeries(request_, first, exactDone);
+        TPlotBatch batch{.Series = first, .Indices = stage.Indices, .Points = std::move(series.Points)};
+        batch.Accuracy = std::move(series.Records);
+        return {std::move(batch)};
+    }
+    switch (SeriesVariable(first)) {
+    case TPlotVariable::TermCount:
+        return {{.Series = first,
+                 .Indices = stage.Indices,
+                 .Points = EvaluateConvergence(request_.Params, request_.TermCounts, options)}};
+    case TPlotVariable::T:
+        return {{.Series = first,
+                 .Indices = stage.Indices,
+                 .Points = SweepPoints(request_, first, stage.Indices, options)}};
+    case TPlotVariable::X: {
+        if (first != TPlotSeries::Profile)
+            return {{.Series = first,
+                     .Indices = stage.Indices,
+                     .Points = SweepPoints(request_, first, stage.Indices, options)}};
+        std::vector<double> ts;
+        for (const TPlotSeries series : stage.Series)
+            ts.push_back(request_.PointParams(series, 0).T);
+        return GridBatches(EvaluateGrid(request_.Params, Values(request_.ProfileX, stage.Indices), ts, options),
+                           stage.Series, stage.Indices);
+    }
+    case TPlotVariable::XAndT: break;
+    }
+    TPlotBatch batch{.Series = TPlotSeries::Map};
+    for (const int it : stage.TIndices)
+        for (const int ix : stage.Indices)
+            batch.Indices.push_back(static_cast<int>(GridIndex(ix, it, request_.MapX.size())));
+    batch.Points = EvaluateGrid(request_.Params, Values(request_.MapX, stage.Indices),
+                                Values(request_.MapT, stage.TIndices), options);
+    TExactOptions exact = MapTrueSolutionOptions();
+    exact.Progress = [&](std::int64_t pointsDone) {
+        return exactDone(static_cast<double>(pointsDone) / static_cast<double>(batch.Points.size()));
+    };
+    batch.Errors = EvaluateTrueErrorSizes(batch.Points, exact);
+    return {std::move(batch)};
+}
+
 void TPlotComputation::RunStage(const TStage& stage, double workBefore, double totalWork)
 {
     if (cancelled_)
         throw EAbort();
-    const TShareProgress progress = [&](double share) {
+    const double terms = std::max(1.0, static_cast<double>(request_.Params.TermCount));
+    // The share of the stage's work that its 80-bit terms are; the rest is
+    // the map's true errors or, where the series carries accuracy records,
+    // all of it (their progress counts both).
+    const TPlotSeries first = stage.Series.front();
+    const double termShare = first == TPlotSeries::Map ? terms / (terms + kTrueErrorTerms)
+                             : CarriesAccuracy(first)  ? 0
+                                                       : 1;
+    auto reached = [&](double stageDone) {
         if (cancelled_)
             return false;
-        const double done = workBefore + stage.Work * std::min(1.0, share);
+        const double done = workBefore + stage.Work * std::min(1.0, stageDone);
         const int percent = static_cast<int>(100 * done / totalWork);
         if (percent != percentShown_ && receiver_.Progress) {
             percentShown_ = percent;
@@ -140,29 +224,21 @@ void TPlotComputation::RunStage(const TStage& stage, double workBefore, double t
         }
         return true;
     };
+    TSeriesRunOptions options;
+    options.ProgressInterval = 1;  // every block: a cancel is seen at once
+    options.Progress = [&](std::int64_t termsDone) {
+        return reached(termShare * static_cast<double>(termsDone) / terms);
+    };
 
-    TPlotBatch batch;
-    batch.Series = stage.Series;
-    batch.Indices = stage.Indices;
-    if (CarriesAccuracy(stage.Series)) {
-        TAccuracySeries series = EvaluateAccuracySeries(request_, stage.Series, progress);
-        batch.Points = std::move(series.Points);
-        batch.Accuracy = std::move(series.Records);
-    } else {
-        const double stageTerms = std::max(1.0, static_cast<double>(request_.Params.TermCount));
-        TSeriesRunOptions options;
-        options.ProgressInterval = 1;  // every block: a cancel is seen at once
-        options.Progress = [&](std::int64_t termsDone) {
-            return progress(static_cast<double>(termsDone) / stageTerms);
-        };
-        batch.Points = EvaluateSeries(request_, stage.Series, stage.Indices, options);
-    }
+    std::vector<TPlotBatch> batches =
+        Evaluate(stage, options, [&](double exactDone) { return reached(termShare + (1 - termShare) * exactDone); });
     if (cancelled_)
         throw EAbort();
     if (receiver_.Progress)
         receiver_.Progress((workBefore + stage.Work) / totalWork);
-    if (receiver_.Batch)
-        receiver_.Batch(std::move(batch));
+    for (TPlotBatch& batch : batches)
+        if (receiver_.Batch)
+            receiver_.Batch(std::move(batch));
 }
 
 }  // namespace rdcalc

@@ -2,12 +2,14 @@
 // TPlotComputation: the points of a plot request, computed on a thread of
 // its own that the evaluators spread over every processor, so that the
 // window stays free. The coarse points of every series swept in x or t
-// (the profile, the steady state, the evolution) come first, then the
-// series over term counts (the convergence, one pass over the terms), then
-// the series that carry accuracy records (the entered point, the
-// convergence's points), then the remaining points; each batch is handed
-// over as soon as it is done.
-// Cancel, or the object's end, stops the run at the next block of terms.
+// (the profile with the steady state, one grid of their x and two t; the
+// evolution) come first, then the series over term counts (the
+// convergence, one pass over the terms), then the remaining points of
+// those views; then the series that carry accuracy records (the entered
+// point, the convergence's points); then the map, coarse and then fine,
+// each point with the size of its true error. Each batch is handed over as soon as it is done.
+// Cancel, or the object's end, stops the run at the next block of terms (or
+// point of a map's true errors).
 
 #include <atomic>
 #include <functional>
@@ -17,16 +19,20 @@
 
 #include "command/accuracy.h"
 #include "command/point.h"
+#include "command/trueerror.h"
 #include "plotrequest.h"
+#include "solver/runoptions.h"
 
 namespace rdcalc {
 
 struct TPlotBatch {
     TPlotSeries Series = TPlotSeries::Profile;
-    std::vector<int> Indices;    // into the series' grid
-    std::vector<TPoint> Points;  // one for each index
+    std::vector<int> Indices = {};    // into the series' grid
+    std::vector<TPoint> Points = {};  // one for each index
     // Where the series carries accuracy: the record of each point.
-    std::vector<TAccuracy> Accuracy;
+    std::vector<TAccuracy> Accuracy = {};
+    // The map's: the size of each point's true error.
+    std::vector<TTrueErrorSize> Errors = {};
 };
 
 class TPlotComputation {
@@ -57,15 +63,23 @@ public:
     bool CancelRequested() const { return cancelled_; }
 
 private:
+    // Points computed together: those of one series at indices of its
+    // grid, or of the profile and the steady state at the same x, or of
+    // the map at each pair of its x and t indices.
     struct TStage {
-        TPlotSeries Series;
-        std::vector<int> Indices;
-        double Work;  // terms times points
+        std::vector<TPlotSeries> Series;
+        std::vector<int> Indices;   // of x on the map
+        std::vector<int> TIndices;  // of t on the map
+        double Work;                // terms times points
     };
 
     std::vector<TStage> Stages() const;
     void Run();
     void RunStage(const TStage& stage, double workBefore, double totalWork);
+    // The stage's points; exactDone hears the share done of their exact
+    // figures (the map's true errors, the accuracy records).
+    std::vector<TPlotBatch> Evaluate(const TStage& stage, const TSeriesRunOptions& options,
+                                     const std::function<bool(double)>& exactDone) const;
 
     const TPlotRequest request_;
     const TReceiver receiver_;

@@ -1,14 +1,18 @@
 #pragma once
-// What a plot shows: its curves with their names and pens, its titles, the
-// kinds of its axes, its marked values and the text shown when nothing can
-// be drawn. A curve is drawn through its samples in order; a sample without a
-// value (NaN, or not above zero on a logarithmic axis) leaves a gap.
+// What a plot shows: its curves with their names and pens, or a map of
+// coloured cells with its colour bar; its titles, the kinds of its axes,
+// its marked values and the text shown when nothing can be drawn. A curve
+// is drawn through its samples in order; a sample without a value (NaN, or
+// not above zero on a logarithmic axis) leaves a gap.
 
 #include <QColor>
 #include <QPointF>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "axisticks.h"
 
 namespace rdcalc {
 
@@ -27,6 +31,20 @@ struct TPlotMark {
     std::string Text;
 };
 
+// Values on an evenly spaced grid of x and y (linear axes), each drawn as a
+// cell of its colour centred on its sample and reaching halfway to its
+// neighbours; a cell without a value (NaN) in the colour of "no value".
+struct TPlotRaster {
+    std::vector<double> Xs, Ys;  // increasing
+    std::vector<double> Values;  // y by y, each y's in the order of the xs
+    TAxisRange Scale;            // the values the colours span, low to high
+    std::string ScaleTitle;      // along the colour bar
+};
+
+// The sample of a raster's cells that a TSampleRef names: its index among
+// the values.
+constexpr int kRasterCells = -2;
+
 struct TPlotContent {
     std::string Title;
     std::string XTitle, YTitle;
@@ -35,6 +53,7 @@ struct TPlotContent {
     // Shown inside the plot when no curve has a value to draw.
     std::string EmptyText;
     std::vector<TPlotMark> Marks;
+    std::optional<TPlotRaster> Raster;
 };
 
 // A sample of a curve: its index among the curves and among their samples.

@@ -3,7 +3,9 @@
 #include <cfloat>
 #include <cmath>
 
+#include "command/resultvalue.h"
 #include "numbertext/numbertext.h"
+#include "plotmap.h"
 #include "undefinedvalues.h"
 
 namespace rdcalc {
@@ -38,6 +40,7 @@ double Abscissa(TPlotSeries series, const TProblemParams& p)
     case TPlotSeries::Evolution: return p.T;
     case TPlotSeries::Convergence:
     case TPlotSeries::ConvergenceAccuracy: return p.TermCount;
+    case TPlotSeries::Map: return p.X;
     }
     return NAN;
 }
@@ -71,6 +74,7 @@ TPlotContent ViewFrame(const TPlotRequest& request, TPlotView view, TCurveChoice
         content.LogX = content.LogY = true;
         content.EmptyText = "Нет точек для логарифмической шкалы";
         break;
+    case TPlotView::Map: break;       // MapContent
     case TPlotView::Accuracy: break;  // a table
     }
     return content;
@@ -95,7 +99,8 @@ void Style(const TCurveSource& source, TPlotCurve& curve)
         curve.Color = kSteadyColor;
         curve.Style = Qt::DashDotLine;
         break;
-    case TPlotSeries::Evolution: curve.Color = kNColor; break;
+    case TPlotSeries::Evolution:
+    case TPlotSeries::Map: curve.Color = kNColor; break;
     case TPlotSeries::Convergence:
         curve.Color = *source.Field == TResultField::RelativeResidual ? kRelativeColor : kResidualColor;
         break;
@@ -150,6 +155,7 @@ std::vector<TCurveSource> CurveSources(const TPlotRequest& request, TPlotView vi
                     sources.push_back({TPlotSeries::ConvergenceAccuracy, field, true, part});
         return sources;
     }
+    case TPlotView::Map: return {{TPlotSeries::Map, TResultField::N}};
     case TPlotView::Accuracy: return {};
     }
     return {};
@@ -174,32 +180,24 @@ std::string CurveName(const TPlotRequest& request, const TCurveSource& source)
         return *source.Field == TResultField::RelativeResidual ? "|относительная погрешность|" : "|погрешность|";
     case TPlotSeries::Accuracy:
     case TPlotSeries::ConvergenceAccuracy: break;  // their curves are the errors'
+    case TPlotSeries::Map: return "карта n(x, t)";
     }
     return {};
 }
 
 double CurveValue(const TPoint& point, TResultField field, bool magnitude)
 {
-    switch (field) {
-    case TResultField::N: return point.Sums ? point.Sums->N : NAN;
-    case TResultField::Nt: return point.Sums ? point.Sums->Nt : NAN;
-    case TResultField::Nx: return point.Sums ? point.Sums->Nx : NAN;
-    case TResultField::Nxx: return point.Sums ? point.Sums->Nxx : NAN;
-    case TResultField::Rhs: return point.Check ? Drawn(point.Check->Rhs) : NAN;
-    case TResultField::Residual:
-        if (!point.Check)
-            return NAN;
-        return Drawn(magnitude ? std::fabs(point.Check->Residual) : point.Check->Residual);
-    case TResultField::RelativeResidual:
-        if (!point.RelativeResidual)
-            return NAN;
-        return Drawn(magnitude ? std::fabs(*point.RelativeResidual) : *point.RelativeResidual);
-    }
-    return NAN;
+    const std::optional<TResultValue> value = ResultValue(point, field);
+    if (!value)
+        return NAN;
+    const long double extended = ExtendedValue(*value);
+    return Drawn(magnitude ? std::fabs(extended) : extended);
 }
 
 TPlotContent ViewContent(const TPlotData& data, TPlotView view, TCurveChoice choice)
 {
+    if (view == TPlotView::Map)
+        return MapContent(data, choice.Map);
     TPlotContent content = ViewFrame(data.Request(), view, choice);
     // The value the evolution tends to, once it has come.
     const std::vector<std::optional<TPoint>>& steady = data.Points(TPlotSeries::SteadyValue);

@@ -14,13 +14,19 @@
 
 namespace rdcalc {
 
+// What the map shows: n(x, t), log10 of the size of its true error
+// (n - n_true), or log10 of the size of the residual.
+enum class TMapQuantity { N, TrueError, Residual };
+constexpr int kMapQuantityCount = 3;
+
 // The curves the profile and the convergence show on request besides
-// their own.
+// their own, and what the map shows.
 struct TCurveChoice {
     bool Nx = false;        // dn/dx
     bool Nxx = false;       // d²n/dx²
     bool ErrorN = false;    // the true error of n and its parts
     bool ErrorNxx = false;  // the same of d²n/dx²
+    TMapQuantity Map = TMapQuantity::N;
 };
 
 // Where a curve's samples come from.

@@ -10,6 +10,7 @@ TPlotData::TPlotData(TPlotRequest request) : request_(std::move(request))
         if (CarriesAccuracy(series))
             accuracy_[s].resize(points_[s].size());
     }
+    mapErrors_.resize(points_[static_cast<int>(TPlotSeries::Map)].size());
 }
 
 void TPlotData::Add(const TPlotBatch& batch)
@@ -22,6 +23,8 @@ void TPlotData::Add(const TPlotBatch& batch)
             points[j] = batch.Points[k];
         if (j < accuracy.size() && k < batch.Accuracy.size())
             accuracy[j] = batch.Accuracy[k];
+        if (j < mapErrors_.size() && k < batch.Errors.size())
+            mapErrors_[j] = batch.Errors[k];
     }
 }
 

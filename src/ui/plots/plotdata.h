@@ -1,7 +1,8 @@
 #pragma once
 // TPlotData: the points of a plot request's series, each in its place on
 // the series' grid, as the batches of the computation come in, with the
-// accuracy record of each point of a series that carries them.
+// accuracy record of each point of a series that carries them, and the
+// sizes of the map's true errors.
 
 #include <optional>
 #include <vector>
@@ -32,6 +33,9 @@ public:
     {
         return accuracy_[static_cast<int>(series)];
     }
+    // The size of the true error of the map's point at index (none until
+    // the point has come).
+    const TTrueErrorSize& MapError(int index) const { return mapErrors_[static_cast<std::size_t>(index)]; }
     // The point drawn as the series' sample-th: the sample-th that has
     // come; none when fewer have.
     const TPoint* Sample(TPlotSeries series, int sample) const;
@@ -42,6 +46,7 @@ private:
     TPlotRequest request_;
     std::vector<std::optional<TPoint>> points_[kPlotSeriesCount];
     std::vector<std::optional<TAccuracy>> accuracy_[kPlotSeriesCount];
+    std::vector<TTrueErrorSize> mapErrors_;
 };
 
 }  // namespace rdcalc

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plotraster.h"
+
 namespace rdcalc {
 
 namespace {
@@ -99,6 +101,8 @@ std::vector<TTick> FittedXTicks(const TAxisLayout& axis, qreal width, const QFon
 
 TPlotRanges ContentRanges(const TPlotContent& content)
 {
+    if (content.Raster && !content.Raster->Xs.empty() && !content.Raster->Ys.empty())
+        return RasterRanges(*content.Raster);
     double xLow = INFINITY, xHigh = -INFINITY, yLow = INFINITY, yHigh = -INFINITY;
     for (const TPlotCurve& curve : content.Curves) {
         for (const QPointF& s : curve.Samples) {
@@ -167,7 +171,9 @@ TPlotLayout LayOutPlot(const TPlotContent& content, const TPlotRanges& ranges, c
     for (const TTick& tick : layout.Y.Ticks)
         labelWidth = std::max(labelWidth, Advance(metrics, tick.Text));
     const qreal left = area.left() + kPlotMargin + line /* y title */ + line * 0.5 + labelWidth + kTickLength + 4;
-    const qreal right = area.right() - kPlotMargin - metrics.horizontalAdvance("0000") / 2;
+    const qreal right =
+        area.right() - kPlotMargin -
+        (content.Raster ? ColourBarWidth(*content.Raster, metrics) : metrics.horizontalAdvance("0000") / 2);
     const qreal width = std::max<qreal>(right - left, 10);
     layout.X.Ticks = FittedXTicks(layout.X, width, metrics);
 
@@ -176,6 +182,8 @@ TPlotLayout LayOutPlot(const TPlotContent& content, const TPlotRanges& ranges, c
     layout.X.Length = layout.Plot.width();
     layout.Y.Start = layout.Plot.bottom();
     layout.Y.Length = -layout.Plot.height();
+    if (content.Raster)
+        layout.ColourBar = LayOutColourBar(*content.Raster, layout.Plot, metrics);
     return layout;
 }
 

@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QRectF>
 #include <QSize>
+#include <optional>
 #include <vector>
 
 #include "axisticks.h"
@@ -42,11 +43,22 @@ struct TLegendEntry {
     int Curve = 0;
 };
 
+// A map's colour bar, right of the plot: the bar with its values along it
+// (its axis: ticks and the pixels of its values), the swatch of "no value"
+// below it, where the texts of both begin, and the middle of the bar's
+// title, which runs up along it.
+struct TColourBarLayout {
+    QRectF Bar, NoValue;
+    TAxisLayout Axis;
+    qreal TextLeft = 0, TitleCenter = 0;
+};
+
 struct TPlotLayout {
     QRectF Area, Plot;
     TAxisLayout X, Y;
     qreal TitleHeight = 0;
     std::vector<TLegendEntry> Legend;
+    std::optional<TColourBarLayout> ColourBar;  // a map's
 
     QPointF Map(QPointF value) const { return {X.Pixel(value.x()), Y.Pixel(value.y())}; }
     QPointF Unmap(QPointF pixel) const { return {X.Value(pixel.x()), Y.Value(pixel.y())}; }

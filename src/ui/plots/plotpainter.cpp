@@ -1,7 +1,10 @@
 #include "plotpainter.h"
 
 #include <QPolygonF>
+#include <cmath>
 #include <algorithm>
+
+#include "plotraster.h"
 
 namespace rdcalc {
 
@@ -190,15 +193,24 @@ void PaintPlot(QPainter& painter, const TPlotLayout& layout, const TPlotContent&
     painter.drawRect(layout.Plot);
     PaintAxisTitles(painter, layout, content, line);
 
-    // The curves, inside the plot only.
+    // The map and the curves, inside the plot only.
     painter.save();
     painter.setClipRect(layout.Plot.adjusted(-1, -1, 1, 1));
     bool anyValue = false;
+    if (content.Raster) {
+        PaintRaster(painter, layout, *content.Raster);
+        painter.setPen(QPen(kFrameColor, 1));
+        painter.drawRect(layout.Plot);
+        anyValue = std::any_of(content.Raster->Values.begin(), content.Raster->Values.end(),
+                               [](double v) { return !std::isnan(v); });
+    }
     for (const TPlotCurve& curve : content.Curves)
         anyValue = PaintCurve(painter, layout, curve) || anyValue;
     for (const TPlotMark& mark : content.Marks)
         PaintMark(painter, layout, content, mark, line);
     painter.restore();
+    if (content.Raster)
+        PaintColourBar(painter, layout, *content.Raster);
 
     if (!anyValue && !content.EmptyText.empty()) {
         painter.setPen(kTextColor);

@@ -6,13 +6,14 @@
 #include "command/point.h"
 #include "command/problemreading.h"
 #include "command/spacing.h"
+#include "solver/grid.h"
 
 namespace rdcalc {
 
 namespace {
 
 // The double nearest pi/2, which lies below it.
-constexpr double kHalfPi = 1.5707963267948966;
+constexpr double kHalfPi = static_cast<double>(kExtendedHalfPi);
 constexpr double kLargestDouble = 1.7976931348623157e308;
 
 bool IsCoarse(int index, int size)
@@ -20,6 +21,9 @@ bool IsCoarse(int index, int size)
     const int stride = std::max(1, (size - 1) / kCoarseIntervals);
     return index % stride == 0 || index == size - 1;
 }
+
+// The map's work at most: kMapSamples squared points at 100000 terms.
+constexpr double kMapWork = double(kMapSamples) * kMapSamples * (100000 + kTrueErrorTerms);
 
 }  // namespace
 
@@ -30,6 +34,7 @@ std::vector<TPlotSeries> ViewSeries(TPlotView view)
     case TPlotView::Evolution: return {TPlotSeries::Evolution, TPlotSeries::SteadyValue};
     case TPlotView::Convergence: return {TPlotSeries::Convergence, TPlotSeries::ConvergenceAccuracy};
     case TPlotView::Accuracy: return {TPlotSeries::Accuracy};
+    case TPlotView::Map: return {TPlotSeries::Map};
     }
     return {};
 }
@@ -44,6 +49,7 @@ TPlotVariable SeriesVariable(TPlotSeries series)
     case TPlotSeries::Evolution: return TPlotVariable::T;
     case TPlotSeries::Convergence:
     case TPlotSeries::ConvergenceAccuracy: return TPlotVariable::TermCount;
+    case TPlotSeries::Map: return TPlotVariable::XAndT;
     }
     return TPlotVariable::X;
 }
@@ -55,7 +61,7 @@ TProblemParams TPlotRequest::PointParams(TPlotSeries series, int index) const
     switch (series) {
     case TPlotSeries::Profile: p.X = ProfileX[i]; break;
     case TPlotSeries::SteadyState:
-        p.X = SteadyStateX[i];
+        p.X = ProfileX[i];
         p.T = kSteadyStateT;
         break;
     case TPlotSeries::Evolution: p.T = EvolutionT[i]; break;
@@ -63,6 +69,10 @@ TProblemParams TPlotRequest::PointParams(TPlotSeries series, int index) const
     case TPlotSeries::ConvergenceAccuracy: p.TermCount = TermCounts[i]; break;
     case TPlotSeries::SteadyValue: p.T = kSteadyStateT; break;
     case TPlotSeries::Accuracy: break;
+    case TPlotSeries::Map:
+        p.X = MapX[i % MapX.size()];
+        p.T = MapT[i / MapX.size()];
+        break;
     }
     return p;
 }
@@ -71,12 +81,13 @@ int TPlotRequest::GridSize(TPlotSeries series) const
 {
     switch (series) {
     case TPlotSeries::Profile: return static_cast<int>(ProfileX.size());
-    case TPlotSeries::SteadyState: return static_cast<int>(SteadyStateX.size());
+    case TPlotSeries::SteadyState: return HasSteadyState ? static_cast<int>(ProfileX.size()) : 0;
     case TPlotSeries::Evolution: return static_cast<int>(EvolutionT.size());
     case TPlotSeries::Convergence:
     case TPlotSeries::ConvergenceAccuracy: return static_cast<int>(TermCounts.size());
     case TPlotSeries::SteadyValue: return HasSteadyState ? 1 : 0;
     case TPlotSeries::Accuracy: return 1;
+    case TPlotSeries::Map: return static_cast<int>(MapX.size() * MapT.size());
     }
     return 0;
 }
@@ -88,11 +99,11 @@ TPlotRequest PlotRequest(const TEntryTexts& texts)
     request.BeyondHalfPi = BeyondHalfPi(request.Params.X);
     request.HasSteadyState = request.Params.D >= 0;
     request.ProfileX = EvenlySpaced(0, kHalfPi, kPlotSamples);
-    if (request.HasSteadyState)
-        for (std::size_t j = 0; j < request.ProfileX.size(); j += kSteadyStateStride)
-            request.SteadyStateX.push_back(request.ProfileX[j]);
     request.EvolutionT = EvenlySpaced(0, EvolutionEnd(request.Params), kPlotSamples);
     request.TermCounts = LogSpacedTermCounts(request.Params.TermCount, kPlotSamples);
+    const int mapSamples = MapSamples(request.Params.TermCount);
+    request.MapX = EvenlySpaced(0, kHalfPi, mapSamples);
+    request.MapT = EvenlySpaced(0, request.EvolutionT.back(), mapSamples);
     return request;
 }
 
@@ -103,6 +114,16 @@ double EvolutionEnd(const TProblemParams& params)
         return std::max(std::isfinite(end) ? end : kLargestDouble, params.T);
     }
     return params.T > 0 ? params.T : 1;
+}
+
+int MapSamples(std::int32_t termCount)
+{
+    const double perPoint = std::max(0.0, static_cast<double>(termCount)) + kTrueErrorTerms;
+    int samples = kMapSamples;
+    for (int finer = 2 * kMapSamples - 1; finer <= kPlotSamples && double(finer) * finer * perPoint <= kMapWork;
+         finer = 2 * finer - 1)
+        samples = finer;
+    return samples;
 }
 
 std::vector<int> CoarseIndices(int size)
@@ -120,6 +141,16 @@ std::vector<int> FineIndices(int size)
     for (int j = 0; j < size; ++j)
         if (!IsCoarse(j, size))
             indices.push_back(j);
+    return indices;
+}
+
+std::vector<int> CoarseMapIndices(const TPlotRequest& request)
+{
+    const std::size_t xCount = request.MapX.size();
+    std::vector<int> indices;
+    for (const int it : CoarseIndices(static_cast<int>(request.MapT.size())))
+        for (const int ix : CoarseIndices(static_cast<int>(xCount)))
+            indices.push_back(static_cast<int>(GridIndex(ix, it, xCount)));
     return indices;
 }
 

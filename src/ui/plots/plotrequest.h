@@ -4,9 +4,10 @@
 // there is one; the evolution n(x, t) at the entered x from t = 0 until the
 // slowest term has decayed or the entered t, whichever is later, with the
 // steady value it tends to; the residual at term counts from 1 to the
-// entered one; and how far the entered point's values, and those at the
+// entered one; the map of n(x, t) over the x of the profile and the t of
+// the evolution; and how far the entered point's values, and those at the
 // term counts, are from the true solution. Each series is computed on a
-// grid of points, a few of them first for a coarse curve.
+// grid of points, a few of them first for a coarse curve or map.
 
 #include <cstdint>
 #include <vector>
@@ -17,15 +18,25 @@
 namespace rdcalc {
 
 // The views in the order of their tabs; the accuracy is a table, the others plots.
-enum class TPlotView { Profile, Evolution, Convergence, Accuracy };
-constexpr int kPlotViewCount = 4;
+enum class TPlotView { Profile, Evolution, Convergence, Map, Accuracy };
+constexpr int kPlotViewCount = 5;
 
 // The series of points the views are drawn from: the steady value is the
-// steady state at the entered x alone, which the evolution tends to. The
+// steady state at the entered x alone, which the evolution tends to; the
+// map's points lie t by t, each t's in the order of its x (GridIndex). The
 // accuracy of the entered point, and of the convergence's points, come with
 // the accuracy record of each point.
-enum class TPlotSeries { Profile, SteadyState, Evolution, Convergence, SteadyValue, Accuracy, ConvergenceAccuracy };
-constexpr int kPlotSeriesCount = 7;
+enum class TPlotSeries {
+    Profile,
+    SteadyState,
+    Evolution,
+    Convergence,
+    SteadyValue,
+    Accuracy,
+    ConvergenceAccuracy,
+    Map
+};
+constexpr int kPlotSeriesCount = 8;
 
 // Whether the series' points are those of the steady state (t → ∞).
 inline bool IsSteadyState(TPlotSeries series)
@@ -43,30 +54,33 @@ inline bool CarriesAccuracy(TPlotSeries series)
 std::vector<TPlotSeries> ViewSeries(TPlotView view);
 
 // What varies along a series' grid: x or t (each point a run over the
-// terms), or the term count (all counts from one pass over the terms).
-enum class TPlotVariable { X, T, TermCount };
+// terms), both (the map), or the term count (all counts from one pass over
+// the terms).
+enum class TPlotVariable { X, T, XAndT, TermCount };
 TPlotVariable SeriesVariable(TPlotSeries series);
 
 // Points of the profile and the evolution, and about as many term counts.
 constexpr int kPlotSamples = 257;
-// The steady state, a smooth comparison curve, at every fourth x of the
-// profile: it costs as much a point as the profile itself.
-constexpr int kSteadyStateStride = 4;
 // The coarse curve: this many intervals of each grid come first.
 constexpr int kCoarseIntervals = 16;
+// The map's points along each axis: at least this many, more where the
+// terms are few (MapSamples).
+constexpr int kMapSamples = 65;
+// What the true error of a point of the map costs, in terms of the series.
+constexpr double kTrueErrorTerms = 3000;
 
 // A time so large that the decay of every term rounds to +0 when no rate
 // is negative (D >= 0): there the sums are the steady state.
 constexpr double kSteadyStateT = 1.7976931348623157e308;  // the largest double
 
 struct TPlotRequest {
-    TProblemParams Params;        // as read from the entry texts
-    bool BeyondHalfPi = false;    // x lies beyond pi/2: the command's warning
-    bool HasSteadyState = false;  // D >= 0
-    std::vector<double> ProfileX;
-    std::vector<double> SteadyStateX;  // every kSteadyStateStride-th of ProfileX
+    TProblemParams Params;         // as read from the entry texts
+    bool BeyondHalfPi = false;     // x lies beyond pi/2: the command's warning
+    bool HasSteadyState = false;   // D >= 0
+    std::vector<double> ProfileX;  // the steady state's too, where there is one
     std::vector<double> EvolutionT;
     std::vector<std::int32_t> TermCounts;
+    std::vector<double> MapX, MapT;  // over the profile's x and the evolution's t
 
     // The inputs of the series' point at index.
     TProblemParams PointParams(TPlotSeries series, int index) const;
@@ -84,10 +98,19 @@ TPlotRequest PlotRequest(const TEntryTexts& texts);
 // not above 0).
 double EvolutionEnd(const TProblemParams& params);
 
+// The points along each axis of the map at this term count: the most of
+// 65, 129 and 257 whose points cost no more than 65 x 65 at 100000 terms,
+// each point its terms and its true error.
+int MapSamples(std::int32_t termCount);
+
 // The coarse points of a grid of the given size (kCoarseIntervals + 1 of
 // them, evenly spaced, where the size allows), then the rest, each in
 // increasing order.
 std::vector<int> CoarseIndices(int size);
 std::vector<int> FineIndices(int size);
+
+// The map's points whose x and t both lie among the coarse points of their
+// axis (a coarse map), in the order of the map's grid.
+std::vector<int> CoarseMapIndices(const TPlotRequest& request);
 
 }  // namespace rdcalc

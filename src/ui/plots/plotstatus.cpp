@@ -37,13 +37,16 @@ std::vector<std::string> ViewNotes(const TPlotRequest& request, TPlotView view, 
 {
     const TProblemParams& p = request.Params;
     std::vector<std::string> notes;
-    if (view != TPlotView::Profile && request.BeyondHalfPi)
+    const bool dependsOnX = view == TPlotView::Evolution || view == TPlotView::Convergence;
+    if (dependsOnX && request.BeyondHalfPi)
         notes.push_back("Координата x = " + NumberText(p.X) +
                         " вне отрезка 0 ≤ x ≤ π/2: ряд вычислен за границей области.");
     if (view == TPlotView::Profile && !request.HasSteadyState)
         notes.push_back("При D < 0 члены ряда растут со временем: установившегося состояния нет.");
     if (view == TPlotView::Profile && choice.Nxx && SecondDerivativeDiverges(p))
         notes.push_back("d²n/dx²: при D = 0 ряд не сходится, кривая — частичная сумма.");
+    if (view == TPlotView::Map && choice.Map == TMapQuantity::TrueError && !request.HasSteadyState)
+        notes.push_back("При D < 0 точного решения нет: n не с чем сравнить.");
     if (view == TPlotView::Convergence) {
         if (p.TermCount < 1)
             notes.push_back("Число членов ряда меньше 1: логарифмическую шкалу не построить.");

@@ -4,13 +4,16 @@
 #include "command/resulttexts.h"
 #include "foundation/failuretext.h"
 #include "numbertext/numbertext.h"
+#include "plotmap.h"
 #include "undefinedvalues.h"
 
 namespace rdcalc {
 
 namespace {
 
-const char* const kFileNames[kPlotViewCount] = {"profile", "evolution", "convergence", "accuracy"};
+const char* const kFileNames[kPlotViewCount] = {"profile", "evolution", "convergence", "map", "accuracy"};
+// By TMapQuantity.
+const char* const kMapFileNames[kMapQuantityCount] = {"map-n", "map-error", "map-residual"};
 
 // What the window's labels call each result.
 std::string FieldLabel(TResultField field)
@@ -53,6 +56,16 @@ std::string PointText(TPlotSeries series, const TPoint& point)
 
 std::string SampleText(const TPlotData& data, TPlotView view, TCurveChoice choice, TSampleRef sample)
 {
+    if (sample.Curve == kRasterCells) {
+        const std::vector<int> cells = MapCells(data).Indices;
+        if (view != TPlotView::Map || sample.Sample < 0 || static_cast<std::size_t>(sample.Sample) >= cells.size())
+            return {};
+        const int index = cells[static_cast<std::size_t>(sample.Sample)];
+        std::string text = PointText(TPlotSeries::Map, *data.Points(TPlotSeries::Map)[static_cast<std::size_t>(index)]);
+        if (const std::optional<std::string> mapped = MappedValueText(data, index, choice.Map))
+            text += "\n" + *mapped;
+        return text;
+    }
     const std::vector<TCurveSource> sources = CurveSources(data.Request(), view, choice);
     if (sample.Curve < 0 || static_cast<std::size_t>(sample.Curve) >= sources.size() || sample.Sample < 0)
         return {};
@@ -70,14 +83,16 @@ std::string SampleText(const TPlotData& data, TPlotView view, TCurveChoice choic
     return point ? PointText(source.Series, *point) : std::string();
 }
 
-std::string ViewFileName(const TPlotRequest& request, TPlotView view)
+std::string ViewFileName(const TPlotRequest& request, TPlotView view, TCurveChoice choice)
 {
     const TProblemParams& p = request.Params;
-    std::string name = kFileNames[static_cast<int>(view)];
+    std::string name =
+        view == TPlotView::Map ? kMapFileNames[static_cast<int>(choice.Map)] : kFileNames[static_cast<int>(view)];
     name += "_D=" + NumberText(p.D) + "_terms=" + std::to_string(p.TermCount);
-    if (view != TPlotView::Profile)
+    // The map is of every x and t.
+    if (view == TPlotView::Evolution || view == TPlotView::Convergence)
         name += "_x=" + NumberText(p.X);
-    if (view != TPlotView::Evolution)
+    if (view == TPlotView::Profile || view == TPlotView::Convergence)
         name += "_t=" + NumberText(p.T);
     return name;
 }

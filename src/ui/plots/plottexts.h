@@ -14,7 +14,8 @@ namespace rdcalc {
 std::string SampleText(const TPlotData& data, TPlotView view, TCurveChoice choice, TSampleRef sample);
 
 // The name a file of the view is offered under, without its suffix: the
-// view and the inputs it is drawn for, "profile_D=1_terms=100000_t=0,5".
-std::string ViewFileName(const TPlotRequest& request, TPlotView view);
+// view (and what its map shows) and the inputs it is drawn for,
+// "profile_D=1_terms=100000_t=0,5", "map-error_D=1_terms=100000".
+std::string ViewFileName(const TPlotRequest& request, TPlotView view, TCurveChoice choice = {});
 
 }  // namespace rdcalc

@@ -1,6 +1,7 @@
 #include "plotwindow.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
@@ -105,7 +106,7 @@ QString TPlotWindow::StatusToolTip() const
 TCurveChoice TPlotWindow::CurveChoice() const
 {
     return {DerivativeBox->isChecked(), SecondDerivativeBox->isChecked(), NErrorBox->isChecked(),
-            NxxErrorBox->isChecked()};
+            NxxErrorBox->isChecked(), static_cast<TMapQuantity>(MapQuantityBox->currentIndex())};
 }
 
 void TPlotWindow::StopComputation()
@@ -259,7 +260,7 @@ void TPlotWindow::CopyView()
 bool TPlotWindow::Export(TPlotView view, TExportFormat format, const QString& path)
 {
     try {
-        const std::string csv = Data() ? ViewCsv(*Data(), view) : std::string();
+        const std::string csv = Data() ? ViewCsv(*Data(), view, CurveChoice()) : std::string();
         if (!Canvas(view)) {
             if (format != TExportFormat::Csv)
                 ThrowWriteFailure(path, "таблицу можно сохранить только как CSV");
@@ -281,7 +282,7 @@ void TPlotWindow::AskAndExport(TExportFormat format)
     const TPlotView view = CurrentView();
     if (lastFolder_.isEmpty())
         lastFolder_ = QDir::homePath();
-    const QString name = Data() ? Q(ViewFileName(Data()->Request(), view)) : QString("plot");
+    const QString name = Data() ? Q(ViewFileName(Data()->Request(), view, CurveChoice())) : QString("plot");
     const QString suggested = QDir(lastFolder_).filePath(name + "." + ExportSuffix(format));
     QString path;
     {

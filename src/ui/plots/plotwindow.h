@@ -3,13 +3,14 @@
 // window, in a window of their own beside it: the profile n(x, t) over
 // 0 <= x <= pi/2, the evolution n(x, t) in time at the entered x, the
 // convergence of the residual (and of the true errors) with the term
-// count, and a table of how far the entered point's values are from the
-// true solution. The points are computed off the window's thread, a coarse
-// curve first; a new request, closing the window or its end cancels the
-// running computation. Each plot can be written to PNG, SVG, PDF and CSV
-// files or copied to the clipboard as a picture; the mouse and the keys zoom
-// and move it, back and forward through what was shown (TPlotCanvas). The
-// table is written to CSV and copied as text.
+// count, the map of n(x, t) (or of the size of its true error, or of the
+// residual) over x and t, and a table of how far the entered point's values
+// are from the true solution. The points are computed off the window's
+// thread, a coarse curve first; a new request, closing the window or its
+// end cancels the running computation. Each plot can be written to PNG,
+// SVG, PDF and CSV files or copied to the clipboard as a picture; the mouse
+// and the keys zoom and move it, back and forward through what was shown
+// (TPlotCanvas). The table is written to CSV and copied as text.
 
 #include <QWidget>
 #include <functional>
@@ -23,6 +24,7 @@
 #include "plotsession.h"
 
 class QCheckBox;
+class QComboBox;
 class QLayout;
 class QProgressBar;
 class QPushButton;
@@ -73,6 +75,7 @@ public:
     QCheckBox* SecondDerivativeBox;
     QCheckBox* NErrorBox;
     QCheckBox* NxxErrorBox;
+    QComboBox* MapQuantityBox;  // on the map's tab, by TMapQuantity
     QToolButton* BackButton;
     QToolButton* ForwardButton;
     QPushButton* ResetZoomButton;
@@ -92,6 +95,7 @@ protected:
 private:
     void SizeAndPlace(const QWidget* owner);
     QWidget* NewTabs();
+    QWidget* NewMapPage(TPlotCanvas* canvas);
     QLayout* NewButtonRow();
     QWidget* NewStatusLine();
     void Connect();

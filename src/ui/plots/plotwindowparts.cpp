@@ -3,13 +3,16 @@
 // window opens.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "accuracyview.h"
 #include "elidedlabel.h"
@@ -22,7 +25,9 @@ namespace rdcalc {
 
 namespace {
 
-const char* const kTabNames[kPlotViewCount] = {"Профиль n(x)", "Эволюция n(t)", "Сходимость", "Точность"};
+const char* const kTabNames[kPlotViewCount] = {"Профиль n(x)", "Эволюция n(t)", "Сходимость", "Карта", "Точность"};
+// What the map can show, by TMapQuantity.
+const char* const kMapQuantities[kMapQuantityCount] = {"n(x, t)", "lg |ошибка n|", "lg |погрешность|"};
 const QSize kSize(920, 660);
 constexpr int kGap = 8;  // pixels between the main window and this one
 
@@ -100,10 +105,36 @@ QWidget* TPlotWindow::NewTabs()
         canvases_[v]->OnShownChanged = [this] { UpdateButtons(); };
         canvases_[v]->setAccessibleName(kTabNames[v]);
         canvases_[v]->setAccessibleDescription(kGestures);
-        tabs_->addTab(canvases_[v], kTabNames[v]);
+        tabs_->addTab(view == TPlotView::Map ? NewMapPage(canvases_[v]) : canvases_[v], kTabNames[v]);
         tabs_->setTabToolTip(v, kGestures);
     }
     return tabs_;
+}
+
+// The map's tab: what it shows above the map.
+QWidget* TPlotWindow::NewMapPage(TPlotCanvas* canvas)
+{
+    auto* page = new QWidget(tabs_);
+    MapQuantityBox = new QComboBox(page);
+    for (const char* quantity : kMapQuantities)
+        MapQuantityBox->addItem(quantity);
+    MapQuantityBox->setToolTip(
+        "Что показать на карте:\n"
+        "n(x, t) — решение;\n"
+        "lg |ошибка n| — десятичный логарифм модуля отличия n от точного решения;\n"
+        "lg |погрешность| — десятичный логарифм модуля погрешности уравнения");
+    auto* label = new QLabel("На &карте:", page);
+    label->setBuddy(MapQuantityBox);
+    auto* choice = new QHBoxLayout;
+    choice->addWidget(label);
+    choice->addWidget(MapQuantityBox);
+    choice->addStretch(1);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(choice);
+    layout->addWidget(canvas, 1);
+    canvas->setParent(page);
+    return page;
 }
 
 QLayout* TPlotWindow::NewButtonRow()
@@ -168,6 +199,10 @@ void TPlotWindow::Connect()
             ShowContent(view, true);
             ShowStatus();
         });
+    QObject::connect(MapQuantityBox, &QComboBox::currentIndexChanged, this, [this] {
+        ShowContent(TPlotView::Map, true);
+        ShowStatus();
+    });
     // The plot shown, if a plot is.
     const auto onPlot = [this](void (TPlotCanvas::*action)()) {
         return [this, action] {
