@@ -103,6 +103,10 @@ void SpreadChunks(std::int64_t chunks, const std::function<std::int64_t(std::int
                 return;
         }
     });
+    // The other members may have done every chunk since the calling thread
+    // last reported: the progress hears of the end all the same.
+    if (!state.failure && !state.aborted)
+        Report(options, state, state.done.load());
     if (state.failure)
         std::rethrow_exception(state.failure);
     if (state.aborted)

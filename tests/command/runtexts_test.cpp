@@ -134,6 +134,7 @@ TEST_F(ReadRunTest, ProgressCountsTheExactSumsAndCancelsThem)
     constexpr std::int64_t kTerms = 600000;
     TRunTexts sweep;
     sweep.Mode = TRunMode::Sweep;
+    sweep.SweepVariable = TSweepVariable::T;
     sweep.Entries = {"1", std::to_string(kTerms), "1", "-"};
     sweep.Sweep = {"1", "2", 2};
     TRunTexts point;
