@@ -37,6 +37,7 @@
 #include "ui/plots/accuracyview.h"
 #include "ui/plots/plotcanvas.h"
 #include "ui/plots/plotcsv.h"
+#include "plotwindowfixture.h"
 #include "ui/plots/plotexport.h"
 #include "ui/plots/plotwindow.h"
 #include "watchdog.h"
@@ -47,9 +48,6 @@ using namespace rdcalc::test;
 Q_DECLARE_METATYPE(rdcalc::TEntryTexts)
 
 namespace {
-
-// However loaded the machine, these inputs take far less.
-constexpr int kComputeBound = 300000;  // ms
 
 const TEntryTexts kDefault = {"1", "100000", "1", "1"};
 const TEntryTexts kLongRun = {"1", "2147483647", "1", "1"};
@@ -212,43 +210,19 @@ double Drawn(const TFigure& figure)
 
 }  // namespace
 
-class TPlotAccuracyTest : public QObject {
+class TPlotAccuracyTest : public QObject, TPlotWindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<TPlotWindow> window_;
-    std::vector<TPlotComputation::TEnd> ends_;
-
-    bool Computed()
-    {
-        return QTest::qWaitFor([this] { return !window_->Computing(); }, kComputeBound);
-    }
-
-    bool Draw(const TEntryTexts& texts)
-    {
-        window_->Refresh(texts);
-        return Computed();
-    }
 
     void Show(TPlotView view)
     {
         window_->ShowView(view);
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
+        Settle();
     }
 
     const TAccuracyTable& ShownTable() const { return window_->AccuracyTab()->Table(); }
 
 private slots:
-    void init()
-    {
-        SetDecimalSeparator(U',');
-        ApplyNumericEnvironment();
-        ends_.clear();
-        window_ = std::make_unique<TPlotWindow>();
-        window_->OnComputationEnd = [this](TPlotComputation::TEnd end) { ends_.push_back(end); };
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
+    void init() { QVERIFY(OpenWindow()); }
 
     void cleanup() { window_.reset(); }
 
