@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "command/evaluation.h"
-#include "exact/spread.h"
 
 namespace rdcalc {
 
@@ -43,10 +42,6 @@ TExactOptions ExactOptions(const TPlotRequest& request, const TShareProgress& pr
 
 TAccuracySeries EvaluateAccuracySeries(const TPlotRequest& request, TPlotSeries series, const TShareProgress& progress)
 {
-    // The computing thread ends with its run: Arb's caches go with each series.
-    struct TCachesReleased {
-        ~TCachesReleased() { ReleaseThreadCaches(); }
-    } released;
     TAccuracySeries result;
     if (series == TPlotSeries::Accuracy) {
         result.Points.push_back(EvaluatePoint(request.Params, SumsOptions(request, progress)));

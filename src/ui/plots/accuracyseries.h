@@ -27,8 +27,7 @@ struct TAccuracySeries {
     std::vector<TAccuracy> Records;  // one for each point
 };
 
-// Every point of the series (one for which CarriesAccuracy holds) with its
-// record. The caches Arb keeps for the calling thread are freed at the end.
+// Every point of the series (one for which CarriesAccuracy holds) with its record.
 TAccuracySeries EvaluateAccuracySeries(const TPlotRequest& request, TPlotSeries series, const TShareProgress& progress);
 
 }  // namespace rdcalc

@@ -5,6 +5,7 @@
 
 #include "accuracyseries.h"
 #include "command/evaluation.h"
+#include "exact/spread.h"
 #include "foundation/failures.h"
 #include "foundation/failuretext.h"
 #include "foundation/numericenvironment.h"
@@ -150,6 +151,9 @@ void TPlotComputation::Run()
         end = TEnd::Failed;
         message = "Unknown failure";
     }
+    // The thread ends with its run: the caches Arb kept for it (the map's
+    // true errors, the accuracy records) go with it.
+    ReleaseThreadCaches();
     end_ = end;
     if (receiver_.Ended)
         receiver_.Ended(end, message);
