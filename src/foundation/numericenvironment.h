@@ -91,4 +91,14 @@ inline void BeginFaultWatch(long double& a, long double& b, long double& c)
     __asm__ __volatile__("fnclex" : "+m"(a), "+m"(b), "+m"(c));
 }
 
+inline void BeginFaultWatch(double& a)
+{
+    __asm__ __volatile__("fnclex" : "+m"(a));
+}
+
+inline void BeginFaultWatch(double& a, double& b, double& c)
+{
+    __asm__ __volatile__("fnclex" : "+m"(a), "+m"(b), "+m"(c));
+}
+
 }  // namespace rdcalc

@@ -9,6 +9,7 @@ namespace rdcalc::x87 {
 constexpr unsigned short kInvalid = 0x0001;
 constexpr unsigned short kZeroDivide = 0x0004;
 constexpr unsigned short kOverflow = 0x0008;
+constexpr unsigned short kUnderflow = 0x0010;
 constexpr unsigned short kTrappedFaults = kInvalid | kZeroDivide | kOverflow;
 constexpr unsigned short kC2 = 0x0400;
 
@@ -94,6 +95,104 @@ inline long double Scale(long double r, long double n)
     long double out;
     __asm__("fscale" : "=t"(out) : "0"(r), "u"(n));
     return out;
+}
+
+// Arithmetic with a double operand read from memory, each as the
+// operation on the double widened to extended (which is exact), but
+// without taking a register of the stack for the double: the stack has
+// eight, and a value the compiler cannot keep there it spills in 80 bits,
+// whose stores cost as much as a division.
+
+// a * b
+inline long double MulDouble(long double a, const double& b)
+{
+    long double r;
+    __asm__("fmull %2" : "=t"(r) : "0"(a), "m"(b));
+    return r;
+}
+
+// a / b
+inline long double DivideByDouble(long double a, const double& b)
+{
+    long double r;
+    __asm__("fdivl %2" : "=t"(r) : "0"(a), "m"(b));
+    return r;
+}
+
+// a / b, the double the dividend
+inline long double DivideDouble(const double& a, long double b)
+{
+    long double r;
+    __asm__("fdivrl %2" : "=t"(r) : "0"(b), "m"(a));
+    return r;
+}
+
+// a + b
+inline long double AddDouble(long double a, const double& b)
+{
+    long double r;
+    __asm__("faddl %2" : "=t"(r) : "0"(a), "m"(b));
+    return r;
+}
+
+// a - b
+inline long double SubtractDouble(long double a, const double& b)
+{
+    long double r;
+    __asm__("fsubl %2" : "=t"(r) : "0"(a), "m"(b));
+    return r;
+}
+
+// a - b, the double the minuend
+inline long double SubtractFromDouble(const double& a, long double b)
+{
+    long double r;
+    __asm__("fsubrl %2" : "=t"(r) : "0"(b), "m"(a));
+    return r;
+}
+
+// sum <- sum + v, the sum a double in memory: the addition in extended,
+// then the store that rounds it to double. The sum stays in memory, where
+// the next addition reads it, and is not carried through other registers.
+inline void AddToDouble(double& sum, long double v)
+{
+    __asm__("faddl %0\n\tfstpl %0" : "+m"(sum) : "t"(v) : "st");
+}
+
+// sum <- sum - v, likewise.
+inline void SubtractFromDoubleSum(double& sum, long double v)
+{
+    __asm__("fsubrl %0\n\tfstpl %0" : "+m"(sum) : "t"(v) : "st");
+}
+
+// out <- v rounded to double, by the store.
+inline void StoreRounded(long double v, double& out)
+{
+    __asm__("fstpl %0" : "=m"(out) : "t"(v) : "st");
+}
+
+// FILD of a 64-bit integer in memory, loaded again at each use rather than
+// kept on the stack.
+inline long double LoadInteger(const long long& v)
+{
+    long double r;
+    __asm__("fildll %1" : "=t"(r) : "m"(v));
+    return r;
+}
+
+// v as two doubles: hi = v rounded to double and rest = hi - v, so that
+// hi - rest gives v again. Both operations are exact, and so is hi - rest,
+// signed zeros included, where the fault and underflow flags stay clear (v
+// and its rest lie in the range of doubles).
+inline void StoreAsTwoDoubles(long double v, double& hi, double& rest)
+{
+    __asm__(
+        "fstl %1\n\t"
+        "fsubrl %1\n\t"
+        "fstpl %0"
+        : "=m"(rest), "=m"(hi)
+        : "t"(v)
+        : "st");
 }
 
 inline unsigned short StatusWord()

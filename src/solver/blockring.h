@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -20,6 +21,23 @@
 #include "runoptions.h"
 
 namespace rdcalc {
+
+// Waits until the value is no longer `seen`: spinning a while first, as a
+// thread asleep takes its time to wake (its processor may have gone idle).
+template <class T>
+void AwaitChange(const std::atomic<T>& value, T seen)
+{
+    for (int spin = 0; spin < 1 << 12; ++spin) {
+        if (value.load() != seen)
+            return;
+        __builtin_ia32_pause();
+    }
+    value.wait(seen);
+}
+
+// How long the adder waits for its next block, being formed by another
+// member, before it forms a later one: about half a block's time.
+inline constexpr std::chrono::microseconds kWaitBeforeFormingAhead{100};
 
 // One block in the ring: state == 3b for a block b nobody has claimed,
 // 3b + 1 while b is formed (or added by the adder as it forms it),
@@ -67,7 +85,7 @@ public:
             if (adding + 2 >= blockCount_)
                 return;
             if (!FormNextFree(adding + 2))
-                adding_.wait(adding);
+                AwaitChange(adding_, adding);
         }
     }
 
@@ -96,9 +114,17 @@ public:
         if (slot.state.compare_exchange_strong(free, 3 * b + 1))
             return nullptr;
         const std::int64_t ready = 3 * b + 2;
+        // A block being formed is most often nearly done when the adder
+        // comes to it: waiting a little for it costs less than forming a
+        // later block meanwhile, which the adder then adds at the cost of
+        // the hand-over.
+        const auto until = std::chrono::steady_clock::now() + kWaitBeforeFormingAhead;
+        while (slot.state.load() != ready && std::chrono::steady_clock::now() < until)
+            for (int spin = 0; spin < 64 && slot.state.load() != ready; ++spin)
+                __builtin_ia32_pause();
         for (std::int64_t seen = slot.state.load(); seen != ready; seen = slot.state.load()) {
             if (!FormNextFree(b + 2))
-                slot.state.wait(seen);
+                AwaitChange(slot.state, seen);
         }
         return &slot;
     }
@@ -133,7 +159,7 @@ private:
 
     unsigned short Form(std::int64_t b, TSlot& slot)
     {
-        long double D = params_.D, X = params_.X, T = params_.T;
+        double D = params_.D, X = params_.X, T = params_.T;
         BeginFaultWatch(D, X, T);
         // In pieces, so that a stopped run ends soon: nobody reads this
         // block any more.

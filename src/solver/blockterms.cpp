@@ -1,14 +1,12 @@
-// Built without GCC's tree loop optimisations: they carry the reciprocals
-// from one term to the next through the x87 register stack, which has no
-// room for them, so they go round through 80-bit spills that cost more than
-// loading each again (about a fifth of a term's time). And without its SLP
-// vectoriser: it pairs the stores of two sums, each rounded to double
-// through memory, in an SSE register: more work than storing each (about a
-// tenth of the time of a grid's points).
+// Built without GCC's tree loop optimisations and its SLP vectoriser: the
+// first carry values from one term to the next through the x87 register
+// stack, which has no room for them, so they go round through 80-bit
+// spills that cost more than forming them again; the second pairs the
+// stores of two sums, each rounded to double through memory, in an SSE
+// register: more work than storing each.
 
 #include "blockterms.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace rdcalc {
@@ -57,48 +55,85 @@ void WithFastSteps(TStandIns standIns, std::int64_t last, bool sinCosInRange, Bl
 // Whether every h*x up to the term of odd number lastH lies below 2^63: h
 // grows with i and rounding keeps the order, so the last term's |h*x|
 // bounds the others'; NaN fails the comparison.
-bool ArgumentsInRange(long double lastH, long double X)
+bool ArgumentsInRange(double lastH, double X)
 {
-    return std::fabs(lastH * X) < 0x1p63L;
+    return std::fabs(x87::MulDouble(lastH, X)) < 0x1p63L;
 }
 
-// Calls each(i, reciprocals) for the terms first..last in order (give it
-// its inputs by value: through references the compiler reloads them after
-// every store of a result). Each
-// reciprocal 1/(2j+1) serves four neighbouring terms, so the reciprocals
-// are divided out once for a run of terms and kept in memory.
-template <class Each>
-void ForEachTerm(std::int64_t first, std::int64_t last, Each&& each)
+}  // namespace
+
+bool NtUnchangedFrom(std::int64_t first, double D, double T)
 {
-    constexpr std::int64_t kRun = 256;
-    // r[k] = 1/(2(f+k) - 5): term i takes r[i-f+4], r[i-f], r[i-f+3], r[i-f+1]
-    // for 2i+3, 2i-5, 2i+1 and 2i-3.
-    long double r[kRun + 4];
-    for (std::int64_t f = first; f <= last; f += kRun) {
-        const std::int64_t l = std::min(last, f + kRun - 1);
-        for (std::int64_t k = 0; k <= l - f + 4; ++k)
-            r[k] = Reciprocal(2 * (f + k) - 5);
-        for (std::int64_t i = f; i <= l; ++i) {
-            const long double* ri = r + (i - f);
-            each(i, TTermReciprocals{ri[4], ri[0], ri[3], ri[1]});
-        }
-    }
+    return D > 0 && T > 0 && x87::MulDouble(-Rate(OddNumberOf(first), D), T) < kZeroExponentialBelow;
 }
 
-// Calls block(decayOf) with the decay of each term's rate at t: at D = +-0,
-// where every rate is exactly 1, the decay of rate 1, formed once.
+TNtForm NtFormFrom(std::int64_t first, double D, double T)
+{
+    if (D == 0)
+        return TNtForm::Split;
+    return NtUnchangedFrom(first, D, T) ? TNtForm::None : TNtForm::Wide;
+}
+
+namespace {
+
+// Calls block(decayOf) with the decay of each term's rate at t from the
+// term `first` on: at D = +-0, where every rate is exactly 1, the decay of
+// rate 1, formed once; where every decay is +0, and the sum of Nt may be
+// left as it is (it is not -0), that. The choice is NtFormFrom's.
 template <TSteps S, class Block>
-void WithDecays(long double D, long double T, Block&& block)
+void WithDecays(std::int64_t first, double D, double T, bool ntMayStay, Block&& block)
 {
     if (D == 0)
         block(TDecayOfRateOne{Decay<S>(1.0L, T)});
+    else if (ntMayStay && NtUnchangedFrom(first, D, T))
+        block(TNoDecay{});
     else
         block(TDecayAtT<S>{T});
 }
 
+// The loops over the terms of one point, each a function of its own that
+// takes the inputs as values: nested in the lambdas of the dispatch, the
+// compiler reaches them through the closures and keeps copies of the sums
+// in other registers, which costs a sixth of a term's time.
+
+// How each decay hands over the Nt products, as NtFormFrom says.
+template <class TDecayOf>
+constexpr TNtForm kNtFormOf = TDecayOf::kChangesNt ? TNtForm::Wide : TNtForm::None;
+template <>
+constexpr TNtForm kNtFormOf<TDecayOfRateOne> = TNtForm::Split;
+
+template <TSteps S, class TDecayOf>
+void StoreTermProducts(std::int64_t first, std::int64_t last, double D, double X, TDecayOf decayOf, TSplitProducts* out)
+{
+    for (std::int64_t i = first; i <= last; ++i)
+        StoreSplit<kNtFormOf<TDecayOf>>(TermProductsBy<S>(i, D, X, ReciprocalsOf(i), decayOf), out[i - first]);
+}
+
+template <TSteps S, class TDecayOf>
+void AddTermProducts(std::int64_t first, std::int64_t last, double D, double X, TDecayOf decayOf, TPartialSums& sums)
+{
+    // The sums in a local while they grow: through the reference they would
+    // be stored and reloaded around every term.
+    TPartialSums at = sums;
+    for (std::int64_t i = first; i <= last; ++i)
+        AddTerm<TDecayOf::kChangesNt>(at, TermProductsBy<S>(i, D, X, ReciprocalsOf(i), decayOf));
+    sums = at;
+}
+
+// Calls loop.operator()<S>(decayOf) with the cheapest steps and the decay
+// of the terms first..last at one point.
+template <class Loop>
+void WithPointSteps(std::int64_t first, std::int64_t last, double D, double X, double T, TStandIns standIns,
+                    bool ntMayStay, Loop&& loop)
+{
+    WithFastSteps(standIns, last, ArgumentsInRange(OddNumberOf(last), X), [&]<TSteps S>() {
+        WithDecays<S>(first, D, T, ntMayStay, [&](auto decayOf) { loop.template operator()<S>(decayOf); });
+    });
+}
+
 // Calls each(k, products of term k at x) for the shared parts in order.
 template <class Each>
-void ForProductsAtX(const TTermForX* terms, std::int64_t count, long double X, TStandIns standIns, Each&& each)
+void ForProductsAtX(const TTermForX* terms, std::int64_t count, double X, TStandIns standIns, Each&& each)
 {
     if (count <= 0)
         return;
@@ -110,7 +145,7 @@ void ForProductsAtX(const TTermForX* terms, std::int64_t count, long double X, T
 }
 
 template <class Each>
-void ForProductsAtT(const TTermForT* terms, std::int64_t count, long double T, Each&& each)
+void ForProductsAtT(const TTermForT* terms, std::int64_t count, double T, Each&& each)
 {
     for (std::int64_t k = 0; k < count; ++k)
         each(k, ProductsAtT<kProven>(terms[k], T));
@@ -118,111 +153,75 @@ void ForProductsAtT(const TTermForT* terms, std::int64_t count, long double T, E
 
 }  // namespace
 
-void FastBlockTermProducts(std::int64_t first, std::int64_t last, long double D, long double X, long double T,
-                           TStandIns standIns, TTermProducts* out)
+void FastBlockTermProducts(std::int64_t first, std::int64_t last, double D, double X, double T, TStandIns standIns,
+                           TSplitProducts* out)
 {
-    WithFastSteps(standIns, last, ArgumentsInRange(OddNumberOf(last), X), [=]<TSteps S>() {
-        WithDecays<S>(D, T, [=](auto decayOf) {
-            ForEachTerm(first, last, [=](std::int64_t i, const TTermReciprocals& r) {
-                out[i - first] = TermProductsBy<S>(i, D, X, r, decayOf);
-            });
-        });
-    });
+    WithPointSteps(first, last, D, X, T, standIns, true,
+                   [=]<TSteps S>(auto decayOf) { StoreTermProducts<S>(first, last, D, X, decayOf, out); });
 }
 
-void FastBlockAddTerms(std::int64_t first, std::int64_t last, long double D, long double X, long double T,
-                       TStandIns standIns, TPartialSums& sums)
+void FastBlockAddTerms(std::int64_t first, std::int64_t last, double D, double X, double T, TStandIns standIns,
+                       TPartialSums& sums)
 {
-    TPartialSums at = sums;
-    WithFastSteps(standIns, last, ArgumentsInRange(OddNumberOf(last), X), [=, &at]<TSteps S>() {
-        WithDecays<S>(D, T, [=, &at](auto decayOf) {
-            ForEachTerm(first, last, [=, &at](std::int64_t i, const TTermReciprocals& r) {
-                AddTerm(at, TermProductsBy<S>(i, D, X, r, decayOf));
-            });
-        });
-    });
-    sums = at;
+    WithPointSteps(first, last, D, X, T, standIns, !IsNegativeZero(sums.Nt),
+                   [&]<TSteps S>(auto decayOf) { AddTermProducts<S>(first, last, D, X, decayOf, sums); });
 }
 
-void FastBlockTermsForX(std::int64_t first, std::int64_t last, long double D, long double T, TStandIns standIns,
-                        TTermForX* out)
+void FastBlockTermsForX(std::int64_t first, std::int64_t last, double D, double T, TStandIns standIns, TTermForX* out)
 {
     WithFastSteps(standIns, last, false, [=]<TSteps S>() {
-        ForEachTerm(first, last,
-                    [=](std::int64_t i, const TTermReciprocals& r) { out[i - first] = TermForX<S>(i, D, T, r); });
+        for (std::int64_t i = first; i <= last; ++i)
+            out[i - first] = TermForX<S>(i, D, T, ReciprocalsOf(i));
     });
 }
 
-void FastBlockProductsAtX(const TTermForX* terms, std::int64_t count, long double X, TStandIns standIns,
-                          TTermProducts* out)
+void FastBlockProductsAtX(const TTermForX* terms, std::int64_t count, double X, TStandIns standIns, TTermProducts* out)
 {
     ForProductsAtX(terms, count, X, standIns, [out](std::int64_t k, const TTermProducts& q) { out[k] = q; });
 }
 
-void FastBlockAddAtX(const TTermForX* terms, std::int64_t count, long double X, TStandIns standIns, TPartialSums& sums)
+void FastBlockAddAtX(const TTermForX* terms, std::int64_t count, double X, TStandIns standIns, TPartialSums& sums)
 {
-    // The sums in a local while they grow: through the reference they would
-    // be stored and reloaded around every term.
     TPartialSums at = sums;
     ForProductsAtX(terms, count, X, standIns, [&at](std::int64_t, const TTermProducts& q) { AddTerm(at, q); });
     sums = at;
 }
 
-void FastBlockTermsForT(std::int64_t first, std::int64_t last, long double D, long double X, TStandIns standIns,
-                        TTermForT* out)
+void FastBlockTermsForT(std::int64_t first, std::int64_t last, double D, double X, TStandIns standIns, TTermForT* out)
 {
     WithFastSteps(standIns, last, ArgumentsInRange(OddNumberOf(last), X), [=]<TSteps S>() {
-        ForEachTerm(first, last,
-                    [=](std::int64_t i, const TTermReciprocals& r) { out[i - first] = TermForT<S>(i, D, X, r); });
+        for (std::int64_t i = first; i <= last; ++i)
+            out[i - first] = TermForT<S>(i, D, X, ReciprocalsOf(i));
     });
 }
 
-void FastBlockProductsAtT(const TTermForT* terms, std::int64_t count, long double T, TTermProducts* out)
+void FastBlockProductsAtT(const TTermForT* terms, std::int64_t count, double T, TTermProducts* out)
 {
     ForProductsAtT(terms, count, T, [out](std::int64_t k, const TTermProducts& q) { out[k] = q; });
 }
 
-void FastBlockAddAtT(const TTermForT* terms, std::int64_t count, long double T, TPartialSums& sums)
+void FastBlockAddAtT(const TTermForT* terms, std::int64_t count, double T, TPartialSums& sums)
 {
     TPartialSums at = sums;
     ForProductsAtT(terms, count, T, [&at](std::int64_t, const TTermProducts& q) { AddTerm(at, q); });
     sums = at;
 }
 
-void FastBlockTermsAtX(std::int64_t first, std::int64_t last, long double X, TStandIns standIns, TTermAtX* out)
-{
-    WithFastSteps(standIns, last, ArgumentsInRange(OddNumberOf(last), X), [=]<TSteps S>() {
-        ForEachTerm(first, last,
-                    [=](std::int64_t i, const TTermReciprocals& r) { out[i - first] = TermAtX<S>(i, X, r); });
-    });
-}
-
-void FastBlockAddTermsAtX(const TTermAtX* terms, std::int64_t first, std::int64_t last, long double D, long double T,
-                          TPartialSums& sums)
-{
-    TPartialSums at = sums;
-    WithDecays<kProven>(D, T, [=, &at](auto decayOf) {
-        for (std::int64_t i = first; i <= last; ++i)
-            AddTerm(at, ProductsOfTermAtX(i, terms[i - first], D, decayOf));
-    });
-    sums = at;
-}
-
-void FastBlockTermsForD(std::int64_t first, std::int64_t last, long double D, TStandIns standIns, TTermForD* out)
+void FastBlockTermsForD(std::int64_t first, std::int64_t last, double D, TStandIns standIns, TTermForD* out)
 {
     WithFastSteps(standIns, last, false, [=]<TSteps S>() {
-        ForEachTerm(first, last,
-                    [=](std::int64_t i, const TTermReciprocals& r) { out[i - first] = TermForD<S>(i, D, r); });
+        for (std::int64_t i = first; i <= last; ++i)
+            out[i - first] = TermForD<S>(i, D, ReciprocalsOf(i));
     });
 }
 
-void FastBlockFactorsAtT(const TTermForD* terms, std::int64_t count, long double T, TTermFactors* out)
+void FastBlockFactorsAtT(const TTermForD* terms, std::int64_t count, double T, TTermFactors* out)
 {
     for (std::int64_t k = 0; k < count; ++k)
         out[k] = FactorsAtT<kProven>(terms[k], T);
 }
 
-void FastBlockSinCos(std::int64_t first, std::int64_t last, long double X, TStandIns standIns, TTermSinCos* out)
+void FastBlockSinCos(std::int64_t first, std::int64_t last, double X, TStandIns standIns, TTermSinCos* out)
 {
     // No first factor is taken here: the term number does not matter.
     WithFastSteps(standIns, 0, ArgumentsInRange(OddNumberOf(last), X), [=]<TSteps S>() {
@@ -251,7 +250,7 @@ void FastBlockAddProductsOfRow(const TTermFactors* factors, const TTermSinCos* s
     }
 }
 
-void FastBlockAddAtXForTs(std::int64_t first, std::int64_t last, long double X, TStandIns standIns,
+void FastBlockAddAtXForTs(std::int64_t first, std::int64_t last, double X, TStandIns standIns,
                           const TTermFactors* factors, std::size_t stride, TPartialSums* sums, std::size_t ts)
 {
     // No first factor is taken here: the term number does not matter.

@@ -6,9 +6,7 @@ namespace rdcalc {
 
 void SumTerms(const TProblemParams& params, std::int64_t first, std::int64_t last, TPartialSums& sums)
 {
-    long double D = params.D;
-    long double X = params.X;
-    long double T = params.T;
+    double D = params.D, X = params.X, T = params.T;
     BeginFaultWatch(D, X, T);
     for (std::int64_t i = first; i <= last; ++i) {
         AddTerm(sums, TermProducts(i, D, X, T));
@@ -16,19 +14,34 @@ void SumTerms(const TProblemParams& params, std::int64_t first, std::int64_t las
     }
 }
 
-void AddProducts(const TTermProducts* products, std::int64_t count, TPartialSums& sums)
+namespace {
+
+template <TNtForm Nt>
+void AddProductsOf(const TSplitProducts* products, std::int64_t count, TPartialSums& sums)
 {
-    const TPartialSums before = sums;
+    TPartialSums at = sums;
     long double guard = 0;
     BeginFaultWatch(guard);
     for (std::int64_t i = 0; i < count; ++i)
-        AddTerm(sums, products[i]);
-    if (!HasTrappedFault(StatusWordAfter(sums.N, sums.Nt, sums.Nx, sums.Nxx)))
+        AddTerm<Nt != TNtForm::None>(at, Joined<Nt>(products[i]));
+    if (!HasTrappedFault(StatusWordAfter(at.N, at.Nt, at.Nx, at.Nxx))) {
+        sums = at;
         return;
-    sums = before;
+    }
     for (std::int64_t i = 0; i < count; ++i) {
-        AddTerm(sums, products[i]);
+        AddTerm<Nt != TNtForm::None>(sums, Joined<Nt>(products[i]));
         CheckFaults(sums.N, sums.Nt, sums.Nx, sums.Nxx);
+    }
+}
+
+}  // namespace
+
+void AddProducts(const TSplitProducts* products, std::int64_t count, TNtForm nt, TPartialSums& sums)
+{
+    switch (nt) {
+    case TNtForm::Split: AddProductsOf<TNtForm::Split>(products, count, sums); break;
+    case TNtForm::Wide: AddProductsOf<TNtForm::Wide>(products, count, sums); break;
+    case TNtForm::None: AddProductsOf<TNtForm::None>(products, count, sums); break;
     }
 }
 

@@ -7,19 +7,30 @@
 // share inputs can share them: the coefficient, the rate and their
 // quotients depend on i and D, the decay on the rate and t, the factors on
 // all of those, the sine and cosine on i and x alone.
+//
+// The inputs D, x and t, the coefficient c and the odd number h are
+// doubles (h exactly so): the steps read them from memory as operands
+// (x87::MulDouble and the like), which is the operation on the extended
+// value, so that the loops of many terms keep only extended values on the
+// register stack and never spill one.
 
 #include <cstdint>
 
 #include "firstfactor.h"
+#include "foundation/x87.h"
 #include "steps.h"
 #include "transcendental.h"
 
 namespace rdcalc {
 
+// The constants the steps read from memory.
+inline constexpr double kOneAsDouble = 1.0;
+inline constexpr double kTwoAsDouble = 2.0;
+
 // 1 / the odd integer, rounded to extended.
 inline long double Reciprocal(std::int64_t odd)
 {
-    return 1.0L / static_cast<long double>(odd);
+    return x87::DivideDouble(kOneAsDouble, static_cast<long double>(odd));
 }
 
 // The reciprocals of 2i+3, 2i-5, 2i+1 and 2i-3 that term i's second factor adds.
@@ -32,73 +43,64 @@ inline TTermReciprocals ReciprocalsOf(std::int64_t i)
     return {Reciprocal(2 * i + 3), Reciprocal(2 * i - 5), Reciprocal(2 * i + 1), Reciprocal(2 * i - 3)};
 }
 
+// The odd number h = 2i - 1, exact as a double for every term.
+inline double OddNumberOf(std::int64_t i)
+{
+    return static_cast<double>(2 * i - 1);
+}
+
 // The second factor, 2/h^2 + 1/(2i+3) - 1/(2i-5) + 1/(2i+1) - 1/(2i-3),
 // added in this order.
-inline long double CoefficientSecondFactor(long double h, const TTermReciprocals& r)
+inline long double CoefficientSecondFactor(const double& h, const TTermReciprocals& r)
 {
-    long double b = 2.0L / h;
-    b = b / h;
+    long double b = x87::DivideDouble(kTwoAsDouble, h);
+    b = x87::DivideByDouble(b, h);
     b = b + r.R2iPlus3;
     b = b - r.R2iMinus5;
     b = b + r.R2iPlus1;
     return b - r.R2iMinus3;
 }
 
-// The odd number h = 2i - 1, the coefficient c, rounded to double once and
-// used as that double, and the rate w = h*D*h + 1.
+// The odd number h, the coefficient c, rounded to double once and used as
+// that double, and the rate w = h*D*h + 1.
 struct TTermCoefficient {
-    long double h, c, w;
+    double h, c;
+    long double w;
 };
-
-inline long double OddNumberOf(std::int64_t i)
-{
-    return static_cast<long double>(2 * i - 1);
-}
 
 // The coefficient c = a*b, rounded to double.
 template <TSteps S>
 inline double Coefficient(std::int64_t i, const TTermReciprocals& r)
 {
     const long double a = CoefficientFirstFactor<S>(i);
-    const long double b = CoefficientSecondFactor(OddNumberOf(i), r);
-    return static_cast<double>(a * b);
+    const double h = OddNumberOf(i);
+    const long double b = CoefficientSecondFactor(h, r);
+    double c;
+    x87::StoreRounded(a * b, c);
+    return c;
 }
 
 // The rate w = h*D*h + 1.
-inline long double Rate(long double h, long double D)
+inline long double Rate(const double& h, const double& D)
 {
-    long double w = h * D;
-    w = w * h;
-    return w + 1.0L;
+    long double w = x87::MulDouble(static_cast<long double>(h), D);
+    w = x87::MulDouble(w, h);
+    return x87::AddDouble(w, kOneAsDouble);
 }
 
 template <TSteps S>
-inline TTermCoefficient CoefficientAndRate(std::int64_t i, long double D, const TTermReciprocals& r)
+inline TTermCoefficient CoefficientAndRate(std::int64_t i, const double& D, const TTermReciprocals& r)
 {
-    const long double h = OddNumberOf(i);
+    const double h = OddNumberOf(i);
     return {h, Coefficient<S>(i, r), Rate(h, D)};
 }
 
 // The decay e = exp((-w) * t).
 template <TSteps S>
-inline long double Decay(long double w, long double T)
+inline long double Decay(long double w, const double& T)
 {
-    return Exponential<S.ZeroDecay>((-w) * T);
+    return Exponential<S.ZeroDecay>(x87::MulDouble(-w, T));
 }
-
-// The decay of each term's rate at t, by the step above.
-template <TSteps S>
-struct TDecayAtT {
-    long double T;
-    long double operator()(long double w) const { return Decay<S>(w, T); }
-};
-
-// Where D is +-0, h*D*h is +-0 and every rate exactly 1: every term's
-// decay is then that of rate 1, Decay(1, t), formed once for a run of terms.
-struct TDecayOfRateOne {
-    long double e;
-    long double operator()(long double) const { return e; }
-};
 
 // The quotients of the coefficient by the rate: c/w, (h*c)/w and
 // ((h*c)*h)/w, which depend on the term and D alone.
@@ -108,7 +110,16 @@ struct TTermQuotients {
 
 inline TTermQuotients QuotientsOf(const TTermCoefficient& t)
 {
-    return {t.c / t.w, (t.h * t.c) / t.w, ((t.h * t.c) * t.h) / t.w};
+    const long double hc = x87::MulDouble(static_cast<long double>(t.h), t.c);
+    return {x87::DivideDouble(t.c, t.w), hc / t.w, x87::MulDouble(hc, t.h) / t.w};
+}
+
+// The same where the rate is exactly 1 (D = +-0): each quotient is its
+// dividend, exactly and without a flag.
+inline TTermQuotients QuotientsOfRateOne(const TTermCoefficient& t)
+{
+    const long double hc = x87::MulDouble(static_cast<long double>(t.h), t.c);
+    return {static_cast<long double>(t.c), hc, x87::MulDouble(hc, t.h)};
 }
 
 // The factors p of one term, each multiplied by the sine or the cosine of
@@ -119,14 +130,44 @@ struct TTermFactors {
 
 inline TTermFactors FactorsOf(const TTermCoefficient& t, const TTermQuotients& q, long double e)
 {
-    const long double growth = 1.0L - e;
-    return {growth * q.CByW, e * t.c, growth * q.HCByW, growth * q.HCHByW};
+    const long double growth = x87::SubtractFromDouble(kOneAsDouble, e);
+    return {growth * q.CByW, x87::MulDouble(e, t.c), growth * q.HCByW, growth * q.HCHByW};
 }
 
-inline TTermFactors FactorsOf(const TTermCoefficient& t, long double e)
+// The same where the decay is +0: the growth 1 - e is then exactly 1, and
+// each product by it is its other factor, exactly and without a flag.
+inline TTermFactors FactorsOfNoDecay(const TTermCoefficient& t, const TTermQuotients& q)
 {
-    return FactorsOf(t, QuotientsOf(t), e);
+    return {q.CByW, x87::MulDouble(0.0L, t.c), q.HCByW, q.HCHByW};
 }
+
+// The decay of each term's rate at t, by the step above, and the factors
+// that follow from it.
+template <TSteps S>
+struct TDecayAtT {
+    static constexpr bool kChangesNt = true;
+    double T;
+    long double operator()(long double w) const { return Decay<S>(w, T); }
+    TTermFactors Factors(const TTermCoefficient& t) const { return FactorsOf(t, QuotientsOf(t), (*this)(t.w)); }
+};
+
+// Where D is +-0, h*D*h is +-0 and every rate exactly 1: every term's
+// decay is then that of rate 1, Decay(1, t), formed once for a run of
+// terms, and the quotients by the rate are their dividends.
+struct TDecayOfRateOne {
+    static constexpr bool kChangesNt = true;
+    long double e;
+    long double operator()(long double) const { return e; }
+    TTermFactors Factors(const TTermCoefficient& t) const { return FactorsOf(t, QuotientsOfRateOne(t), e); }
+};
+
+// Where every term's decay is known to be +0 (NtUnchangedFrom): each Nt
+// factor, e*c, is then +-0, and so is each Nt product.
+struct TNoDecay {
+    static constexpr bool kChangesNt = false;
+    long double operator()(long double) const { return +0.0L; }
+    TTermFactors Factors(const TTermCoefficient& t) const { return FactorsOfNoDecay(t, QuotientsOf(t)); }
+};
 
 // The sine s and cosine k of h*x.
 struct TTermSinCos {
@@ -134,10 +175,10 @@ struct TTermSinCos {
 };
 
 template <TSteps S>
-inline TTermSinCos SinCosOf(long double h, long double X)
+inline TTermSinCos SinCosOf(const double& h, const double& X)
 {
     TTermSinCos v;
-    SineAndCosine<S.CombinedSinCos, S.SinCosInRange>(h * X, v.s, v.k);
+    SineAndCosine<S.CombinedSinCos, S.SinCosInRange>(x87::MulDouble(static_cast<long double>(h), X), v.s, v.k);
     return v;
 }
 
@@ -154,26 +195,26 @@ inline TTermProducts ProductsOf(const TTermFactors& p, const TTermSinCos& v)
 
 // What points that differ only in x share of term i: h and the factors.
 struct TTermForX {
-    long double h;
+    double h;
     TTermFactors p;
 };
 
-// ... with each rate's decay by decayOf (TDecayAtT or TDecayOfRateOne).
+// ... with each rate's decay by decayOf (TDecayAtT, TDecayOfRateOne or TNoDecay).
 template <TSteps S, class TDecayOf>
-inline TTermForX TermForXBy(std::int64_t i, long double D, const TTermReciprocals& r, TDecayOf decayOf)
+inline TTermForX TermForXBy(std::int64_t i, const double& D, const TTermReciprocals& r, TDecayOf decayOf)
 {
     const TTermCoefficient t = CoefficientAndRate<S>(i, D, r);
-    return {t.h, FactorsOf(t, decayOf(t.w))};
+    return {t.h, decayOf.Factors(t)};
 }
 
 template <TSteps S>
-inline TTermForX TermForX(std::int64_t i, long double D, long double T, const TTermReciprocals& r)
+inline TTermForX TermForX(std::int64_t i, const double& D, const double& T, const TTermReciprocals& r)
 {
     return TermForXBy<S>(i, D, r, TDecayAtT<S>{T});
 }
 
 template <TSteps S>
-inline TTermProducts ProductsAtX(const TTermForX& term, long double X)
+inline TTermProducts ProductsAtX(const TTermForX& term, const double& X)
 {
     return ProductsOf(term.p, SinCosOf<S>(term.h, X));
 }
@@ -186,7 +227,7 @@ struct TTermForD {
 };
 
 template <TSteps S>
-inline TTermForD TermForD(std::int64_t i, long double D, const TTermReciprocals& r)
+inline TTermForD TermForD(std::int64_t i, const double& D, const TTermReciprocals& r)
 {
     const TTermCoefficient t = CoefficientAndRate<S>(i, D, r);
     return {t, QuotientsOf(t)};
@@ -194,7 +235,7 @@ inline TTermForD TermForD(std::int64_t i, long double D, const TTermReciprocals&
 
 // The factors at t: those of the decay at t.
 template <TSteps S>
-inline TTermFactors FactorsAtT(const TTermForD& term, long double T)
+inline TTermFactors FactorsAtT(const TTermForD& term, const double& T)
 {
     return FactorsOf(term.t, term.q, Decay<S>(term.t.w, T));
 }
@@ -207,44 +248,21 @@ struct TTermForT {
 };
 
 template <TSteps S>
-inline TTermForT TermForT(std::int64_t i, long double D, long double X, const TTermReciprocals& r)
+inline TTermForT TermForT(std::int64_t i, const double& D, const double& X, const TTermReciprocals& r)
 {
     const TTermForD d = TermForD<S>(i, D, r);
     return {d, SinCosOf<S>(d.t.h, X)};
 }
 
 template <TSteps S>
-inline TTermProducts ProductsAtT(const TTermForT& term, long double T)
+inline TTermProducts ProductsAtT(const TTermForT& term, const double& T)
 {
     return ProductsOf(FactorsAtT<S>(term.d, T), term.v);
 }
 
-// What term i is at one x before D and t come in: its coefficient and the
-// sine and cosine of h*x.
-struct TTermAtX {
-    double c;
-    TTermSinCos v;
-};
-
-template <TSteps S>
-inline TTermAtX TermAtX(std::int64_t i, long double X, const TTermReciprocals& r)
-{
-    return {Coefficient<S>(i, r), SinCosOf<S>(OddNumberOf(i), X)};
-}
-
-// The products of term i at D and t from what it is at x, each rate's
-// decay by decayOf.
-template <class TDecayOf>
-inline TTermProducts ProductsOfTermAtX(std::int64_t i, const TTermAtX& term, long double D, TDecayOf decayOf)
-{
-    const long double h = OddNumberOf(i);
-    const TTermCoefficient t{h, term.c, Rate(h, D)};
-    return ProductsOf(FactorsOf(t, decayOf(t.w)), term.v);
-}
-
 // Term i from its reciprocals, by the steps S, each rate's decay by decayOf.
 template <TSteps S, class TDecayOf>
-inline TTermProducts TermProductsBy(std::int64_t i, long double D, long double X, const TTermReciprocals& r,
+inline TTermProducts TermProductsBy(std::int64_t i, const double& D, const double& X, const TTermReciprocals& r,
                                     TDecayOf decayOf)
 {
     return ProductsAtX<S>(TermForXBy<S>(i, D, r, decayOf), X);
@@ -252,7 +270,7 @@ inline TTermProducts TermProductsBy(std::int64_t i, long double D, long double X
 
 // Term i from its reciprocals, by the steps S.
 template <TSteps S = kInstructionSteps>
-inline TTermProducts TermProductsFrom(std::int64_t i, long double D, long double X, long double T,
+inline TTermProducts TermProductsFrom(std::int64_t i, const double& D, const double& X, const double& T,
                                       const TTermReciprocals& r)
 {
     return TermProductsBy<S>(i, D, X, r, TDecayAtT<S>{T});
@@ -260,7 +278,7 @@ inline TTermProducts TermProductsFrom(std::int64_t i, long double D, long double
 
 // Term i, its reciprocals divided out for it alone.
 template <TSteps S = kInstructionSteps>
-inline TTermProducts TermProducts(std::int64_t i, long double D, long double X, long double T)
+inline TTermProducts TermProducts(std::int64_t i, const double& D, const double& X, const double& T)
 {
     return TermProductsFrom<S>(i, D, X, T, ReciprocalsOf(i));
 }

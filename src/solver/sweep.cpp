@@ -24,11 +24,11 @@ struct TAcrossX {
     {
         return TermForX<kInstructionSteps>(i, p.D, p.T, ReciprocalsOf(i));
     }
-    static void Add(const TShared* terms, std::int64_t count, long double x, TStandIns standIns, TPartialSums& sums)
+    static void Add(const TShared* terms, std::int64_t count, double x, TStandIns standIns, TPartialSums& sums)
     {
         FastBlockAddAtX(terms, count, x, standIns, sums);
     }
-    static TTermProducts ProductsOneByOne(const TShared& term, long double x)
+    static TTermProducts ProductsOneByOne(const TShared& term, double x)
     {
         return ProductsAtX<kInstructionSteps>(term, x);
     }
@@ -51,11 +51,11 @@ struct TAcrossT {
     {
         return TermForT<kInstructionSteps>(i, p.D, p.X, ReciprocalsOf(i));
     }
-    static void Add(const TShared* terms, std::int64_t count, long double t, TStandIns, TPartialSums& sums)
+    static void Add(const TShared* terms, std::int64_t count, double t, TStandIns, TPartialSums& sums)
     {
         FastBlockAddAtT(terms, count, t, sums);
     }
-    static TTermProducts ProductsOneByOne(const TShared& term, long double t)
+    static TTermProducts ProductsOneByOne(const TShared& term, double t)
     {
         return ProductsAtT<kInstructionSteps>(term, t);
     }
@@ -148,7 +148,7 @@ private:
                 continue;
             TPartialSums& sums = sums_[static_cast<std::size_t>(j)];
             const TPartialSums before = sums;
-            long double value = values_[static_cast<std::size_t>(j)];
+            double value = values_[static_cast<std::size_t>(j)];
             BeginFaultWatch(value);
             Across::Add(shared_.get(), count, value, options_.StandIns, sums);
             const unsigned short status = StatusWordAfter(sums.N, sums.Nt, sums.Nx, sums.Nxx);
@@ -161,7 +161,7 @@ private:
 
     // The terms added one by one, each with its own fault flags and those
     // of its shared part: the first fault is the point's failure.
-    void AddOneByOne(std::int64_t count, long double value, TPartialSums& sums, std::exception_ptr& failure)
+    void AddOneByOne(std::int64_t count, double value, TPartialSums& sums, std::exception_ptr& failure)
     {
         for (std::int64_t k = 0; k < count; ++k) {
             BeginFaultWatch(value);

@@ -1,42 +1,20 @@
 #include "team.h"
 
-#include <sched.h>
-
-#include <cerrno>
-
 #include <algorithm>
 #include <utility>
 
 #include "foundation/numericenvironment.h"
+#include "processors.h"
 
 namespace rdcalc {
-
-namespace {
-
-// The processors the calling thread may run on, by its affinity mask (what
-// `taskset` sets); the processors of the machine where the mask cannot be
-// read. The mask is read with room for ever more processors while the
-// kernel's is larger.
-int ProcessorsAvailable()
-{
-    for (std::size_t processors = 1024; processors <= (1 << 20); processors *= 2) {
-        const std::size_t size = CPU_ALLOC_SIZE(processors);
-        std::vector<cpu_set_t> mask(size / sizeof(cpu_set_t) + 1);
-        if (sched_getaffinity(0, size, mask.data()) == 0)
-            return std::max(1, CPU_COUNT_S(size, mask.data()));
-        if (errno != EINVAL)
-            break;
-    }
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-}
-
-}  // namespace
 
 int TeamSize(int requested)
 {
     if (requested > 0)
         return requested;
-    return ProcessorsAvailable();
+    const std::size_t allowed = AllowedProcessors().size();
+    return allowed > 0 ? static_cast<int>(allowed)
+                       : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 TShare ShareOf(std::int64_t count, int member, int members)
@@ -44,11 +22,21 @@ TShare ShareOf(std::int64_t count, int member, int members)
     return {count * member / members, count * (member + 1) / members};
 }
 
+// Each worker on a processor of its own where there are enough: left to
+// the system, two threads of a team may share a processor by turns for
+// many ticks while another stays idle.
 TTeam::TTeam(int members) : members_(TeamSize(members))
 {
+    const std::vector<int> processors = WorkerProcessors(members_);
     workers_.reserve(static_cast<std::size_t>(members_ - 1));
-    for (int m = 1; m < members_; ++m)
-        workers_.emplace_back([this, m] { Work(m); });
+    for (int m = 1; m < members_; ++m) {
+        const int processor = processors.empty() ? -1 : processors[static_cast<std::size_t>(m - 1)];
+        workers_.emplace_back([this, m, processor] {
+            if (processor >= 0)
+                StayOnProcessor(processor);
+            Work(m);
+        });
+    }
 }
 
 TTeam::~TTeam()

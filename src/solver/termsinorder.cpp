@@ -16,7 +16,7 @@ void AddTermsAsFormed(const TProblemParams& params, TStandIns standIns, std::int
                       TPartialSums& sums)
 {
     const TPartialSums before = sums;
-    long double D = params.D, X = params.X, T = params.T;
+    double D = params.D, X = params.X, T = params.T;
     BeginFaultWatch(D, X, T);
     FastBlockAddTerms(first, last, D, X, T, standIns, sums);
     if (!HasTrappedFault(StatusWordAfter(sums.N, sums.Nt, sums.Nx, sums.Nxx)))
@@ -25,63 +25,25 @@ void AddTermsAsFormed(const TProblemParams& params, TStandIns standIns, std::int
     SumTerms(params, first, last, sums);
 }
 
-// Where many members form blocks, each block hands over its terms'
-// products, and the adder only adds them.
+// A block hands over its terms' products, split into doubles, and the
+// adder only adds them: about a seventh of a term's time, so that one
+// adder keeps up with several members.
 struct TProductsHandOff {
-    using TItem = TTermProducts;
+    using TItem = TSplitProducts;
 
-    static void Form(std::int64_t first, std::int64_t last, long double D, long double X, long double T,
-                     TStandIns standIns, TItem* out)
+    static void Form(std::int64_t first, std::int64_t last, double D, double X, double T, TStandIns standIns,
+                     TItem* out)
     {
         FastBlockTermProducts(first, last, D, X, T, standIns, out);
     }
-
-    static void Add(const TProblemParams&, TStandIns, const TItem* items, std::int64_t first, std::int64_t last,
-                    TPartialSums& sums)
-    {
-        AddProducts(items, last - first + 1, sums);
-    }
 };
-
-// Where few members form blocks, each hands over what a term is at the
-// point's x before D and t come in: its coefficient, a double, and the sine
-// and cosine of h*x, most of a term's time (FSINCOS, with the divisions of
-// the coefficient in its shadow). The adder forms the rest of each term as
-// it adds it: less work in all than storing and reloading four products a
-// term. The fault flags are read once for the block; where they show a
-// fault, the terms are summed again one by one.
-struct TTermAtXHandOff {
-    using TItem = TTermAtX;
-
-    static void Form(std::int64_t first, std::int64_t last, long double, long double X, long double, TStandIns standIns,
-                     TItem* out)
-    {
-        FastBlockTermsAtX(first, last, X, standIns, out);
-    }
-
-    static void Add(const TProblemParams& params, TStandIns, const TItem* items, std::int64_t first, std::int64_t last,
-                    TPartialSums& sums)
-    {
-        const TPartialSums before = sums;
-        long double D = params.D, T = params.T, guard = 0;
-        BeginFaultWatch(D, T, guard);
-        FastBlockAddTermsAtX(items, first, last, D, T, sums);
-        if (!HasTrappedFault(StatusWordAfter(sums.N, sums.Nt, sums.Nx, sums.Nxx)))
-            return;
-        sums = before;
-        SumTerms(params, first, last, sums);
-    }
-};
-
-// Members up to which blocks hand over what a term is at x: with more, the
-// adder's share of each term (about a fifth of its time) would hold the
-// others back, and handing over the products is faster.
-constexpr int kMembersForTermsAtX = 5;
 
 // Adds the terms first..last to the sums, as the block's slot gives them:
 // from what the block handed over where forming it raised no fault, one by
 // one where it did, which ends with the failure of the first fault, as
 // SumSeries does; where there is no slot, as the adder forms them.
+// A block whose products would not split exactly (some lie outside the
+// range of doubles) is formed again by the adder.
 template <class THandOff>
 void AddTerms(const TProblemParams& params, TStandIns standIns, const typename TBlockRing<THandOff>::TSlot* slot,
               std::int64_t blockFirst, std::int64_t first, std::int64_t last, TPartialSums& sums)
@@ -90,8 +52,13 @@ void AddTerms(const TProblemParams& params, TStandIns standIns, const typename T
         AddTermsAsFormed(params, standIns, first, last, sums);
     else if (HasTrappedFault(slot->statusWord))
         SumTerms(params, first, last, sums);
+    else if (!SplitsAreExact(slot->statusWord))
+        AddTermsAsFormed(params, standIns, first, last, sums);
+    else if (const TNtForm nt = NtFormFrom(blockFirst, params.D, params.T);
+             nt != TNtForm::None || !IsNegativeZero(sums.Nt))
+        AddProducts(slot->items.get() + (first - blockFirst), last - first + 1, nt, sums);
     else
-        THandOff::Add(params, standIns, slot->items.get() + (first - blockFirst), first, last, sums);
+        AddTermsAsFormed(params, standIns, first, last, sums);
 }
 
 // The adder's part: the blocks added in order, the checkpoints reached
@@ -169,10 +136,7 @@ void AddTermsInOrder(const TProblemParams& params, const TSeriesRunOptions& opti
         return;
     }
     TTeam team(options.Threads);
-    if (team.Members() <= kMembersForTermsAtX)
-        AddBlocksOnTeam<TTermAtXHandOff>(team, params, options, checkpoints, next, reached, sums);
-    else
-        AddBlocksOnTeam<TProductsHandOff>(team, params, options, checkpoints, next, reached, sums);
+    AddBlocksOnTeam<TProductsHandOff>(team, params, options, checkpoints, next, reached, sums);
 }
 
 }  // namespace rdcalc

@@ -47,11 +47,13 @@ inline void SineAndCosine(long double v, long double& sine, long double& cosine)
 // y < -11438 * 1.4426 < -16500, so n <= -16500 and 2^f <= 2^(1/2): the
 // product lies below 2^-16499, far below half the smallest extended
 // denormal (2^-16446), and FSCALE rounds it to +0.
+inline constexpr long double kZeroExponentialBelow = -11438.0L;
+
 template <bool ZeroBelowRange = false>
 inline long double Exponential(long double v)
 {
     if constexpr (ZeroBelowRange) {
-        if (v < -11438.0L)
+        if (v < kZeroExponentialBelow)
             return +0.0L;
     }
     const long double y = v * x87::Log2E();

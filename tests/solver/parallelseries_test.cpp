@@ -117,6 +117,26 @@ TEST_F(SumSeriesParallelTest, EqualsTheBaselineWithoutDiffusion)
     EXPECT_EQ(Baseline({0, 5, 1, -12000}).failure, "EOverflow");
 }
 
+// Blocks hand their products over as pairs of doubles: where products lie
+// below or above the range of doubles (a decay of the same e-800 for every
+// term, x or t near the smallest doubles, D near the largest), the pairs
+// are not exact, and the adder forms those blocks again.
+TEST_F(SumSeriesParallelTest, EqualsTheBaselineWhereProductsLeaveTheRangeOfDoubles)
+{
+    const TProblemParams inputs[] = {{0, 3000, 1, 800},   {1, 3000, 1e-310, 1}, {1, 3000, 1, 1e-300},
+                                     {1e300, 3000, 1, 1}, {1e-12, 3000, 1, 1},  {0.3, 3000, 0.2, 0.05}};
+    for (const TProblemParams& p : inputs) {
+        for (std::int64_t block : {13, 1000}) {
+            TSeriesRunOptions options;
+            options.Threads = 2;
+            options.BlockTerms = block;
+            options.StandIns = {true, true};
+            ASSERT_EQ(Parallel(p, options), Baseline(p))
+                << "D=" << p.D << " x=" << p.X << " t=" << p.T << " block=" << block;
+        }
+    }
+}
+
 TEST_F(SumSeriesParallelTest, TheFaultingTermMayStandAnywhereInItsBlock)
 {
     // The overflow arrives in the fourteenth term, the zero rate in the first.
@@ -170,28 +190,46 @@ TEST(BlockTermProducts, GiveTheBitsOfTermProducts)
     // Around the first terms (negative odd numbers among the reciprocals),
     // where the decay vanishes, up to and across the last term whose
     // cos(i pi) is taken by its sign, and at the top of the term range;
-    // x = 4.6e15 takes h*x past 2^63 inside the block from term 1000.
+    // x = 4.6e15 takes h*x past 2^63 inside the block from term 1000; at
+    // D = 0 every rate is 1; at x = 1e-300 the products lie below the range
+    // of doubles, where their splits are not exact and say so by the flags.
     const std::int64_t starts[] = {
         1, 2, 3, 50, 1000, kSignedFactorLastTerm - 299, kSignedFactorLastTerm - 150, 2147483647 - 300};
-    const TProblemParams inputs[] = {
-        {1, 0, 1, 1}, {0.3, 0, 0.2, 0.05}, {1, 0, 1, 0}, {2, 0, 1.5, 1e6}, {1, 0, 4.6e15, 1}};
+    const TProblemParams inputs[] = {{1, 0, 1, 1}, {0.3, 0, 0.2, 0.05}, {1, 0, 1, 0},     {2, 0, 1.5, 1e6},
+                                     {0, 0, 1, 1}, {1, 0, 4.6e15, 1},   {1, 0, 1e-300, 1}};
     const TStandIns standIns[] = {{false, false}, {true, false}, {false, true}, {true, true}};
-    TTermProducts block[300];
+    TSplitProducts block[300];
+    int checked = 0;
     for (const TProblemParams& p : inputs) {
         for (std::int64_t first : starts) {
             for (const TStandIns& with : standIns) {
+                long double guard = 0;
+                BeginFaultWatch(guard);
                 FastBlockTermProducts(first, first + 299, p.D, p.X, p.T, with, block);
+                const bool exact = SplitsAreExact(StatusWordAfterStores());
+                if (p.X == 1e-300) {
+                    ASSERT_FALSE(exact) << "first " << first;
+                }
+                if (!exact)
+                    continue;  // the adder forms such a block again
+                ++checked;
+                const TNtForm nt = NtFormFrom(first, p.D, p.T);
+                const bool withNt = nt != TNtForm::None;
                 for (std::int64_t i = first; i < first + 300; ++i) {
                     const TTermProducts q = TermProducts(i, p.D, p.X, p.T);
-                    const TTermProducts& b = block[i - first];
-                    ASSERT_TRUE(Bits(q.N) == Bits(b.N) && Bits(q.Nt) == Bits(b.Nt) && Bits(q.Nx) == Bits(b.Nx) &&
-                                Bits(q.Nxx) == Bits(b.Nxx))
+                    const TSplitProducts& s = block[i - first];
+                    const TTermProducts b = nt == TNtForm::Split ? Joined<TNtForm::Split>(s)
+                                            : withNt             ? Joined<TNtForm::Wide>(s)
+                                                                 : Joined<TNtForm::None>(s);
+                    ASSERT_TRUE(Bits(q.N) == Bits(b.N) && Bits(q.Nx) == Bits(b.Nx) && Bits(q.Nxx) == Bits(b.Nxx) &&
+                                (withNt ? Bits(q.Nt) == Bits(b.Nt) : q.Nt == 0))
                         << "term " << i << " x=" << p.X << " D=" << p.D << " t=" << p.T << " stand-ins "
                         << with.CombinedSinCos << with.SignedFactor;
                 }
             }
         }
     }
+    EXPECT_GT(checked, 180);
 }
 
 TEST(ExponentialZeroBelowRange, GivesTheBitsOfTheExponential)

@@ -8,6 +8,7 @@
 
 #include <sched.h>
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <thread>
@@ -90,6 +91,39 @@ TEST(TeamSize, IsTheProcessorsTheThreadMayRunOnUnlessGiven)
         EXPECT_EQ(size, static_cast<int>(allowed));
         EXPECT_EQ(members, static_cast<int>(allowed));
     }
+}
+
+// The processors a member's thread may run on, as its task sees them.
+std::vector<std::vector<int>> MembersMasks(TTeam& team)
+{
+    std::vector<std::vector<int>> masks(static_cast<std::size_t>(team.Members()));
+    team.Run([&](int member) { masks[static_cast<std::size_t>(member)] = ProcessorsOfMask(); });
+    return masks;
+}
+
+// Left to the system, two members may share one processor by turns while
+// another stays idle: each worker stays on one of its own where the
+// processors are enough; else they go where the system puts them.
+TEST(Team, EachWorkerHasAProcessorOfItsOwnWhereThereAreEnough)
+{
+    const std::vector<int> processors = ProcessorsOfMask();
+    if (processors.size() < 2)
+        GTEST_SKIP() << "one processor: a team of one has no workers";
+    for (int run = 0; run < 2; ++run) {
+        TTeam team(static_cast<int>(processors.size()));
+        const std::vector<std::vector<int>> masks = MembersMasks(team);
+        std::vector<int> seen;
+        for (std::size_t m = 1; m < masks.size(); ++m) {
+            ASSERT_EQ(masks[m].size(), 1u) << "worker " << m;
+            seen.push_back(masks[m][0]);
+        }
+        std::sort(seen.begin(), seen.end());
+        EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end()) << "two workers on one processor";
+        EXPECT_EQ(masks[0], processors) << "the caller stays as it was";
+    }
+    TTeam crowded(static_cast<int>(processors.size()) + 1);
+    for (const std::vector<int>& mask : MembersMasks(crowded))
+        EXPECT_EQ(mask, processors);
 }
 
 }  // namespace
