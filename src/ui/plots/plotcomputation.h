@@ -1,7 +1,7 @@
 #pragma once
-// TPlotComputation: the points of the series asked for of a plot request,
-// computed on a thread of its own that the evaluators spread over every
-// processor, so that the window stays free. Of those asked for, the coarse
+// TPlotComputation: the points of the series of a plot request that are
+// asked for, computed on a thread of its own that the evaluators spread
+// over every processor, so that the window stays free. Of those, the coarse
 // points of every series swept in x or t (the profile with the steady
 // state, one grid of their x and two t; the evolution) come first, then
 // the series over term counts (the convergence, one pass over the terms),

@@ -133,7 +133,8 @@ void TPlotWindow::ComputeWanted()
         progress_->setValue(0);
         progress_->show();
     }
-    ShowContent(TPlotView::Accuracy, true);  // its record may be coming now
+    if (Data())
+        ShowContent(TPlotView::Accuracy, true);  // its record may be coming now
 }
 
 void TPlotWindow::StopComputation()
