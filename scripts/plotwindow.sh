@@ -44,7 +44,8 @@ echo "the plot window opened at $X,$Y, $WIDTH x $HEIGHT, on a screen of $screen_
 (( X >= 0 && Y >= 0 && X + WIDTH <= screen_width && Y + HEIGHT <= screen_height )) ||
   fail "the plot window opened beyond the screen"
 xdotool windowmove --sync "$plots" 0 0
-# Every view computed, the map last.
+# The three views computed; the accuracy and the map come when their tab
+# is shown, the convergence's true errors when their box is checked.
 sleep 12
 import -window "$plots" docs/plots-profile.png
 xdotool mousemove --window "$plots" 178 24 click 1
@@ -58,10 +59,10 @@ import -window "$plots" docs/plots-convergence.png
 eval "$(xdotool getwindowgeometry --shell "$plots")"
 xdotool mousemove --window "$plots" 18 $(( HEIGHT - 43 )) click 1
 xdotool mousemove --window "$plots" 104 $(( HEIGHT - 43 )) click 1
-sleep 0.5
+sleep 2
 import -window "$plots" docs/plots-errors.png
 xdotool mousemove --window "$plots" 445 24 click 1
-sleep 0.5
+sleep 2
 import -window "$plots" docs/plots-accuracy.png
 xdotool mousemove --window "$plots" 60 24 click 1
 # The mouse on n(x, t) at x = 1 (where the default layout draws it).
@@ -73,7 +74,7 @@ import -window root -crop 946x660+0+0 +repage docs/plots-hover.png
 # The map; then its second choice (the box above it: a click, Down,
 # Enter), the size of the true error.
 xdotool mousemove --window "$plots" 372 24 click 1
-sleep 0.5
+sleep 10
 import -window "$plots" docs/plots-map.png
 xdotool mousemove --window "$plots" 130 56 click 1
 sleep 0.5

@@ -3,8 +3,9 @@
 // separator and the result fields' exponent), every digit of its true
 // values correct, and says in Russian why a value is missing; the
 // convergence's error curves draw the records of the convergence's points;
-// a new request and closing the window cancel the accuracy's computation,
-// in either of its passes; the table is copied as tab-separated text and
+// both are computed once the tab is shown (the convergence's records also
+// once their curves are chosen); a new request and closing the window
+// cancel the accuracy's computation, in either of its passes; the table is copied as tab-separated text and
 // written as rdcalc-cli's CSV row with the accuracy columns, never as a
 // picture.
 
@@ -244,7 +245,7 @@ private slots:
         auto* tabs = window_->findChild<QTabWidget*>();
         QCOMPARE(tabs->tabText(static_cast<int>(TPlotView::Accuracy)), QString("Точность"));
         QCOMPARE(tabs->indexOf(window_->AccuracyTab()), kPlotViewCount - 1);
-        Show(TPlotView::Accuracy);
+        QVERIFY(Shown(TPlotView::Accuracy));
         QCOMPARE(tabs->currentWidget(), window_->AccuracyTab());
         QCOMPARE(window_->Canvas(TPlotView::Accuracy), nullptr);
 
@@ -344,6 +345,7 @@ private slots:
 
     void newRequestCancels()
     {
+        Show(TPlotView::Accuracy);
         window_->Refresh(kLongRun);
         {
             TWatchdog bound(std::chrono::milliseconds(kComputeBound), "a new request");
@@ -390,13 +392,7 @@ private slots:
     // it ends as cancelled, and nothing of it is handed over.
     void cancelReachesTheAccuracy()
     {
-        TPlotRequest request = PlotRequest(kLongRun);
-        request.ProfileX.clear();
-        request.MapX.clear();
-        request.MapT.clear();
-        request.EvolutionT.clear();
-        request.TermCounts.clear();
-        request.HasSteadyState = false;
+        const TPlotRequest request = PlotRequest(kLongRun);
         std::atomic<TPlotComputation*> computation = nullptr;
         std::atomic<bool> reached = false, batch = false;
         TPlotComputation::TReceiver receiver;
@@ -407,7 +403,7 @@ private slots:
                 std::this_thread::yield();
         };
         receiver.Batch = [&](TPlotBatch) { batch = true; };
-        TPlotComputation run(request, receiver);
+        TPlotComputation run(request, {TPlotSeries::Accuracy}, receiver);
         computation = &run;
         QVERIFY(QTest::qWaitFor([&] { return reached.load(); }, kComputeBound));
         {
@@ -423,7 +419,7 @@ private slots:
     void copyPutsTheTableOnTheClipboard()
     {
         QVERIFY(Draw(kDefault));
-        Show(TPlotView::Accuracy);
+        QVERIFY(Shown(TPlotView::Accuracy));
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(window_.get(), Qt::Key_C, Qt::ControlModifier);
         const QString copied = QGuiApplication::clipboard()->text();
@@ -456,6 +452,7 @@ private slots:
         QFETCH(TEntryTexts, texts);
         QFETCH(QString, ending);
         QVERIFY(Draw(texts));
+        QVERIFY(Shown(TPlotView::Accuracy));
         QTemporaryDir folder;
         const QString path = folder.filePath("accuracy.csv");
         QVERIFY(window_->Export(TPlotView::Accuracy, TExportFormat::Csv, path));
@@ -534,6 +531,7 @@ private slots:
         QVERIFY(window_->NErrorBox->isVisible() && !window_->DerivativeBox->isVisible());
         window_->NErrorBox->setChecked(true);
         window_->NxxErrorBox->setChecked(true);
+        QVERIFY(Computed());
         const TPlotRequest& request = window_->Data()->Request();
         const std::vector<TAccuracy> records =
             EvaluateConvergenceAccuracy(EvaluateConvergence(request.Params, request.TermCounts));
@@ -576,6 +574,7 @@ private slots:
         QVERIFY(Draw({"1", "30000", "1", "1"}));
         Show(TPlotView::Convergence);
         window_->NxxErrorBox->setChecked(true);
+        QVERIFY(Computed());
         TPlotCanvas* canvas = window_->Canvas(TPlotView::Convergence);
         const int sample = 200;
         const TSampleRef ref{2, sample};  // |ошибка d²n/dx²|

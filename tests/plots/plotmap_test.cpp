@@ -3,7 +3,8 @@
 // where there is none), the colour bar's ticks lie on its scale, the cell
 // under the mouse shows its point's texts and mapped value, the files hold
 // the map (the CSV the rows of the grid, with the mapped logarithm), and a
-// new request or closing the window cancels the map's computation.
+// new request or closing the window cancels the map's computation, in the
+// run of the request or in the run of its own that showing the tab starts.
 
 #include <QComboBox>
 #include <QFile>
@@ -67,11 +68,12 @@ double ExpectedValue(const TPoint& point, TMapQuantity quantity)
 class TPlotMapTest : public QObject, TPlotWindowFixture {
     Q_OBJECT
 
+    // The map's tab shown with the quantity, once its points are computed.
     TPlotCanvas* ShownMap(TMapQuantity quantity)
     {
-        window_->ShowView(TPlotView::Map);
         window_->MapQuantityBox->setCurrentIndex(static_cast<int>(quantity));
-        Settle();
+        if (!Shown(TPlotView::Map))
+            qFatal("the map was not computed");
         return window_->Canvas(TPlotView::Map);
     }
 
@@ -107,6 +109,7 @@ private slots:
     // coarse map (17 x 17) came first, drawn as its own cells.
     void pointsAreSeparateRunsAndComeCoarseFirst()
     {
+        window_->ShowView(TPlotView::Map);
         window_->Refresh({"0,5", "30", "1", "1"});
         TPlotCanvas* map = window_->Canvas(TPlotView::Map);
         QVERIFY(QTest::qWaitFor([&] { return map->Content().Raster && !map->Content().Raster->Values.empty(); },
@@ -372,27 +375,45 @@ private slots:
             break;
         }
         }
-        QCOMPARE(
-            QString::fromStdString(ViewFileName(window_->Data()->Request(), TPlotView::Map, {.Map = quantity})),
-            QString(quantity == TMapQuantity::N           ? "map-n_D=1_terms=30000"
-                    : quantity == TMapQuantity::TrueError ? "map-error_D=1_terms=30000"
-                                                          : "map-residual_D=1_terms=30000"));
+        QCOMPARE(QString::fromStdString(ViewFileName(window_->Data()->Request(), TPlotView::Map, {.Map = quantity})),
+                 QString(quantity == TMapQuantity::N           ? "map-n_D=1_terms=30000"
+                         : quantity == TMapQuantity::TrueError ? "map-error_D=1_terms=30000"
+                                                               : "map-residual_D=1_terms=30000"));
     }
 
-    // While the map computes, after the other views are drawn: a new
-    // request and closing the window each cancel it, and nothing of it
-    // is taken after.
+    // While the map computes, in the request's run after the other views
+    // are drawn or in the run of its own that showing its tab starts once
+    // they are: a new request and closing the window each cancel it, and
+    // nothing of it is taken after.
     void cancelWhileTheMapComputes_data()
     {
+        QTest::addColumn<bool>("later");  // the tab shown once the curves are drawn
+        QTest::addColumn<TEntryTexts>("texts");
         QTest::addColumn<bool>("close");
-        QTest::newRow("a new request") << false;
-        QTest::newRow("closing the window") << true;
+        // Terms enough that the fine map takes far longer than a wait's step.
+        for (const bool later : {false, true}) {
+            const TEntryTexts texts = {"1", later ? "100000" : "300000", "1", "1"};
+            const QString run = later ? "its own run" : "the request's run";
+            QTest::newRow(qPrintable(run + ", a new request")) << later << texts << false;
+            QTest::newRow(qPrintable(run + ", closing the window")) << later << texts << true;
+        }
     }
 
     void cancelWhileTheMapComputes()
     {
+        QFETCH(bool, later);
+        QFETCH(TEntryTexts, texts);
         QFETCH(bool, close);
-        window_->Refresh({"1", "300000", "1", "1"});
+        std::vector<TPlotComputation::TEnd> ends;
+        if (later) {
+            QVERIFY(Draw(texts));
+            QCOMPARE(Came(TPlotSeries::Map), 0);
+            ends.push_back(TPlotComputation::TEnd::Done);
+            window_->ShowView(TPlotView::Map);
+        } else {
+            window_->ShowView(TPlotView::Map);
+            window_->Refresh(texts);
+        }
         // The coarse map has come: the fine one is being computed.
         QVERIFY(QTest::qWaitFor([this] { return window_->Data()->Points(TPlotSeries::Map)[0].has_value(); },
                                 kComputeBound));
@@ -405,7 +426,8 @@ private slots:
             else
                 window_->Refresh({"1", "30", "1", "1"});
         }
-        QCOMPARE(ends_, std::vector{TPlotComputation::TEnd::Cancelled});
+        ends.push_back(TPlotComputation::TEnd::Cancelled);
+        QCOMPARE(ends_, ends);
         if (close) {
             QVERIFY(!window_->Computing());
             Settle();
@@ -413,7 +435,8 @@ private slots:
             return;
         }
         QVERIFY(QTest::qWaitFor([this] { return !window_->Computing(); }, kComputeBound));
-        QCOMPARE(ends_, (std::vector{TPlotComputation::TEnd::Cancelled, TPlotComputation::TEnd::Done}));
+        ends.push_back(TPlotComputation::TEnd::Done);
+        QCOMPARE(ends_, ends);
         QCOMPARE(window_->Data()->Request().Params.TermCount, 30);
         QVERIFY(window_->Data()->Complete(TPlotView::Map));
     }

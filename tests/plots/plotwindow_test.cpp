@@ -43,6 +43,7 @@
 #include "pointbits.h"
 #include "qtestmain.h"
 #include "ui/plots/plotcanvas.h"
+#include "ui/plots/plotcsv.h"
 #include "ui/plots/plotexport.h"
 #include "ui/plots/plottexts.h"
 #include "ui/plots/plotwindow.h"
@@ -208,8 +209,9 @@ private slots:
     }
 
     // Every point of every view, and every value drawn, has the bits of
-    // the point evaluated on its own; the views are complete and no run
-    // was cancelled.
+    // the point evaluated on its own; the views are complete (the
+    // convergence's own points: its records come once they are wanted) and
+    // no run was cancelled.
     void pointsAreTheEvaluatorsBits_data()
     {
         QTest::addColumn<TEntryTexts>("texts");
@@ -228,8 +230,9 @@ private slots:
         QVERIFY(Draw(texts));
         QCOMPARE(ends_, std::vector{TPlotComputation::TEnd::Done});
         const TPlotData& data = *window_->Data();
-        for (const TPlotView view : {TPlotView::Profile, TPlotView::Evolution, TPlotView::Convergence})
-            QVERIFY(data.Complete(view));
+        QVERIFY(data.Complete(TPlotView::Profile));
+        QVERIFY(data.Complete(TPlotView::Evolution));
+        QVERIFY(CsvComplete(data, TPlotView::Convergence));
 
         for (const TPlotSeries series : kAllSeries) {
             const std::vector<TPoint> expected = SeparatePoints(data.Request(), series);

@@ -1,9 +1,11 @@
 #pragma once
 // The plot window of a test, made and shown afresh for each test function
-// with the decimal comma, and the ends of its computations as they come.
+// with the decimal comma, the ends of its computations as they come, and
+// how often every view asked for was drawn whole.
 
 #include <QCoreApplication>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -27,6 +29,7 @@ class TPlotWindowFixture {
 protected:
     std::unique_ptr<TPlotWindow> window_;
     std::vector<TPlotComputation::TEnd> ends_;
+    int completes_ = 0;  // calls of OnComplete
 
     // A new window, shown; whether it came into view.
     bool OpenWindow()
@@ -34,8 +37,10 @@ protected:
         SetDecimalSeparator(U',');
         ApplyNumericEnvironment();
         ends_.clear();
+        completes_ = 0;
         window_ = std::make_unique<TPlotWindow>();
         window_->OnComputationEnd = [this](TPlotComputation::TEnd end) { ends_.push_back(end); };
+        window_->OnComplete = [this] { ++completes_; };
         window_->show();
         return QTest::qWaitForWindowExposed(window_.get());
     }
@@ -50,6 +55,24 @@ protected:
     {
         window_->Refresh(texts);
         return Computed();
+    }
+
+    // Shows the view and waits until what it wants (the map's points, the
+    // accuracy records) is computed.
+    bool Shown(TPlotView view)
+    {
+        window_->ShowView(view);
+        const bool computed = Computed();
+        Settle();
+        return computed;
+    }
+
+    // How many points of the series have come.
+    int Came(TPlotSeries series) const
+    {
+        const std::vector<std::optional<TPoint>>& points = window_->Data()->Points(series);
+        return static_cast<int>(
+            std::count_if(points.begin(), points.end(), [](const auto& p) { return p.has_value(); }));
     }
 };
 

@@ -61,8 +61,8 @@ std::vector<TPlotBatch> GridBatches(std::vector<TPoint> points, const std::vecto
 
 }  // namespace
 
-TPlotComputation::TPlotComputation(TPlotRequest request, TReceiver receiver)
-    : request_(std::move(request)), receiver_(std::move(receiver)), thread_([this] { Run(); })
+TPlotComputation::TPlotComputation(TPlotRequest request, TSeriesSet series, TReceiver receiver)
+    : request_(std::move(request)), series_(series), receiver_(std::move(receiver)), thread_([this] { Run(); })
 {
 }
 
@@ -91,7 +91,8 @@ std::vector<TPlotComputation::TStage> TPlotComputation::Stages() const
                    double pointWork) {
         const double points = static_cast<double>(indices.size()) *
                               static_cast<double>(tIndices.empty() ? series.size() : tIndices.size());
-        if (points > 0)
+        const bool asked = std::all_of(series.begin(), series.end(), [this](TPlotSeries s) { return series_.Has(s); });
+        if (points > 0 && asked)
             stages.push_back({std::move(series), std::move(indices), std::move(tIndices), pointWork * points});
     };
     // The profile and the steady state at the same x share the sines.

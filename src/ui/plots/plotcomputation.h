@@ -1,15 +1,16 @@
 #pragma once
-// TPlotComputation: the points of a plot request, computed on a thread of
-// its own that the evaluators spread over every processor, so that the
-// window stays free. The coarse points of every series swept in x or t
-// (the profile with the steady state, one grid of their x and two t; the
-// evolution) come first, then the series over term counts (the
-// convergence, one pass over the terms), then the remaining points of
-// those views; then the series that carry accuracy records (the entered
-// point, the convergence's points); then the map, coarse and then fine,
-// each point with the size of its true error. Each batch is handed over as soon as it is done.
-// Cancel, or the object's end, stops the run at the next block of terms (or
-// point of a map's true errors).
+// TPlotComputation: the points of the series of a plot request that are
+// asked for, computed on a thread of its own that the evaluators spread
+// over every processor, so that the window stays free. Of those, the coarse
+// points of every series swept in x or t (the profile with the steady
+// state, one grid of their x and two t; the evolution) come first, then
+// the series over term counts (the convergence, one pass over the terms),
+// then the remaining points of those views; then the series that carry
+// accuracy records (the entered point, the convergence's points); then the
+// map, coarse and then fine, each point with the size of its true error.
+// Each batch is handed over as soon as it is done. Cancel, or the object's
+// end, stops the run at the next block of terms (or point of a map's true
+// errors).
 
 #include <atomic>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "command/point.h"
 #include "command/trueerror.h"
 #include "plotrequest.h"
+#include "plotseriesset.h"
 #include "solver/runoptions.h"
 
 namespace rdcalc {
@@ -48,7 +50,9 @@ public:
         std::function<void(TEnd, std::string)> Ended;
     };
 
-    TPlotComputation(TPlotRequest request, TReceiver receiver);
+    // Computes the request's points of the series (a stage of points shared
+    // by several series runs where all of them are asked for).
+    TPlotComputation(TPlotRequest request, TSeriesSet series, TReceiver receiver);
     ~TPlotComputation();  // cancels and waits
     TPlotComputation(const TPlotComputation&) = delete;
     TPlotComputation& operator=(const TPlotComputation&) = delete;
@@ -82,6 +86,7 @@ private:
                                      const std::function<bool(double)>& exactDone) const;
 
     const TPlotRequest request_;
+    const TSeriesSet series_;
     const TReceiver receiver_;
     std::atomic<bool> cancelled_{false};
     TEnd end_ = TEnd::Done;  // set by the run before it ends

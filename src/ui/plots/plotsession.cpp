@@ -9,13 +9,23 @@ TPlotSession::~TPlotSession()
     Stop();
 }
 
-void TPlotSession::Start(TPlotRequest request)
+void TPlotSession::Start(TPlotRequest request, TSeriesSet series)
 {
     Stop();
     data_ = std::make_unique<TPlotData>(std::move(request));
-    drawn_ = false;
-    computing_ = true;
-    computation_ = std::make_unique<TPlotComputation>(data_->Request(), Receiver(generation_));
+    wanted_ = series;
+    computed_ = {};
+    Run(series);
+}
+
+void TPlotSession::Want(TSeriesSet series)
+{
+    wanted_ = wanted_ | series;
+    // A run going takes up the rest when it ends.
+    if (computing_ || !data_)
+        return;
+    if (const TSeriesSet missing = wanted_ - computed_; !missing.Empty())
+        Run(missing);
 }
 
 std::optional<TPlotComputation::TEnd> TPlotSession::Stop()
@@ -29,14 +39,43 @@ std::optional<TPlotComputation::TEnd> TPlotSession::Stop()
     const TPlotComputation::TEnd end = computation_->End();
     computation_.reset();
     computing_ = false;
-    return wasComputing ? std::optional(end) : std::nullopt;
+    // A run that ended but whose last batches are dropped has not brought them.
+    if (!wasComputing)
+        return std::nullopt;
+    return end == TPlotComputation::TEnd::Done ? TPlotComputation::TEnd::Cancelled : end;
 }
 
 void TPlotSession::Clear()
 {
     Stop();
     data_.reset();
-    drawn_ = false;
+    wanted_ = computed_ = {};
+}
+
+void TPlotSession::Run(TSeriesSet series)
+{
+    // The run before has handed over its end, its last call: its thread is
+    // ending, if it has not ended.
+    computation_.reset();
+    ++generation_;
+    running_ = series;
+    computing_ = true;
+    computation_ = std::make_unique<TPlotComputation>(data_->Request(), series, Receiver(generation_));
+}
+
+void TPlotSession::RunEnded(TPlotComputation::TEnd end, const std::string& message)
+{
+    if (end == TPlotComputation::TEnd::Done) {
+        computed_ = computed_ | running_;
+        // Series asked for while the run went.
+        if (const TSeriesSet missing = wanted_ - computed_; !missing.Empty()) {
+            Run(missing);
+            return;
+        }
+    }
+    computing_ = false;
+    if (handlers_.Ended)
+        handlers_.Ended(end, message);
 }
 
 template <class TAction>
@@ -68,12 +107,7 @@ TPlotComputation::TReceiver TPlotSession::Receiver(std::uint64_t generation)
         });
     };
     receiver.Ended = [this, generation](TPlotComputation::TEnd end, std::string message) {
-        Post(generation, [this, end, message = std::move(message)] {
-            computing_ = false;
-            drawn_ = end == TPlotComputation::TEnd::Done;
-            if (handlers_.Ended)
-                handlers_.Ended(end, message);
-        });
+        Post(generation, [this, end, message = std::move(message)] { RunEnded(end, message); });
     };
     return receiver;
 }

@@ -1,8 +1,13 @@
 #pragma once
 // TPlotSession: the request a window draws, its points as they come in,
-// and the computation that brings them. The computation's batches, progress
-// and end are handed to the thread of the window, the context, where those
-// of a run that has been stopped since are dropped.
+// and the computations that bring them. The series asked for when the
+// request starts are computed by one run; those asked for later come by a
+// run of their own, which starts once the run going has ended, and their
+// points join those of the request. To the window the runs of a request
+// are one computation: Computing() holds until every series asked for has
+// come, and the end is said once. The runs' batches, progress and end are
+// handed to the thread of the window, the context, where those of a run
+// that has been stopped since are dropped.
 
 #include <QObject>
 #include <cstdint>
@@ -13,6 +18,7 @@
 
 #include "plotcomputation.h"
 #include "plotdata.h"
+#include "plotseriesset.h"
 
 namespace rdcalc {
 
@@ -21,7 +27,7 @@ public:
     // Called on the context's thread.
     struct THandlers {
         std::function<void(const TPlotBatch&)> Batch;  // once its points are stored
-        std::function<void(double)> Progress;
+        std::function<void(double)> Progress;          // of the run going
         std::function<void(TPlotComputation::TEnd, const std::string&)> Ended;
     };
 
@@ -30,20 +36,31 @@ public:
     TPlotSession(const TPlotSession&) = delete;
     TPlotSession& operator=(const TPlotSession&) = delete;
 
-    // Starts computing the request's points, in place of those before.
-    void Start(TPlotRequest request);
+    // Starts computing the request's points of the series, in place of
+    // those before.
+    void Start(TPlotRequest request, TSeriesSet series);
+    // Asks for the series too; those asked for before stay asked for. The
+    // series asked for whose points have not all come (a run of them may
+    // have been stopped, or have failed) are computed after the run going,
+    // or at once where none is.
+    void Want(TSeriesSet series);
     // Stops the run, keeping the points that came; how it ended when it was
-    // still computing.
+    // still computing (cancelled where its end had not been taken).
     std::optional<TPlotComputation::TEnd> Stop();
     // Stops the run and forgets its points.
     void Clear();
 
     const TPlotData* Data() const { return data_.get(); }
     bool Computing() const { return computing_; }
-    // Whether the run of the data ended normally: every point has come.
-    bool Drawn() const { return drawn_; }
+    // The series asked for the data's request, and those of them whose
+    // every point has come.
+    TSeriesSet Wanted() const { return wanted_; }
+    TSeriesSet Computed() const { return computed_; }
 
 private:
+    // Starts a run of the series, in place of the one that has ended.
+    void Run(TSeriesSet series);
+    void RunEnded(TPlotComputation::TEnd end, const std::string& message);
     template <class TAction>
     void Post(std::uint64_t generation, TAction action);
     TPlotComputation::TReceiver Receiver(std::uint64_t generation);
@@ -52,8 +69,9 @@ private:
     const THandlers handlers_;
     std::unique_ptr<TPlotData> data_;
     std::unique_ptr<TPlotComputation> computation_;
+    TSeriesSet wanted_, computed_;
+    TSeriesSet running_;  // the series of the run going, or of the last one
     bool computing_ = false;
-    bool drawn_ = false;
     std::uint64_t generation_ = 0;  // of the run whose results are taken
 };
 

@@ -53,6 +53,16 @@ QString Q(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// Why a file of the view is refused: its points were never asked for.
+const char* UnaskedCause(TPlotView view, TSeriesSet wanted)
+{
+    if (view == TPlotView::Map && !wanted.Has(TPlotSeries::Map))
+        return "карта ещё не вычислена — откройте вкладку «Карта»";
+    if (view == TPlotView::Accuracy && !wanted.Has(TPlotSeries::Accuracy))
+        return "точность ещё не вычислена — откройте вкладку «Точность»";
+    return nullptr;
+}
+
 }  // namespace
 
 TPlotWindow::TPlotWindow(QWidget* owner)
@@ -109,6 +119,24 @@ TCurveChoice TPlotWindow::CurveChoice() const
             NxxErrorBox->isChecked(), static_cast<TMapQuantity>(MapQuantityBox->currentIndex())};
 }
 
+TSeriesSet TPlotWindow::Wanted() const
+{
+    return WantedSeries(CurrentView(), NErrorBox->isChecked() || NxxErrorBox->isChecked());
+}
+
+void TPlotWindow::ComputeWanted()
+{
+    const bool wasComputing = Computing();
+    session_.Want(Wanted());
+    if (Computing() && !wasComputing) {
+        failureText_.clear();
+        progress_->setValue(0);
+        progress_->show();
+    }
+    if (Data())
+        ShowContent(TPlotView::Accuracy, true);  // its record may be coming now
+}
+
 void TPlotWindow::StopComputation()
 {
     if (const std::optional<TPlotComputation::TEnd> end = session_.Stop()) {
@@ -127,9 +155,11 @@ void TPlotWindow::Refresh(const TEntryTexts& texts)
     } catch (const Exception&) {
     }
     // The same inputs, drawn or being drawn: their texts again (the
-    // separator may have changed), the zoom kept, nothing computed.
+    // separator may have changed), the zoom kept, nothing computed but
+    // what a closed window stopped.
     const TPlotData* data = Data();
-    if (request && data && SameInputs(request->Params, data->Request().Params) && (Computing() || session_.Drawn())) {
+    if (request && data && SameInputs(request->Params, data->Request().Params)) {
+        ComputeWanted();
         ShowAll(true);
         return;
     }
@@ -138,7 +168,7 @@ void TPlotWindow::Refresh(const TEntryTexts& texts)
     inputText_ = request ? std::string() : ReadingRemark(texts);
     failureText_.clear();
     if (request) {
-        session_.Start(std::move(*request));
+        session_.Start(std::move(*request), Wanted());
         progress_->setValue(0);
         progress_->show();
     } else {
@@ -197,7 +227,8 @@ void TPlotWindow::ComputationEnded(TPlotComputation::TEnd end, const std::string
 void TPlotWindow::ShowContent(TPlotView view, bool keepZoom)
 {
     if (view == TPlotView::Accuracy) {
-        accuracy_->SetTable(Data() ? AccuracyTable(*Data(), Computing()) : UnreadTable(inputText_));
+        const bool coming = Computing() && session_.Wanted().Has(TPlotSeries::Accuracy);
+        accuracy_->SetTable(Data() ? AccuracyTable(*Data(), coming) : UnreadTable(inputText_));
         return;
     }
     TPlotCanvas* canvas = Canvas(view);
@@ -260,10 +291,12 @@ void TPlotWindow::CopyView()
 bool TPlotWindow::Export(TPlotView view, TExportFormat format, const QString& path)
 {
     try {
+        if (!Canvas(view) && format != TExportFormat::Csv)
+            ThrowWriteFailure(path, "таблицу можно сохранить только как CSV");
+        if (const char* cause = Data() ? UnaskedCause(view, session_.Wanted()) : nullptr)
+            ThrowWriteFailure(path, cause);
         const std::string csv = Data() ? ViewCsv(*Data(), view, CurveChoice()) : std::string();
         if (!Canvas(view)) {
-            if (format != TExportFormat::Csv)
-                ThrowWriteFailure(path, "таблицу можно сохранить только как CSV");
             WriteFileAtomically(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
             return true;
         }

@@ -7,9 +7,13 @@
 // residual) over x and t, and a table of how far the entered point's values
 // are from the true solution. The points are computed off the window's
 // thread, a coarse curve first; a new request, closing the window or its
-// end cancels the running computation. Each plot can be written to PNG,
-// SVG, PDF and CSV files or copied to the clipboard as a picture; the mouse
-// and the keys zoom and move it, back and forward through what was shown
+// end cancels the running computation. The map and the accuracy records,
+// which cost the most, are computed only once they are wanted: the map
+// when its tab is shown, the accuracy when its tab is shown (the
+// convergence's records also when its error curves are chosen); then they
+// stay for the request. Each plot can be written to PNG, SVG, PDF and CSV
+// files or copied to the clipboard as a picture; the mouse and the keys
+// zoom and move it, back and forward through what was shown
 // (TPlotCanvas). The table is written to CSV and copied as text.
 
 #include <QWidget>
@@ -45,7 +49,8 @@ public:
     // Reads the entry texts as the compute command does and draws the
     // views for them; a text that is not a number is said in the status
     // line, with its field. Inputs of the same values as those drawn (or
-    // being drawn) are not computed again, and the zoom stays.
+    // being drawn) are not computed again, and the zoom stays; what of
+    // them a closed window stopped is computed on.
     void Refresh(const TEntryTexts& texts);
     // Shows the window, minimised or hidden as it may be, above the others
     // and active.
@@ -62,10 +67,12 @@ public:
     // each remark on a line of its own.
     QString StatusText() const;
     QString StatusToolTip() const;
+    // Whether points asked for are still to come.
     bool Computing() const { return session_.Computing(); }
 
-    // Writes the view to the file; a failure shows in the error box.
-    // Returns whether the file was written.
+    // Writes the view to the file; a failure shows in the error box, and a
+    // view whose points were never asked for (the map, the accuracy, before
+    // their tab was shown) is refused. Returns whether the file was written.
     bool Export(TPlotView view, TExportFormat format, const QString& path);
     // Puts the picture of the plot shown, or the text of the table, on the
     // clipboard (Ctrl+C).
@@ -84,9 +91,12 @@ public:
     QPushButton* PdfButton;
     QPushButton* CsvButton;
 
-    // Runs on the window's thread when a computation has ended, with how.
+    // Runs on the window's thread when a computation has ended, with how:
+    // once Computing() no longer holds.
     std::function<void(TPlotComputation::TEnd)> OnComputationEnd;
-    // Runs on the window's thread once every view is drawn from all its points.
+    // Runs on the window's thread once every view is drawn from all the
+    // points asked for: the curves', and the map's and the accuracy's where
+    // they are wanted; again when more that were asked for later have come.
     std::function<void()> OnComplete;
 
 protected:
@@ -101,6 +111,11 @@ private:
     void Connect();
 
     TCurveChoice CurveChoice() const;
+    // The series the view shown and the curves chosen want.
+    TSeriesSet Wanted() const;
+    // Computes what the view shown and the curves chosen want that has not
+    // come.
+    void ComputeWanted();
     void StopComputation();
     void TakeBatch(const TPlotBatch& batch);
     void ComputationEnded(TPlotComputation::TEnd end, const std::string& message);

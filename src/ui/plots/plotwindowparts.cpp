@@ -186,7 +186,10 @@ QWidget* TPlotWindow::NewStatusLine()
 
 void TPlotWindow::Connect()
 {
+    // The map and the accuracy are computed once their tab is shown, the
+    // convergence's records also once its error curves are chosen.
     QObject::connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+        ComputeWanted();
         ShowStatus();
         UpdateButtons();
     });
@@ -196,6 +199,7 @@ void TPlotWindow::Connect()
                                                       {NxxErrorBox, TPlotView::Convergence}};
     for (const auto& [box, view] : boxes)
         QObject::connect(box, &QCheckBox::toggled, this, [this, view] {
+            ComputeWanted();
             ShowContent(view, true);
             ShowStatus();
         });
