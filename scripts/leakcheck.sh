@@ -1,8 +1,10 @@
 #!/bin/sh
 # Leak check: rdcalc-cli (a normal run, conversion failures, each fault)
-# and the toolkit, window and plot window tests (the start-up included) under
-# LeakSanitizer, from a build with -DRDCALC_SANITIZE=ON. Fails on any leak,
-# any other sanitizer report, and any run that does not end as it should.
+# under LeakSanitizer, from a build with -DRDCALC_SANITIZE=ON, each run
+# ending with its exit code and its last line of standard error. Fails on
+# any leak, any other sanitizer report, and any run that does not end as it
+# should. The suite of that build, the toolkit, window and plot window
+# tests among it, runs under LeakSanitizer too (scripts/test.sh).
 #
 #   scripts/leakcheck.sh [builddir]     (default: build-leak)
 #
@@ -31,8 +33,7 @@ cmake --build "$build" -j"$(nproc)" >/dev/null
 # that the program reports with 1.
 ASAN_OPTIONS=detect_leaks=1:exitcode=86
 LSAN_OPTIONS=exitcode=87
-QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS LSAN_OPTIONS QT_QPA_PLATFORM
+export ASAN_OPTIONS LSAN_OPTIONS
 
 failed=0
 out=$(mktemp)
@@ -82,8 +83,5 @@ check "rdcalc-cli: a batch that cannot be read" 1 "rdcalc-cli: cannot read stand
 check "rdcalc-cli: a full disk" 1 "rdcalc-cli: cannot write to standard output: No space left on device" \
     sh -c "'$cli' --separator=. --sweep=x:0:1:50 -- 1 30000 - 1 >/dev/full"
 
-for test in "$build"/bin/toolkit_*_test "$build"/bin/window_*_test "$build"/bin/plots_*_test; do
-    check "$(basename "$test")" 0 "*" "$test" -silent
-done
 
 exit $failed
