@@ -8,8 +8,9 @@
 // own: the entered point's record (the table) and the convergence's records
 // (its error curves). Each run asks for the plots anew in one window (after
 // texts that cannot be read, since the same inputs again would compute
-// nothing) and waits for its computation's end, then draws each view as the
-// screen would.
+// nothing) with the accuracy's tab shown, then shows the map's, and waits
+// for the end of what they ask for, then draws each view as the screen
+// would.
 //   plotviews [RUNS]     (default 10; the first run also checks the
 //                         processor's stand-ins)
 
@@ -95,9 +96,14 @@ int main(int argc, char** argv)
         window.Refresh({"", "", "", ""});
         bool complete = false;
         window.OnComplete = [&] { complete = true; };
+        // Everything asked for, in the order a user who looks at it all
+        // asks: the accuracy's tab shown with the request (the table and
+        // the convergence's records), the map's right after it.
+        window.ShowView(TPlotView::Accuracy);
         QElapsedTimer timer;
         timer.start();
         window.Refresh({"1", "100000", "1", "1"});
+        window.ShowView(TPlotView::Map);
         double coarseAt = -1, fullAt = -1, tableAt = -1, errorsAt = -1;
         while (!complete) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -22,12 +22,10 @@ TShare ShareOf(std::int64_t count, int member, int members)
     return {count * member / members, count * (member + 1) / members};
 }
 
-// Each worker on a processor of its own where there are enough: left to
-// the system, two threads of a team may share a processor by turns for
-// many ticks while another stays idle.
-TTeam::TTeam(int members) : members_(TeamSize(members))
+TTeam::TTeam(int members, TPlacement placement) : members_(TeamSize(members))
 {
-    const std::vector<int> processors = WorkerProcessors(members_);
+    const std::vector<int> processors =
+        placement == TPlacement::ProcessorEach ? WorkerProcessors(members_) : std::vector<int>();
     workers_.reserve(static_cast<std::size_t>(members_ - 1));
     for (int m = 1; m < members_; ++m) {
         const int processor = processors.empty() ? -1 : processors[static_cast<std::size_t>(m - 1)];

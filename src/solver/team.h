@@ -16,9 +16,16 @@ namespace rdcalc {
 
 class TTeam {
 public:
+    // Where the workers run. Left to the system, two threads of a team
+    // may share a processor by turns for many ticks while another stays
+    // idle, which a team whose threads hand work to each other all the
+    // time feels most; ProcessorEach keeps each worker on a processor of
+    // its own where there are enough (the calling thread stays as it is).
+    enum class TPlacement { System, ProcessorEach };
+
     // members: the threads, the calling one among them; 0: one for each
     // processor this process may run on.
-    explicit TTeam(int members);
+    explicit TTeam(int members, TPlacement placement = TPlacement::System);
     ~TTeam();
     TTeam(const TTeam&) = delete;
     TTeam& operator=(const TTeam&) = delete;

@@ -135,7 +135,7 @@ void AddTermsInOrder(const TProblemParams& params, const TSeriesRunOptions& opti
         SumTermsInOrder(params, checkpoints, next, reached, sums);
         return;
     }
-    TTeam team(options.Threads);
+    TTeam team(options.Threads, TTeam::TPlacement::ProcessorEach);
     AddBlocksOnTeam<TProductsHandOff>(team, params, options, checkpoints, next, reached, sums);
 }
 

@@ -101,16 +101,16 @@ std::vector<std::vector<int>> MembersMasks(TTeam& team)
     return masks;
 }
 
-// Left to the system, two members may share one processor by turns while
-// another stays idle: each worker stays on one of its own where the
-// processors are enough; else they go where the system puts them.
-TEST(Team, EachWorkerHasAProcessorOfItsOwnWhereThereAreEnough)
+// Placed a processor each, every worker stays on one of its own where the
+// processors are enough; else, or left to the system, they go where the
+// system puts them.
+TEST(Team, EachWorkerHasAProcessorOfItsOwnWhereAskedAndThereAreEnough)
 {
     const std::vector<int> processors = ProcessorsOfMask();
     if (processors.size() < 2)
         GTEST_SKIP() << "one processor: a team of one has no workers";
     for (int run = 0; run < 2; ++run) {
-        TTeam team(static_cast<int>(processors.size()));
+        TTeam team(static_cast<int>(processors.size()), TTeam::TPlacement::ProcessorEach);
         const std::vector<std::vector<int>> masks = MembersMasks(team);
         std::vector<int> seen;
         for (std::size_t m = 1; m < masks.size(); ++m) {
@@ -121,8 +121,11 @@ TEST(Team, EachWorkerHasAProcessorOfItsOwnWhereThereAreEnough)
         EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end()) << "two workers on one processor";
         EXPECT_EQ(masks[0], processors) << "the caller stays as it was";
     }
-    TTeam crowded(static_cast<int>(processors.size()) + 1);
+    TTeam crowded(static_cast<int>(processors.size()) + 1, TTeam::TPlacement::ProcessorEach);
     for (const std::vector<int>& mask : MembersMasks(crowded))
+        EXPECT_EQ(mask, processors);
+    TTeam system(static_cast<int>(processors.size()));
+    for (const std::vector<int>& mask : MembersMasks(system))
         EXPECT_EQ(mask, processors);
 }
 
