@@ -5,13 +5,14 @@
 // Each block of terms is either formed by a member into a slot of the ring
 // (what the hand-off forms of each term) and added by the adder from there,
 // or, where nobody has claimed it by the time the adder comes to it, added
-// by the adder as it forms the terms, which is the least work of all. The
+// by the adder as it forms the terms, which is the least work of all; a
+// block still being formed when the adder comes to it is shared: the
+// pieces formed so far from the slot, the rest as the adder forms them. The
 // other members claim blocks from the one after the adder's next on, so
 // that the adder's next block is left to it while it is busy.
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -35,19 +36,25 @@ void AwaitChange(const std::atomic<T>& value, T seen)
     value.wait(seen);
 }
 
-// How long the adder waits for its next block, being formed by another
-// member, before it forms a later one: about half a block's time.
-inline constexpr std::chrono::microseconds kWaitBeforeFormingAhead{100};
-
 // One block in the ring: state == 3b for a block b nobody has claimed,
 // 3b + 1 while b is formed (or added by the adder as it forms it),
-// 3b + 2 once the items of b are ready.
+// 3b + 2 once the items of b are ready: those of its first `formed` terms,
+// all of them unless the adder took the rest over.
 template <class TItem>
 struct TBlockSlot {
     std::atomic<std::int64_t> state;
+    // The pieces of the block claimed for forming, one at a time; the
+    // adder's take-over sets it past any piece.
+    std::atomic<std::int64_t> nextPiece{0};
+    std::int64_t formed = 0;
     unsigned short statusWord = 0;   // the fault flags raised forming the items
     std::unique_ptr<TItem[]> items;  // left unset until written
 };
+
+// Terms a block is formed by at a time: where the adder comes to a block
+// still being formed, it waits for the piece being formed at most and takes
+// the remaining pieces over, rather than waiting for the whole block.
+inline constexpr std::int64_t kPieceTerms = 256;
 
 // The blocks of one run. THandOff says what is formed of a term:
 // THandOff::TItem, by THandOff::Form(first, last, D, X, T, stand-ins, out).
@@ -100,11 +107,11 @@ public:
     }
 
     // The adder's turn at block b, the first not yet added: the slot of b
-    // with its items ready, or nullptr where nobody had claimed b, which
-    // the adder then adds as it forms the terms. While b is being formed,
-    // the adder forms blocks meanwhile, from the one after its next on: its
-    // next one is left for it to add as it forms it. The slot stays taken
-    // until Release.
+    // with the items of its first `formed` terms ready, the adder then adding
+    // the others as it forms them; or nullptr where nobody had claimed b,
+    // which the adder then adds whole as it forms it. A block still being
+    // formed is taken over: its member stops after the piece it forms,
+    // which the adder waits for. The slot stays taken until Release.
     const TSlot* Take(std::int64_t b)
     {
         adding_.store(b);
@@ -114,24 +121,17 @@ public:
         if (slot.state.compare_exchange_strong(free, 3 * b + 1))
             return nullptr;
         const std::int64_t ready = 3 * b + 2;
-        // A block being formed is most often nearly done when the adder
-        // comes to it: waiting a little for it costs less than forming a
-        // later block meanwhile, which the adder then adds at the cost of
-        // the hand-over.
-        const auto until = std::chrono::steady_clock::now() + kWaitBeforeFormingAhead;
-        while (slot.state.load() != ready && std::chrono::steady_clock::now() < until)
-            for (int spin = 0; spin < 64 && slot.state.load() != ready; ++spin)
-                __builtin_ia32_pause();
-        for (std::int64_t seen = slot.state.load(); seen != ready; seen = slot.state.load()) {
-            if (!FormNextFree(b + 2))
-                AwaitChange(slot.state, seen);
-        }
+        if (slot.state.load() != ready)
+            slot.nextPiece.fetch_add(kTakenOver);
+        for (std::int64_t seen = slot.state.load(); seen != ready; seen = slot.state.load())
+            AwaitChange(slot.state, seen);
         return &slot;
     }
 
     void Release(std::int64_t b)
     {
         TSlot& slot = SlotOf(b);
+        slot.nextPiece.store(0);
         slot.state.store(3 * (b + static_cast<std::int64_t>(slots_.size())));
         slot.state.notify_all();
     }
@@ -157,23 +157,26 @@ private:
         return false;
     }
 
+    // Forms the pieces of block b in order until they end, the adder takes
+    // the rest over or the run stops (nobody reads the block any more).
     unsigned short Form(std::int64_t b, TSlot& slot)
     {
         double D = params_.D, X = params_.X, T = params_.T;
         BeginFaultWatch(D, X, T);
-        // In pieces, so that a stopped run ends soon: nobody reads this
-        // block any more.
-        constexpr std::int64_t kPiece = 256;
-        const std::int64_t last = LastTerm(b);
-        typename THandOff::TItem* out = slot.items.get();
-        for (std::int64_t first = FirstTerm(b); first <= last && !stop_.load(std::memory_order_relaxed);
-             first += kPiece) {
-            const std::int64_t pieceLast = std::min(first + kPiece - 1, last);
-            THandOff::Form(first, pieceLast, D, X, T, standIns_, out);
-            out += pieceLast - first + 1;
+        const std::int64_t blockFirst = FirstTerm(b), last = LastTerm(b);
+        std::int64_t first = blockFirst;
+        while (first <= last && !stop_.load(std::memory_order_relaxed) &&
+               slot.nextPiece.fetch_add(1) == (first - blockFirst) / kPieceTerms) {
+            const std::int64_t pieceLast = std::min(first + kPieceTerms - 1, last);
+            THandOff::Form(first, pieceLast, D, X, T, standIns_, slot.items.get() + (first - blockFirst));
+            first = pieceLast + 1;
         }
+        slot.formed = first - blockFirst;
         return StatusWordAfterStores();
     }
+
+    // Past any piece's number: the pieces are claimed no more.
+    static constexpr std::int64_t kTakenOver = std::int64_t{1} << 40;
 
     const TProblemParams params_;
     const std::int64_t blockTerms_;

@@ -1,5 +1,7 @@
 #include "termsinorder.h"
 
+#include <algorithm>
+
 #include "blockring.h"
 #include "blockterms.h"
 #include "foundation/numericenvironment.h"
@@ -48,6 +50,14 @@ template <class THandOff>
 void AddTerms(const TProblemParams& params, TStandIns standIns, const typename TBlockRing<THandOff>::TSlot* slot,
               std::int64_t blockFirst, std::int64_t first, std::int64_t last, TPartialSums& sums)
 {
+    if (slot && last >= blockFirst + slot->formed) {
+        // Past what the block's member formed before the adder took it over.
+        const std::int64_t formedLast = blockFirst + slot->formed - 1;
+        if (first <= formedLast)
+            AddTerms<THandOff>(params, standIns, slot, blockFirst, first, formedLast, sums);
+        AddTermsAsFormed(params, standIns, std::max(first, formedLast + 1), last, sums);
+        return;
+    }
     if (!slot)
         AddTermsAsFormed(params, standIns, first, last, sums);
     else if (HasTrappedFault(slot->statusWord))

@@ -71,9 +71,8 @@ TEST_F(SumSeriesParallelTest, EqualsTheBaselineOnRandomInputs)
     EXPECT_GT(faults, 100) << "the sample must exercise the faults";
 }
 
-// Teams of many members hand over whole products where small ones hand
-// over what a term is at x: both, with blocks formed ahead and blocks the
-// adder forms as it adds them.
+// Teams of every size, with blocks formed ahead, blocks the adder forms as
+// it adds them and blocks it shares with the member forming them.
 TEST_F(SumSeriesParallelTest, EqualsTheBaselineOnTeamsOfEverySize)
 {
     std::mt19937_64 rng(20261218);
@@ -86,7 +85,9 @@ TEST_F(SumSeriesParallelTest, EqualsTheBaselineOnTeamsOfEverySize)
         p.T = n % 5 == 0 ? 0.0 : uniform(-2, 5);
         TSeriesRunOptions options;
         options.Threads = 1 + n % 8;
-        options.BlockTerms = 1 + static_cast<std::int64_t>(rng() % 200);
+        // Blocks of many pieces too, which the adder may take over while
+        // another member forms them.
+        options.BlockTerms = 1 + static_cast<std::int64_t>(rng() % (n % 4 == 0 ? 1500 : 200));
         options.StandIns = {n % 2 == 0, n % 3 != 0};
         ASSERT_EQ(Parallel(p, options), Baseline(p)) << "D=" << p.D << " terms=" << p.TermCount << " x=" << p.X
                                                      << " t=" << p.T << " threads=" << options.Threads;
@@ -133,6 +134,23 @@ TEST_F(SumSeriesParallelTest, EqualsTheBaselineWhereProductsLeaveTheRangeOfDoubl
             options.StandIns = {true, true};
             ASSERT_EQ(Parallel(p, options), Baseline(p))
                 << "D=" << p.D << " x=" << p.X << " t=" << p.T << " block=" << block;
+        }
+    }
+}
+
+// Where the adder comes to a block that a member is still forming, it adds
+// the pieces formed so far and forms the rest itself: the same bits
+// wherever the block is cut, faults after the cut included.
+TEST_F(SumSeriesParallelTest, EqualsTheBaselineWhereTheAdderSharesABlock)
+{
+    const TProblemParams inputs[] = {{1, 30000, 1, 1}, {0, 30000, 1.5, 2}, {1e-9, 30000, 1, 1}, {1, 30000, 1, -1e-6}};
+    for (int run = 0; run < 10; ++run) {
+        for (const TProblemParams& p : inputs) {
+            TSeriesRunOptions options;
+            options.Threads = 2 + run % 2;
+            options.BlockTerms = 1000 + 517 * run;
+            options.StandIns = {true, true};
+            ASSERT_EQ(Parallel(p, options), Baseline(p)) << "D=" << p.D << " t=" << p.T << " run " << run;
         }
     }
 }
