@@ -171,15 +171,6 @@ inline void StoreRounded(long double v, double& out)
     __asm__("fstpl %0" : "=m"(out) : "t"(v) : "st");
 }
 
-// FILD of a 64-bit integer in memory, loaded again at each use rather than
-// kept on the stack.
-inline long double LoadInteger(const long long& v)
-{
-    long double r;
-    __asm__("fildll %1" : "=t"(r) : "m"(v));
-    return r;
-}
-
 // v as two doubles: hi = v rounded to double and rest = hi - v, so that
 // hi - rest gives v again. Both operations are exact, and so is hi - rest,
 // signed zeros included, where the fault and underflow flags stay clear (v

@@ -77,18 +77,24 @@ TNtForm NtFormFrom(std::int64_t first, double D, double T)
 namespace {
 
 // Calls block(decayOf) with the decay of each term's rate at t from the
-// term `first` on: at D = +-0, where every rate is exactly 1, the decay of
-// rate 1, formed once; where every decay is +0, and the sum of Nt may be
-// left as it is (it is not -0), that. The choice is NtFormFrom's.
+// term `first` on, as NtFormFrom chooses it (so that the adder knows what a
+// block handed over): at D = +-0, where every rate is exactly 1, the decay
+// of rate 1, formed once; where every decay is +0, and the sum of Nt may be
+// left as it is (it is not -0), that.
 template <TSteps S, class Block>
 void WithDecays(std::int64_t first, double D, double T, bool ntMayStay, Block&& block)
 {
-    if (D == 0)
-        block(TDecayOfRateOne{Decay<S>(1.0L, T)});
-    else if (ntMayStay && NtUnchangedFrom(first, D, T))
-        block(TNoDecay{});
-    else
-        block(TDecayAtT<S>{T});
+    switch (NtFormFrom(first, D, T)) {
+    case TNtForm::Split: block(TDecayOfRateOne{Decay<S>(1.0L, T)}); return;
+    case TNtForm::None:
+        if (ntMayStay) {
+            block(TNoDecay{});
+            return;
+        }
+        break;
+    case TNtForm::Wide: break;
+    }
+    block(TDecayAtT<S>{T});
 }
 
 // The loops over the terms of one point, each a function of its own that

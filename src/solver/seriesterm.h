@@ -147,8 +147,7 @@ template <TSteps S>
 struct TDecayAtT {
     static constexpr bool kChangesNt = true;
     double T;
-    long double operator()(long double w) const { return Decay<S>(w, T); }
-    TTermFactors Factors(const TTermCoefficient& t) const { return FactorsOf(t, QuotientsOf(t), (*this)(t.w)); }
+    TTermFactors Factors(const TTermCoefficient& t) const { return FactorsOf(t, QuotientsOf(t), Decay<S>(t.w, T)); }
 };
 
 // Where D is +-0, h*D*h is +-0 and every rate exactly 1: every term's
@@ -157,7 +156,6 @@ struct TDecayAtT {
 struct TDecayOfRateOne {
     static constexpr bool kChangesNt = true;
     long double e;
-    long double operator()(long double) const { return e; }
     TTermFactors Factors(const TTermCoefficient& t) const { return FactorsOf(t, QuotientsOfRateOne(t), e); }
 };
 
@@ -165,7 +163,6 @@ struct TDecayOfRateOne {
 // factor, e*c, is then +-0, and so is each Nt product.
 struct TNoDecay {
     static constexpr bool kChangesNt = false;
-    long double operator()(long double) const { return +0.0L; }
     TTermFactors Factors(const TTermCoefficient& t) const { return FactorsOfNoDecay(t, QuotientsOf(t)); }
 };
 
