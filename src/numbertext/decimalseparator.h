@@ -18,8 +18,9 @@ std::string DecimalSeparatorText();
 // gives that character; an empty, longer or unreadable text gives '.'.
 char32_t SeparatorFromLocaleText(std::string_view decimalPoint);
 
-// Sets the separator from the decimal point of the user's locale (the C
-// library's LC_NUMERIC of the environment), by the rule above.
+// Sets the separator from the decimal point of the user's locale (on Linux
+// the C library's LC_NUMERIC of the environment, on Windows the decimal
+// separator of the user's regional settings), by the rule above.
 void ReadNumberFormat();
 
 }  // namespace rdcalc

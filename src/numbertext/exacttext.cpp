@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <locale.h>
 
@@ -17,6 +18,21 @@ std::string Shortest(Real value)
     return std::string(buffer, result.ptr);
 }
 
+#ifdef _WIN32
+// MinGW's printf takes its radix point from the C library's locale, which
+// it cannot set for one thread alone; to_chars writes printf's "%a" and
+// "%La" forms but for the "0x", and reads no locale.
+template <class Real>
+std::string PrintedInCLocale(const char*, Real value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::hex);
+    std::string text(buffer, result.ptr);
+    if (std::isfinite(value))
+        text.insert(std::signbit(value) ? 1 : 0, "0x");
+    return text;
+}
+#else
 // printf in the "C" locale on this thread alone: a program with a decimal
 // comma in its C locale would write one there.
 template <class Real>
@@ -29,6 +45,7 @@ std::string PrintedInCLocale(const char* format, Real value)
     uselocale(previous);
     return std::string(buffer, static_cast<std::size_t>(length));
 }
+#endif
 
 }  // namespace
 

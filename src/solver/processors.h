@@ -6,7 +6,8 @@
 namespace rdcalc {
 
 // The processors the calling thread may run on, by its affinity mask (what
-// `taskset` sets), in increasing order; empty where the mask cannot be read.
+// `taskset` sets; on Windows the process's, what `start /affinity` sets),
+// in increasing order; empty where the mask cannot be read.
 std::vector<int> AllowedProcessors();
 
 // The processor the calling thread runs on now; -1 where unknown.

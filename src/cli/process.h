@@ -1,0 +1,21 @@
+#pragma once
+// What the tool takes from its process, the system's own part: its
+// arguments, its standard streams, and whether standard error is a
+// terminal (where a long run shows its progress).
+
+#include <string>
+#include <vector>
+
+namespace rdcalc {
+
+// The arguments after the program's name, as UTF-8.
+std::vector<std::string> ProgramArguments(int argc, char** argv);
+
+// Makes the standard streams carry the bytes the tool writes and reads as
+// they are: on Windows in binary mode (no "\r" added or taken away, no end
+// of input at a Ctrl+Z), and a console shows the UTF-8 written to it.
+void SetUpStandardStreams();
+
+bool StandardErrorIsTerminal();
+
+}  // namespace rdcalc

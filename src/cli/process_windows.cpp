@@ -1,0 +1,85 @@
+#include "process.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+
+#include "consolebuffer_windows.h"
+
+namespace rdcalc {
+
+namespace {
+
+bool IsConsole(HANDLE handle)
+{
+    DWORD mode = 0;
+    return handle != INVALID_HANDLE_VALUE && handle != nullptr && GetConsoleMode(handle, &mode) != 0;
+}
+
+// The stream writes to the console through a buffer of ours, which lives
+// until the program ends.
+void ShowOnConsole(std::ostream& stream, HANDLE console)
+{
+    static std::unique_ptr<TConsoleBuffer> buffers[2];
+    std::unique_ptr<TConsoleBuffer>& buffer = buffers[&stream == &std::cout ? 0 : 1];
+    buffer = std::make_unique<TConsoleBuffer>(console);
+    stream.rdbuf(buffer.get());
+}
+
+std::string Utf8Of(const wchar_t* text)
+{
+    // A lone surrogate becomes U+FFFD, as an ill-formed byte of a text does.
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (size <= 1)
+        return {};
+    std::string utf8(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), size, nullptr, nullptr);
+    utf8.pop_back();  // the terminating null
+    return utf8;
+}
+
+}  // namespace
+
+std::vector<std::string> ProgramArguments(int, char**)
+{
+    // The command line as the user typed it, in UTF-16: the narrow argv
+    // holds it in the ANSI code page, which loses what that lacks.
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> args;
+    for (int k = 1; wide && k < count; ++k)
+        args.push_back(Utf8Of(wide[k]));
+    LocalFree(wide);
+    return args;
+}
+
+void SetUpStandardStreams()
+{
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    if (const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE); IsConsole(out))
+        ShowOnConsole(std::cout, out);
+    if (const HANDLE err = GetStdHandle(STD_ERROR_HANDLE); IsConsole(err)) {
+        ShowOnConsole(std::cerr, err);
+        // The progress line wipes itself with an escape sequence, which
+        // consoles since Windows 10 follow once asked to.
+        DWORD mode = 0;
+        GetConsoleMode(err, &mode);
+        SetConsoleMode(err, mode | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+    }
+}
+
+bool StandardErrorIsTerminal()
+{
+    // Not _isatty, which takes the NUL device for a terminal.
+    return IsConsole(GetStdHandle(STD_ERROR_HANDLE));
+}
+
+}  // namespace rdcalc
