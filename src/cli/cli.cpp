@@ -127,6 +127,12 @@ int Run(const TCliOptions& options, std::istream& in, TOutput& out, std::ostream
         out.Write("rdcalc-cli " RDCALC_VERSION "\n");
         return kExitOk;
     }
+#if !RDCALC_ACCURACY
+    if (options.accuracy) {
+        err << kName << "--accuracy is not available: this build has no accuracy layer\n";
+        return kExitFailure;
+    }
+#endif
     StartComputing(options.separator);
     return options.format == TFormat::Text ? RunText(options, out, err, errIsTerminal)
                                            : RunRows(options, in, out, err, errIsTerminal);

@@ -1,6 +1,8 @@
 #include "rowwriter.h"
 
+#if RDCALC_ACCURACY
 #include "command/accuracycells.h"
+#endif
 
 namespace rdcalc {
 
@@ -14,8 +16,10 @@ TRowLayout ToolRowLayout(const TCliOptions& options)
     if (options.firstLine)
         layout.Add(LineColumn());
     layout.Add(InputColumns()).Add(ResultColumns()).Add(OutcomeColumns());
+#if RDCALC_ACCURACY
     if (options.accuracy)
         layout.Add(AccuracyColumns());
+#endif
     return layout;
 }
 

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 
-#include "exact/spread.h"
 #include "fields.h"
+#if RDCALC_ACCURACY
+#include "exact/spread.h"
+#endif
 
 namespace rdcalc {
 
@@ -26,6 +29,7 @@ std::int64_t TermsOf(const TPoint& point)
     return std::max<std::int64_t>(point.Params.TermCount, 0);
 }
 
+#if RDCALC_ACCURACY
 // The progress of the second pass over `all` points, told the terms done
 // over the exact sums of those from `before` on.
 std::function<bool(std::int64_t)> SecondPass(const TRunSettings& settings, std::int64_t terms, std::size_t all,
@@ -52,6 +56,7 @@ void SideBySide(std::size_t count, std::int64_t terms, int threads, std::functio
         static_cast<std::int64_t>(count), [terms](std::int64_t) { return terms; },
         [&](int, std::int64_t k) { work(static_cast<std::size_t>(k)); }, spread);
 }
+#endif
 
 std::vector<TRunPoint> RunPoints(std::vector<TPoint> points)
 {
@@ -65,6 +70,10 @@ std::vector<TRunPoint> RunPoints(std::vector<TPoint> points)
 // for the progress.
 void AddRecords(std::span<TRunPoint> run, const TRunSettings& settings, std::size_t before, std::size_t all)
 {
+#if !RDCALC_ACCURACY
+    // The tool refuses --accuracy in such a build: no run asks for records.
+    (void)run, (void)settings, (void)before, (void)all;
+#else
     if (run.empty())
         return;
     const std::int64_t terms = TermsOf(run[0].Point);
@@ -88,6 +97,7 @@ void AddRecords(std::span<TRunPoint> run, const TRunSettings& settings, std::siz
         }
         run[k].Accuracy = EvaluateAccuracy(run[k].Point, options);
     }
+#endif
 }
 
 }  // namespace
@@ -137,6 +147,7 @@ std::vector<TRunPoint> TRecordsInTurn::Next(const std::function<std::vector<TPoi
 TConvergenceRows::TConvergenceRows(std::vector<TPoint> points, const TRunSettings& settings)
     : points_(std::move(points)), settings_(settings)
 {
+#if RDCALC_ACCURACY
     // A point whose texts could not be read has no term count to pass over.
     if (!settings.Accuracy || points_.empty() || points_[0].InputsRead < kEntryFieldCount)
         return;
@@ -144,18 +155,21 @@ TConvergenceRows::TConvergenceRows(std::vector<TPoint> points, const TRunSetting
     options.Threads = settings.Threads;
     options.Progress = SecondPass(settings, TermsOf(points_.back()), 1);
     accuracy_.emplace(points_, options);
+#endif
 }
 
 std::vector<TRunPoint> TConvergenceRows::Next()
 {
     const std::size_t count = std::min(kChunkPoints, points_.size() - next_);
     std::vector<TRunPoint> run = RunPoints({points_.begin() + next_, points_.begin() + next_ + count});
+#if RDCALC_ACCURACY
     if (accuracy_)
         SideBySide(count, 0, settings_.Threads, {},
                    [&](std::size_t k) { run[k].Accuracy = accuracy_->Record(next_ + k); });
     else if (settings_.Accuracy)
         for (TRunPoint& point : run)
             point.Accuracy = EvaluateAccuracy(point.Point);
+#endif
     next_ += count;
     return run;
 }

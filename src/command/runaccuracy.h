@@ -9,7 +9,6 @@
 #include <optional>
 #include <vector>
 
-#include "accuracy.h"
 #include "runpoint.h"
 #include "solver/runoptions.h"
 
@@ -59,7 +58,9 @@ public:
 private:
     std::vector<TPoint> points_;
     TRunSettings settings_;
+#if RDCALC_ACCURACY
     std::optional<TConvergenceAccuracy> accuracy_;  // where the points were read
+#endif
     std::size_t next_ = 0;
 };
 
