@@ -13,7 +13,8 @@ std::size_t WholeCharactersLength(std::string_view utf8)
         const auto byte = static_cast<unsigned char>(utf8[size - back]);
         if ((byte & 0xC0) == 0x80)
             continue;  // a continuation byte: the lead comes before it
-        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        // 0xF8 and above start nothing: a byte alone, written as U+FFFD.
+        const std::size_t length = byte >= 0xF8 ? 1 : byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
         return length > back ? size - back : size;
     }
     return size;

@@ -82,6 +82,14 @@ std::string OptionName(int code)
     return "";
 }
 
+bool NeedsValue(int code)
+{
+    for (const option& o : kOptions)
+        if (o.name && o.val == code)
+            return o.has_arg == required_argument;
+    return false;
+}
+
 // The names of the long options that begin with the given text.
 std::vector<std::string> OptionsBeginningWith(std::string_view start)
 {
@@ -97,7 +105,9 @@ std::vector<std::string> OptionsBeginningWith(std::string_view start)
 // the argument that held it.
 TUsageError GetoptError(int code, TArgv& argv)
 {
-    if (code == ':')
+    // MinGW's getopt_long gives ':' for a value given to an option that
+    // takes none as well; glibc's only for a value missing.
+    if (code == ':' && NeedsValue(optopt))
         return {"option '" + OptionName(optopt) + "' needs a value"};
     if (optopt >= kFormat)
         return {"option '" + OptionName(optopt) + "' takes no value"};

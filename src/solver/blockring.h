@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "atomicwait.h"
 #include "foundation/numericenvironment.h"
 #include "problem.h"
 #include "runoptions.h"
@@ -33,7 +34,7 @@ void AwaitChange(const std::atomic<T>& value, T seen)
             return;
         __builtin_ia32_pause();
     }
-    value.wait(seen);
+    WaitWhileEqual(value, seen);
 }
 
 // One block in the ring: state == 3b for a block b nobody has claimed,
@@ -101,9 +102,9 @@ public:
     {
         stop_.store(true);
         adding_.fetch_or(std::int64_t{1} << 62);  // no value a member waits for
-        adding_.notify_all();
+        NotifyAll(adding_);
         for (TSlot& slot : slots_)
-            slot.state.notify_all();
+            NotifyAll(slot.state);
     }
 
     // The adder's turn at block b, the first not yet added: the slot of b
@@ -115,7 +116,7 @@ public:
     const TSlot* Take(std::int64_t b)
     {
         adding_.store(b);
-        adding_.notify_all();
+        NotifyAll(adding_);
         TSlot& slot = SlotOf(b);
         std::int64_t free = 3 * b;
         if (slot.state.compare_exchange_strong(free, 3 * b + 1))
@@ -133,7 +134,7 @@ public:
         TSlot& slot = SlotOf(b);
         slot.nextPiece.store(0);
         slot.state.store(3 * (b + static_cast<std::int64_t>(slots_.size())));
-        slot.state.notify_all();
+        NotifyAll(slot.state);
     }
 
 private:
@@ -150,7 +151,7 @@ private:
             if (slot.state.compare_exchange_strong(free, 3 * c + 1)) {
                 slot.statusWord = Form(c, slot);
                 slot.state.store(3 * c + 2);
-                slot.state.notify_all();
+                NotifyAll(slot.state);
                 return true;
             }
         }

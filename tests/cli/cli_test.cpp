@@ -254,8 +254,10 @@ TEST(RdcalcCli, ThreadsChangeNoBit)
         {"--separator=.", "--exact", "--sweep=x:0:1.5:5", "--", "1", "30000", "-", "1"},
         {"--separator=.", "--exact", "--convergence=5", "--", "1", "30000", "1", "1"},
         {"--separator=.", "--exact", "--grid=x:0:1.5:3,t:0:1:2", "--", "1", "30000", "-", "-"},
+#if RDCALC_ACCURACY
         {"--separator=.", "--accuracy", "--sweep=x:0:1.5:3", "--", "1", "30000", "-", "1"},
         {"--separator=.", "--accuracy", "--format=csv", "--", "1", "300000", "1", "1"},
+#endif
     };
     for (const std::vector<std::string>& run : runs) {
         const ToolRun plain = RunTool(run);
@@ -316,6 +318,17 @@ TEST(RdcalcCli, HelpAndVersion)
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.starts_with("rdcalc-cli ")) << version.out;
 }
+
+#if !RDCALC_ACCURACY
+// A build without the accuracy layer says so and computes nothing.
+TEST(RdcalcCli, AccuracyIsNotInThisBuild)
+{
+    const ToolRun run = RunTool({"--separator=.", "--format=csv", "--accuracy", "1", "10", "1", "1"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "rdcalc-cli: --accuracy is not available: this build has no accuracy layer\n");
+}
+#endif
 
 TEST(RdcalcCli, TextsAfterTheOptionEndAreTakenAsTheyAre)
 {

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#if RDCALC_ACCURACY
 #include "command/accuracycells.h"
+#endif
 #include "command/evaluation.h"
 #include "command/spacing.h"
 #include "foundation/failures.h"
@@ -41,6 +43,7 @@ TRunTexts GridTexts(const std::string& d, const std::string& terms, TSpacingText
     return texts;
 }
 
+#if RDCALC_ACCURACY
 // The record's cells, each certified figure to the digit.
 std::string RecordText(const TAccuracy& accuracy)
 {
@@ -49,6 +52,7 @@ std::string RecordText(const TAccuracy& accuracy)
         text += AccuracyCell(accuracy, column, true).value_or("-") + ";";
     return text;
 }
+#endif
 
 TEST_F(ReadRunTest, AGridIsItsPointsTByT)
 {
@@ -85,6 +89,7 @@ TEST_F(ReadRunTest, GridAxesThatCannotBeUsed)
     EXPECT_EQ(test::PointBits(one[0].Point), test::PointBits(EvaluatePoint({1, 10, 0.5, 1})));
 }
 
+#if RDCALC_ACCURACY
 // With the accuracy, every point of every mode has the record of its own
 // evaluation; a convergence's come from its one pass.
 TEST_F(ReadRunTest, EveryPointHasItsRecord)
@@ -162,6 +167,7 @@ TEST_F(ReadRunTest, ProgressCountsTheExactSumsAndCancelsThem)
         EXPECT_THROW(AllPoints(*ReadRun(*texts, settings)), EAbort);
     }
 }
+#endif
 
 }  // namespace
 }  // namespace rdcalc

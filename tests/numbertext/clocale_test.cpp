@@ -16,7 +16,9 @@ namespace {
 
 TEST(CommaCLocale, ConversionsKeepTheCurrentSeparator)
 {
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "de_DE.utf8"))
+    // The last name is Windows's.
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "de_DE.utf8") &&
+        !std::setlocale(LC_ALL, "German_Germany.1252"))
         GTEST_SKIP() << "no locale with a decimal comma is installed";
     {
         test::SeparatorScope fullStop(U'.');

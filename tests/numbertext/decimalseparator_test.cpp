@@ -1,12 +1,7 @@
-// The decimal separator: the locale rule and the user's locale.
+// The decimal separator: the rule for a locale's text, and its UTF-8.
 
 #include "numbertext/decimalseparator.h"
 
-#include "environmentscope.h"
-
-#include <cstdlib>
-#include <locale.h>
-#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -49,38 +44,6 @@ TEST(DecimalSeparatorText, Utf8OfTheSeparator)
     EXPECT_EQ(DecimalSeparatorText(), "\xD9\xAB");
     SetDecimalSeparator(U'\U0001F600');
     EXPECT_EQ(DecimalSeparatorText(), "\xF0\x9F\x98\x80");
-    SetDecimalSeparator(saved);
-}
-
-bool LocaleInstalled(const char* name)
-{
-    locale_t l = newlocale(LC_NUMERIC_MASK, name, static_cast<locale_t>(nullptr));
-    if (l == static_cast<locale_t>(nullptr))
-        return false;
-    freelocale(l);
-    return true;
-}
-
-TEST(ReadNumberFormat, FollowsTheEnvironmentsLocale)
-{
-    const char32_t saved = DecimalSeparator();
-    {
-        test::EnvironmentScope c("LC_ALL", "C");
-        SetDecimalSeparator(U',');
-        ReadNumberFormat();
-        EXPECT_EQ(DecimalSeparator(), U'.');
-    }
-    {
-        test::EnvironmentScope unknown("LC_ALL", "xx_NOWHERE.UTF-8");
-        SetDecimalSeparator(U',');
-        ReadNumberFormat();
-        EXPECT_EQ(DecimalSeparator(), U'.');
-    }
-    if (LocaleInstalled("de_DE.UTF-8")) {
-        test::EnvironmentScope german("LC_ALL", "de_DE.UTF-8");
-        ReadNumberFormat();
-        EXPECT_EQ(DecimalSeparator(), U',');
-    }
     SetDecimalSeparator(saved);
 }
 

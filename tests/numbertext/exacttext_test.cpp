@@ -82,7 +82,8 @@ TEST(ExactText, EveryTextReadsBackToTheSameValue)
 
 TEST(ExactText, IgnoresTheCLibrarysDecimalComma)
 {
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+    // The second name is Windows's.
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "German_Germany.1252"))
         GTEST_SKIP() << "no locale with a decimal comma is installed";
     EXPECT_EQ(ShortestText(0.5), "0.5");
     EXPECT_EQ(HexText(0.5), "0x1p-1");

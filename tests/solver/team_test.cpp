@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sched.h>
+#include "affinity.h"
 
 #include <algorithm>
 #include <atomic>
@@ -58,13 +58,7 @@ TEST(Team, AMembersFailureIsThrownOnceEveryMemberHasFinished)
 // The processors of the caller's mask, in order.
 std::vector<int> ProcessorsOfMask()
 {
-    cpu_set_t mask;
-    EXPECT_EQ(sched_getaffinity(0, sizeof mask, &mask), 0);
-    std::vector<int> processors;
-    for (int p = 0; p < CPU_SETSIZE; ++p)
-        if (CPU_ISSET(p, &mask))
-            processors.push_back(p);
-    return processors;
+    return test::CallingThreadProcessors();
 }
 
 TEST(TeamSize, IsTheProcessorsTheThreadMayRunOnUnlessGiven)
@@ -74,20 +68,14 @@ TEST(TeamSize, IsTheProcessorsTheThreadMayRunOnUnlessGiven)
     EXPECT_EQ(TeamSize(0), static_cast<int>(processors.size()));
     EXPECT_EQ(TeamSize(5), 5);
 
-    // A thread of our own, restricted as `taskset -c` restricts a process.
+    // Restricted as `taskset -c` restricts a process.
     for (std::size_t allowed = 1; allowed <= std::min<std::size_t>(2, processors.size()); ++allowed) {
         int size = 0, members = 0;
-        std::thread restricted([&] {
-            cpu_set_t mask;
-            CPU_ZERO(&mask);
-            for (std::size_t k = 0; k < allowed; ++k)
-                CPU_SET(processors[k], &mask);
-            if (sched_setaffinity(0, sizeof mask, &mask) != 0)
-                return;
+        const bool restricted = test::RunRestrictedTo({processors.begin(), processors.begin() + static_cast<std::ptrdiff_t>(allowed)}, [&] {
             size = TeamSize(0);
             members = TTeam(0).Members();
         });
-        restricted.join();
+        ASSERT_TRUE(restricted) << "the system refused a mask of " << allowed << " processors";
         EXPECT_EQ(size, static_cast<int>(allowed));
         EXPECT_EQ(members, static_cast<int>(allowed));
     }
