@@ -23,6 +23,11 @@ test_packages=(
   desktop-file-utils appstream groff-base man-db
   parallel  # GNU parallel: the test of rdcalc-cli's recipe for batches over the cores
 )
+# The Windows builds: MinGW-w64's compilers with posix threads (i686 and
+# x86-64); for their tests GoogleTest's sources and Wine (wine32 runs the
+# 32-bit build; it needs the i386 architecture, add_i386_architecture).
+windows_build_packages=(g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix)
+windows_test_packages=(googletest wine wine64 wine32:i386)
 # The libFuzzer targets.
 fuzz_packages=(clang libclang-rt-14-dev)
 # The ThreadSanitizer build: g++'s runtime (g++ brings it along today).
@@ -43,6 +48,13 @@ install_packages() {
   echo "installing: ${missing[*]}"
   as_root apt-get update -qq
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Lets apt-get install i386 packages (wine32) beside the amd64 ones.
+add_i386_architecture() {
+  dpkg --print-foreign-architectures | grep -qx i386 && return 0
+  as_root dpkg --add-architecture i386
+  as_root apt-get update -qq
 }
 
 # The comma locales of the tests of the decimal separator.

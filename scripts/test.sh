@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds and runs every test, in this order: the
-# suite; the Debian package of that build, installed with apt-get, tried
-# and removed again; a short run of each fuzz target; the suite built with
-# AddressSanitizer and UndefinedBehaviorSanitizer, every test and the leak
-# check of rdcalc-cli's runs under LeakSanitizer; the suite built with
+# suite; the Windows builds, their suite under Wine and rdcalc-cli.exe
+# against that suite's rdcalc-cli; the Debian package of that build,
+# installed with apt-get, tried and removed again; a short run of each
+# fuzz target; the suite built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, every test and the leak check of
+# rdcalc-cli's runs under LeakSanitizer; the suite built with
 # ThreadSanitizer.
 #   scripts/test.sh [FUZZ_SECONDS]     (default 20 seconds per fuzz target)
 set -euo pipefail
@@ -13,14 +15,19 @@ jobs="$(nproc)"
 source scripts/packages.sh
 
 echo "== install what building, packaging and testing need"
+add_i386_architecture
 install_packages "${build_packages[@]}" "${run_packages[@]}" "${package_packages[@]}" \
-  "${test_packages[@]}" "${fuzz_packages[@]}" "${thread_check_packages[@]}"
+  "${test_packages[@]}" "${fuzz_packages[@]}" "${thread_check_packages[@]}" \
+  "${windows_build_packages[@]}" "${windows_test_packages[@]}"
 generate_test_locales
 
 echo "== build and test"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DRDCALC_TESTS=ON -DRDCALC_BENCH=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "== build the Windows programs, run their suite under Wine, compare rdcalc-cli.exe with that build's"
+bash scripts/windowstests.sh build
 
 echo "== build the Debian package from that build, install it, try it and remove it"
 bash scripts/package.sh build

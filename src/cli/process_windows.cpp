@@ -8,7 +8,6 @@
 
 #include <cstdio>
 #include <iostream>
-#include <memory>
 
 #include "consolebuffer_windows.h"
 
@@ -22,14 +21,12 @@ bool IsConsole(HANDLE handle)
     return handle != INVALID_HANDLE_VALUE && handle != nullptr && GetConsoleMode(handle, &mode) != 0;
 }
 
-// The stream writes to the console through a buffer of ours, which lives
-// until the program ends.
+// The stream writes to the console through a buffer of ours. It is never
+// deleted: the stream is flushed once more after every static object has
+// gone, as the program ends.
 void ShowOnConsole(std::ostream& stream, HANDLE console)
 {
-    static std::unique_ptr<TConsoleBuffer> buffers[2];
-    std::unique_ptr<TConsoleBuffer>& buffer = buffers[&stream == &std::cout ? 0 : 1];
-    buffer = std::make_unique<TConsoleBuffer>(console);
-    stream.rdbuf(buffer.get());
+    stream.rdbuf(new TConsoleBuffer(console));
 }
 
 std::string Utf8Of(const wchar_t* text)
