@@ -18,6 +18,7 @@ WINEPREFIX="$(mktemp -d)/prefix"
 export WINEPREFIX
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$(dirname "$WINEPREFIX")"' EXIT
 scripts/wine.sh cmd /c exit 0
+wineserver --wait
 wineserver -p
 
 seconds() {  # seconds COMMAND...: the wall time of the command, its output dropped

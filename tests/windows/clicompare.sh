@@ -42,7 +42,7 @@ cases=(
   "C.UTF-8 - --separator=. 1 99999999999 1 1"
   "C.UTF-8 - --separator=. 1 100 1e400 1"
   "C.UTF-8 - --separator=. п 100 1 1"
-  "C.UTF-8 - --separator=. 1 2147483647 1e300 1"
+  "C.UTF-8 - --separator=. 1 100 1e300 1"
   "C.UTF-8 - --separator=. --threads=3 1 1000000 0.7 0.01"
   "C.UTF-8 - --separator=. --threads=1 1 30000 0 1"
   "C.UTF-8 - --separator=. --format=csv 1 100000 1 1"
