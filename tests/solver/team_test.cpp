@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "affinity.h"
+#include "foundation/numericenvironment.h"
 
 #include <algorithm>
 #include <atomic>
@@ -53,6 +54,27 @@ TEST(Team, AMembersFailureIsThrownOnceEveryMemberHasFinished)
     std::atomic<int> ran{0};
     team.Run([&](int) { ++ran; });
     EXPECT_EQ(ran.load(), 3) << "the team goes on after a failure";
+}
+
+// Each worker loads the numeric environment as it starts, whatever control
+// word the thread that made the team had (Linux gives a new thread its
+// maker's, Windows one of its own).
+TEST(Team, WorkersRunInTheNumericEnvironment)
+{
+    // As the unit reads it back (with its reserved bit 6 set).
+    ApplyNumericEnvironment();
+    const unsigned short numeric = x87::ControlWord();
+    const unsigned short doublePrecision = 0x027F;
+    x87::LoadControlWord(doublePrecision);
+    std::vector<unsigned short> words(3);
+    {
+        TTeam team(3);
+        team.Run([&](int member) { words[static_cast<std::size_t>(member)] = x87::ControlWord(); });
+    }
+    ApplyNumericEnvironment();
+    EXPECT_EQ(words[0], doublePrecision) << "the caller keeps its own";
+    EXPECT_EQ(words[1], numeric);
+    EXPECT_EQ(words[2], numeric);
 }
 
 // The processors of the caller's mask, in order.
