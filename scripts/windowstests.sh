@@ -31,6 +31,6 @@ for arch in i686 x86_64; do
   echo "-- $arch: the suite in $((SECONDS - start)) s; rdcalc-cli.exe against $linux_build/bin/rdcalc-cli"
   start=$SECONDS
   bash tests/windows/clicompare.sh "$linux_build/bin/rdcalc-cli" "$dir/bin/rdcalc-cli.exe"
-  bash tests/windows/consolecheck.sh "$dir/bin/rdcalc-cli.exe"
+  bash tests/windows/streamchecks.sh "$dir/bin/rdcalc-cli.exe"
   echo "-- $arch: compared in $((SECONDS - start)) s"
 done

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <ostream>
 
+#include "process.h"
+
 namespace rdcalc {
 
 TOutput::TOutput(std::ostream& out) : out_(out) {}
@@ -16,7 +18,7 @@ void TOutput::Write(std::string_view text)
     out_.write(text.data(), static_cast<std::streamsize>(text.size()));
     out_.flush();
     if (!out_)
-        error_ = errno;
+        error_ = WriteError(errno);
 }
 
 }  // namespace rdcalc

@@ -18,4 +18,9 @@ void SetUpStandardStreams();
 
 bool StandardErrorIsTerminal();
 
+// The errno of a failed write as the tool reports it, read right after the
+// write: a pipe closed by its reader gives EPIPE on Windows too, where the
+// C library gives EINVAL for it.
+int WriteError(int error);
+
 }  // namespace rdcalc

@@ -16,4 +16,9 @@ bool StandardErrorIsTerminal()
     return isatty(STDERR_FILENO) == 1;
 }
 
+int WriteError(int error)
+{
+    return error;
+}
+
 }  // namespace rdcalc

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <iostream>
 
@@ -77,6 +78,17 @@ bool StandardErrorIsTerminal()
 {
     // Not _isatty, which takes the NUL device for a terminal.
     return IsConsole(GetStdHandle(STD_ERROR_HANDLE));
+}
+
+int WriteError(int error)
+{
+    // The C library's EINVAL for a write to a closed pipe, told apart by
+    // the system's own error of that write (Windows gives ERROR_NO_DATA,
+    // Wine ERROR_PIPE_NOT_CONNECTED).
+    const DWORD system = GetLastError();
+    const bool closedPipe =
+        system == ERROR_NO_DATA || system == ERROR_BROKEN_PIPE || system == ERROR_PIPE_NOT_CONNECTED;
+    return error == EINVAL && closedPipe ? EPIPE : error;
 }
 
 }  // namespace rdcalc
