@@ -6,10 +6,10 @@
 # should. The suite of that build, the toolkit, window and plot window
 # tests among it, runs under LeakSanitizer too (scripts/test.sh).
 #
-#   scripts/leakcheck.sh [builddir]     (default: build-leak)
+#   scripts/leakcheck.sh [builddir]     (default: build-asan)
 #
-# A build directory that is not configured yet is configured with the
-# sanitizers; every run builds it first.
+# A build directory that is not configured yet is configured by the asan
+# preset; every run builds it first.
 #
 # LeakSanitizer rather than Valgrind: Valgrind computes x87 arithmetic in
 # 64-bit doubles and raises no floating-point faults, so under it the
@@ -17,11 +17,10 @@
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-"$root/build-leak"}
+build=${1:-"$root/build-asan"}
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$root" -B "$build" -DRDCALC_SANITIZE=ON -DRDCALC_BENCH=OFF \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    (cd "$root" && cmake --preset asan -B "$build" >/dev/null)
 fi
 if ! grep -q '^RDCALC_SANITIZE:BOOL=ON$' "$build/CMakeCache.txt"; then
     echo "leakcheck: $build is not a -DRDCALC_SANITIZE=ON build" >&2
