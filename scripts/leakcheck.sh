@@ -77,9 +77,9 @@ check "rdcalc-cli: convergence past an overflow" 1 "rdcalc-cli: 3 of 8 rows fail
     "$cli" --separator=. --format=json --convergence=8 -- 1 40 1 -1
 check "rdcalc-cli: batch of every kind of line" 1 "rdcalc-cli: 4 of 6 rows failed" \
     sh -c "printf '1\\t30000\\t1\\t1\\n-1\\t5\\t1\\t1\\nx\\n1\\t0\\t1\\t1\\n1\\t10\\t2\\t1\\n1e400\\t1\\t1\\t1\\n' | '$cli' --separator=. --batch"
-check "rdcalc-cli: a batch that cannot be read" 1 "rdcalc-cli: cannot read standard input: Is a directory" \
+check "rdcalc-cli: a batch that cannot be read" 3 "rdcalc-cli: cannot read standard input: Is a directory" \
     sh -c "'$cli' --separator=. --batch --line-numbers --threads=2 </"
-check "rdcalc-cli: a full disk" 1 "rdcalc-cli: cannot write to standard output: No space left on device" \
+check "rdcalc-cli: a full disk" 3 "rdcalc-cli: cannot write to standard output: No space left on device" \
     sh -c "'$cli' --separator=. --sweep=x:0:1:50 -- 1 30000 - 1 >/dev/full"
 
 
