@@ -25,6 +25,8 @@ test_packages=(
 )
 # The libFuzzer targets.
 fuzz_packages=(clang libclang-rt-14-dev)
+# The check of the formatting (scripts/formatcheck.sh).
+format_packages=(clang-format)
 # The ThreadSanitizer build: g++'s runtime (g++ brings it along today).
 thread_check_packages=(libtsan2)
 
