@@ -8,9 +8,10 @@ build_packages=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev libflint-arb-d
 # Running the window: the font it is laid out for ("Times New Roman" is
 # matched by Liberation Serif) and Qt's own texts in the user's language.
 run_packages=(fonts-liberation qt6-translations-l10n)
-# Making the Debian packages (dpkg-buildpackage with debhelper, which
-# finds the libraries' packages with dpkg-shlibdeps) and checking them.
-package_packages=(dpkg-dev debhelper lintian)
+# Making the Debian packages (dpkg-buildpackage, which asks for
+# build-essential, with debhelper, which finds the libraries' packages with
+# dpkg-shlibdeps) and checking them.
+package_packages=(build-essential dpkg-dev debhelper lintian)
 # The tests: GoogleTest and Google Benchmark; mpmath for the reference
 # values of the exact layer (tests/exact/reference.py); the window under Xvfb, typed
 # into with xdotool, its clipboard read with xclip and python3-xlib, and
