@@ -12,8 +12,7 @@ targets=("$@")
 
 source scripts/packages.sh
 install_packages "${fuzz_packages[@]}"
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DRDCALC_FUZZ=ON -DRDCALC_WINDOW=OFF -DRDCALC_TESTS=OFF -DRDCALC_BENCH=OFF >/dev/null
+cmake --preset fuzz >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]/%/_fuzz}"
 
 mkdir -p fuzz/crashes

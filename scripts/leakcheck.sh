@@ -6,10 +6,10 @@
 # should. The suite of that build, the toolkit, window and plot window
 # tests among it, runs under LeakSanitizer too (scripts/test.sh).
 #
-#   scripts/leakcheck.sh [builddir]     (default: build-leak)
+#   scripts/leakcheck.sh [builddir]     (default: build-asan)
 #
-# A build directory that is not configured yet is configured with the
-# sanitizers; every run builds it first.
+# A build directory that is not configured yet is configured by the asan
+# preset; every run builds it first.
 #
 # LeakSanitizer rather than Valgrind: Valgrind computes x87 arithmetic in
 # 64-bit doubles and raises no floating-point faults, so under it the
@@ -17,11 +17,10 @@
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-"$root/build-leak"}
+build=${1:-"$root/build-asan"}
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$root" -B "$build" -DRDCALC_SANITIZE=ON -DRDCALC_BENCH=OFF \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    (cd "$root" && cmake --preset asan -B "$build" >/dev/null)
 fi
 if ! grep -q '^RDCALC_SANITIZE:BOOL=ON$' "$build/CMakeCache.txt"; then
     echo "leakcheck: $build is not a -DRDCALC_SANITIZE=ON build" >&2
@@ -78,9 +77,9 @@ check "rdcalc-cli: convergence past an overflow" 1 "rdcalc-cli: 3 of 8 rows fail
     "$cli" --separator=. --format=json --convergence=8 -- 1 40 1 -1
 check "rdcalc-cli: batch of every kind of line" 1 "rdcalc-cli: 4 of 6 rows failed" \
     sh -c "printf '1\\t30000\\t1\\t1\\n-1\\t5\\t1\\t1\\nx\\n1\\t0\\t1\\t1\\n1\\t10\\t2\\t1\\n1e400\\t1\\t1\\t1\\n' | '$cli' --separator=. --batch"
-check "rdcalc-cli: a batch that cannot be read" 1 "rdcalc-cli: cannot read standard input: Is a directory" \
+check "rdcalc-cli: a batch that cannot be read" 3 "rdcalc-cli: cannot read standard input: Is a directory" \
     sh -c "'$cli' --separator=. --batch --line-numbers --threads=2 </"
-check "rdcalc-cli: a full disk" 1 "rdcalc-cli: cannot write to standard output: No space left on device" \
+check "rdcalc-cli: a full disk" 3 "rdcalc-cli: cannot write to standard output: No space left on device" \
     sh -c "'$cli' --separator=. --sweep=x:0:1:50 -- 1 30000 - 1 >/dev/full"
 
 

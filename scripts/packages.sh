@@ -8,9 +8,10 @@ build_packages=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev libflint-arb-d
 # Running the window: the font it is laid out for ("Times New Roman" is
 # matched by Liberation Serif) and Qt's own texts in the user's language.
 run_packages=(fonts-liberation qt6-translations-l10n)
-# Making the Debian package: CPack finds the libraries' packages with
-# dpkg-shlibdeps and tells the programs by file.
-package_packages=(dpkg-dev file)
+# Making the Debian packages (dpkg-buildpackage, which asks for
+# build-essential, with debhelper, which finds the libraries' packages with
+# dpkg-shlibdeps) and checking them.
+package_packages=(build-essential dpkg-dev debhelper lintian)
 # The tests: GoogleTest and Google Benchmark; mpmath for the reference
 # values of the exact layer (tests/exact/reference.py); the window under Xvfb, typed
 # into with xdotool, its clipboard read with xclip and python3-xlib, and
@@ -30,6 +31,8 @@ windows_build_packages=(g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix)
 windows_test_packages=(googletest wine wine64 wine32:i386)
 # The libFuzzer targets.
 fuzz_packages=(clang libclang-rt-14-dev)
+# The check of the formatting (scripts/formatcheck.sh).
+format_packages=(clang-format)
 # The ThreadSanitizer build: g++'s runtime (g++ brings it along today).
 thread_check_packages=(libtsan2)
 

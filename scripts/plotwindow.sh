@@ -2,13 +2,13 @@
 # The plot window under Xvfb, driven by real key events (xdotool):
 #  1. types x = 1, t = 1 and Enter into the main window, presses F2 and
 #     checks that a window whose title begins with "Графики" opens within
-#     the screen; saves
-#     its three plots as docs/plots-profile.png, docs/plots-evolution.png
-#     and docs/plots-convergence.png, the convergence with the true errors
-#     of n and d²n/dx² as docs/plots-errors.png, the accuracy table as
-#     docs/plots-accuracy.png, the values shown for the point under the
-#     mouse as docs/plots-hover.png, and the map of n and of the size of
-#     its true error as docs/plots-map.png and docs/plots-map-error.png;
+#     the screen; saves in PICTURES
+#     its three plots as plots-profile.png, plots-evolution.png
+#     and plots-convergence.png, the convergence with the true errors
+#     of n and d²n/dx² as plots-errors.png, the accuracy table as
+#     plots-accuracy.png, the values shown for the point under the
+#     mouse as plots-hover.png, and the map of n and of the size of
+#     its true error as plots-map.png and plots-map-error.png;
 #  2. goes back to the main window, types t = 2 and Enter: the main window
 #     computes as before, and the plots are drawn again for t = 2;
 #  3. types the largest term count, presses F2 (a computation of hours),
@@ -16,10 +16,12 @@
 #     uses no processor time: the computation was cancelled;
 #  4. presses F2 again: the closed plot window comes back and computes
 #     anew, until Escape closes it again.
-# Usage: scripts/plotwindow.sh [build directory, default "build"]
+# Usage: scripts/plotwindow.sh [BUILD [PICTURES]]
+#   BUILD: the build directory, default "build"; PICTURES: where the
+#   pictures go, default BUILD/pictures ("docs" renews the README's)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/windowunderxvfb.sh "${1:-build}"
+source scripts/windowunderxvfb.sh "${1:-build}" "${2:-}"
 
 fail() { import -window root /tmp/plotwindow-fail.png; echo "$1 (screen: /tmp/plotwindow-fail.png)" >&2; exit 1; }
 # Processor time the program has used, in clock ticks.
@@ -47,40 +49,40 @@ xdotool windowmove --sync "$plots" 0 0
 # The three views computed; the accuracy and the map come when their tab
 # is shown, the convergence's true errors when their box is checked.
 sleep 12
-import -window "$plots" docs/plots-profile.png
+import -window "$plots" "$pictures"/plots-profile.png
 xdotool mousemove --window "$plots" 178 24 click 1
 sleep 0.5
-import -window "$plots" docs/plots-evolution.png
+import -window "$plots" "$pictures"/plots-evolution.png
 xdotool mousemove --window "$plots" 284 24 click 1
 sleep 0.5
-import -window "$plots" docs/plots-convergence.png
+import -window "$plots" "$pictures"/plots-convergence.png
 # The boxes of the true errors of n and of d²n/dx², at the left of the row
 # below the plot.
 eval "$(xdotool getwindowgeometry --shell "$plots")"
 xdotool mousemove --window "$plots" 18 $(( HEIGHT - 43 )) click 1
 xdotool mousemove --window "$plots" 104 $(( HEIGHT - 43 )) click 1
 sleep 2
-import -window "$plots" docs/plots-errors.png
+import -window "$plots" "$pictures"/plots-errors.png
 xdotool mousemove --window "$plots" 445 24 click 1
 sleep 2
-import -window "$plots" docs/plots-accuracy.png
+import -window "$plots" "$pictures"/plots-accuracy.png
 xdotool mousemove --window "$plots" 60 24 click 1
 # The mouse on n(x, t) at x = 1 (where the default layout draws it).
 xdotool mousemove 587 484
 sleep 0.3
 xdotool mousemove 588 483
 sleep 1.5
-import -window root -crop 946x660+0+0 +repage docs/plots-hover.png
+import -window root -crop 946x660+0+0 +repage "$pictures"/plots-hover.png
 # The map; then its second choice (the box above it: a click, Down,
 # Enter), the size of the true error.
 xdotool mousemove --window "$plots" 372 24 click 1
 sleep 10
-import -window "$plots" docs/plots-map.png
+import -window "$plots" "$pictures"/plots-map.png
 xdotool mousemove --window "$plots" 130 56 click 1
 sleep 0.5
 xdotool key Down Return
 sleep 1
-import -window "$plots" docs/plots-map-error.png
+import -window "$plots" "$pictures"/plots-map-error.png
 
 # 2. Back in the main window (focus in t, where Enter left it): t = 2.
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
@@ -120,5 +122,5 @@ xdotool windowactivate --sync "$plots" 2>/dev/null || xdotool windowfocus --sync
 xdotool key Escape
 sleep 0.5
 xdotool search --onlyvisible --name '^Графики' >/dev/null && fail "Escape did not close the plots brought back"
-echo "saved docs/plots-profile.png docs/plots-evolution.png docs/plots-convergence.png docs/plots-errors.png" \
-  "docs/plots-accuracy.png docs/plots-hover.png docs/plots-map.png docs/plots-map-error.png"
+echo "saved plots-profile.png plots-evolution.png plots-convergence.png plots-errors.png" \
+  "plots-accuracy.png plots-hover.png plots-map.png plots-map-error.png in $pictures"

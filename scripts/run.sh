@@ -15,12 +15,9 @@ if [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DIS
 fi
 
 install_packages "${build_packages[@]}" "${run_packages[@]}"
-# A new build directory gets the programs alone, without the tests and
-# benchmarks, whose libraries are not installed here; one that
-# scripts/test.sh has set up keeps them.
-options=()
-[ -f build/CMakeCache.txt ] || options=(-DRDCALC_TESTS=OFF -DRDCALC_BENCH=OFF)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "${options[@]}"
+# The tests and benchmarks are built where their libraries are installed
+# (RDCALC_TESTS=AUTO), which this script does not install.
+cmake --preset release
 cmake --build build -j"$(nproc)" --target rdcalc rdcalc-cli
 if [ -n "$no_display" ]; then
   echo "$no_display: built build/bin/rdcalc, not started." >&2

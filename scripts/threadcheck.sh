@@ -6,8 +6,8 @@
 #
 #   scripts/threadcheck.sh [builddir]     (default: build-tsan)
 #
-# A build directory that is not configured yet is configured with g++ and
-# -DRDCALC_SANITIZE_THREAD=ON; every run builds it first. The cases labelled
+# A build directory that is not configured yet is configured by the tsan
+# preset (g++, -DRDCALC_SANITIZE_THREAD=ON); every run builds it first. The cases labelled
 # "exhaustive" are left out: scans of a whole range of inputs on threads
 # that share nothing, minutes long under ThreadSanitizer, with nothing for
 # it to find.
@@ -17,8 +17,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$root/build-tsan"}
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
-    CXX=g++ cmake -S "$root" -B "$build" -DRDCALC_SANITIZE_THREAD=ON -DRDCALC_BENCH=OFF \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    (cd "$root" && cmake --preset tsan -B "$build" >/dev/null)
 fi
 if ! grep -q '^RDCALC_SANITIZE_THREAD:BOOL=ON$' "$build/CMakeCache.txt"; then
     echo "threadcheck: $build is not a -DRDCALC_SANITIZE_THREAD=ON build" >&2

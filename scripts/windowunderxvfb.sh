@@ -2,9 +2,13 @@
 # build directory $1 (default "build") on an Xvfb display of its own, in
 # the Russian locale (with the decimal comma), and leaves its window in
 # view and focused. Sets program_pid and window; both are killed on exit.
+# Sets pictures, the folder for the pictures the script takes: $2, or
+# BUILD/pictures, so that no run rewrites the pictures in docs/ unless
+# asked to ("docs").
 program="${1:-build}/bin/rdcalc"
 [ -x "$program" ] || { echo "no $program: build first" >&2; exit 1; }
-mkdir -p docs
+pictures="${2:-${1:-build}/pictures}"
+mkdir -p "$pictures"
 export LC_ALL="${LC_ALL:-ru_RU.UTF-8}"
 
 # Xvfb takes a display that no other X server holds and, once it accepts

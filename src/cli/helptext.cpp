@@ -1,5 +1,20 @@
 #include "options.h"
 
+// The texts of --help and --version, in the form of the GNU tools: the
+// package's name, home page and address come from the build.
+#ifndef RDCALC_VERSION
+#define RDCALC_VERSION "unknown"
+#endif
+#ifndef RDCALC_HOMEPAGE
+#define RDCALC_HOMEPAGE "unknown"
+#endif
+#ifndef RDCALC_BUG_ADDRESS
+#define RDCALC_BUG_ADDRESS "unknown"
+#endif
+#ifndef RDCALC_COPYRIGHT
+#define RDCALC_COPYRIGHT "unknown"
+#endif
+
 namespace rdcalc {
 
 const char kUsage[] =
@@ -7,7 +22,7 @@ const char kUsage[] =
     "       rdcalc-cli [OPTION]... --sweep=x|t:FROM:TO:COUNT [--] D TERMS X T\n"
     "       rdcalc-cli [OPTION]... --grid=x:FROM:TO:COUNT,t:FROM:TO:COUNT [--] D TERMS - -\n"
     "       rdcalc-cli [OPTION]... --convergence=COUNT [--] D TERMS X T\n"
-    "       rdcalc-cli [OPTION]... --batch\n";
+    "       rdcalc-cli [OPTION]... --batch [FILE]...\n";
 
 const char kHelp[] =
     "Evaluates the series solution of dn/dt = D*d2n/dx2 - n + 2*sin(x)*cos(3*x)\n"
@@ -28,9 +43,11 @@ const char kHelp[] =
     "  --convergence=COUNT    about COUNT (up to 1000000; 100000 with --accuracy)\n"
     "                         term counts from 1 to TERMS, spaced evenly on a log\n"
     "                         scale, summed in one pass\n"
-    "  --batch                one point a line of standard input: the four texts\n"
+    "  --batch [FILE]...      one point a line of the FILEs, one after another\n"
+    "                         (\"-\" or none: standard input): the four texts\n"
     "                         separated by tabs; a row a line, in order, each\n"
-    "                         written before the next line is read\n"
+    "                         written before a next line is read from a pipe or\n"
+    "                         a terminal\n"
     "  --format=FORMAT        text (the seven texts of the result fields; one point\n"
     "                         only, its default), csv (a header and a row a point;\n"
     "                         the default of the other modes) or json (an object a\n"
@@ -52,6 +69,9 @@ const char kHelp[] =
     "                         character; without it, the separator of the locale\n"
     "                         (LC_ALL, LC_NUMERIC, LANG), or \".\" when it gives\n"
     "                         none or more than one character\n"
+    "  --progress=WHEN        how far a long run has come, on a line of standard\n"
+    "                         error: auto (the default: where that is a\n"
+    "                         terminal), always or never\n"
     "  --                     ends the options, so that a text may begin with \"-\"\n"
     "  --help                 shows this text\n"
     "  --version              shows the version\n"
@@ -67,7 +87,11 @@ const char kHelp[] =
     "the inputs and the sums, an 80-bit value for rhs, residual and\n"
     "relative_residual); a value not computed is an empty cell (csv) or null\n"
     "(json). Texts are well-formed UTF-8: a control character or bytes that are\n"
-    "no UTF-8 in a quoted text become U+FFFD.\n"
+    "no UTF-8 in a quoted text become U+FFFD, in the rows and in the messages on\n"
+    "standard error alike. pandas keeps the doubles with\n"
+    "read_csv(..., float_precision=\"round_trip\") and\n"
+    "read_json(..., lines=True, precise_float=True); its default readers may\n"
+    "round the last bit.\n"
     "\n"
     "--accuracy adds the columns n_solution, dn_dt_solution, dn_dx_solution,\n"
     "d2n_dx2_solution (the true solution and its derivatives, the nearest double),\n"
@@ -85,10 +109,25 @@ const char kHelp[] =
     "join the rows in order after the header of an empty batch; man rdcalc-cli\n"
     "shows it with GNU parallel and with a Slurm job array.\n"
     "\n"
-    "Exit status: 0 after a normal run. 1 after a failure: in text, the seven\n"
-    "lines as they stood when it arose, then its message on standard error; in\n"
-    "the other formats, when any row failed (its message is in the row), or when\n"
-    "standard input could not be read or standard output could not be written.\n"
-    "2 for wrong usage.\n";
+    "Exit status:\n"
+    " 0  every row written, none failed\n"
+    " 1  every row written, some hold a failure (its message is in the row and\n"
+    "    standard error counts them); in text, the point failed: the seven lines\n"
+    "    as they stood when it arose, then its message on standard error\n"
+    " 2  wrong usage: nothing computed\n"
+    " 3  the output is incomplete: an input could not be read, or standard\n"
+    "    output could not be written\n"
+    "A run ended by a signal has no status of its own (the shell gives 128 + the\n"
+    "signal's number); its output is incomplete.\n"
+    "\n"
+    "Report bugs to: <" RDCALC_BUG_ADDRESS ">\n"
+    "rdcalc home page: <" RDCALC_HOMEPAGE ">\n";
+
+const char kVersion[] =
+    "rdcalc-cli (rdcalc) " RDCALC_VERSION "\n"
+    "Copyright (C) " RDCALC_COPYRIGHT "\n"
+    "License MIT: <https://opensource.org/licenses/MIT>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
 
 }  // namespace rdcalc

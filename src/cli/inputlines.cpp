@@ -1,8 +1,15 @@
 #include "inputlines.h"
 
 #include <system_error>
+#include <utility>
 
 namespace rdcalc {
+
+namespace {
+
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+}  // namespace
 
 TInputLines::TInputLines(std::istream& in) : in_(in), exceptions_(in.exceptions()) {}
 
@@ -20,8 +27,11 @@ std::optional<std::string> TInputLines::Next()
         // The stream's buffer reports a failed read by an exception, which
         // the stream passes on only when asked to.
         in_.exceptions(std::ios::badbit);
-        if (std::getline(in_, line))
+        if (std::getline(in_, line)) {
+            if (std::exchange(first_, false) && line.starts_with(kByteOrderMark))
+                line.erase(0, sizeof kByteOrderMark - 1);
             return line;
+        }
     } catch (const std::system_error& failure) {
         failure_ = failure.code().message();
     } catch (const std::exception& failure) {

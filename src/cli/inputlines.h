@@ -1,7 +1,8 @@
 #pragma once
-// The lines of the tool's standard input, for a batch. A read that fails
-// ends them and keeps its reason, so that it is told, not taken for the
-// input's end.
+// The lines of one input of a batch. A read that fails ends them and keeps
+// its reason, so that it is told, not taken for the input's end. A
+// byte-order mark before the first line, which some editors write at the
+// start of a UTF-8 file, is dropped.
 
 #include <istream>
 #include <optional>
@@ -28,6 +29,7 @@ private:
     std::istream& in_;
     std::ios::iostate exceptions_;  // the stream's own, given back at the end
     std::optional<std::string> failure_;
+    bool first_ = true;
 };
 
 }  // namespace rdcalc

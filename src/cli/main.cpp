@@ -10,5 +10,5 @@ int main(int argc, char** argv)
     std::ios::sync_with_stdio(false);
     rdcalc::SetUpStandardStreams();
     return rdcalc::RunCli(rdcalc::ProgramArguments(argc, argv), std::cin, std::cout, std::cerr,
-                          rdcalc::StandardErrorIsTerminal());
+                          rdcalc::StandardSurroundings());
 }

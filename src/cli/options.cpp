@@ -22,6 +22,7 @@ enum TOptionCode {
     kNoHeader,
     kLineNumbers,
     kAccuracy,
+    kProgress,
     kHelpOption,
     kVersion
 };
@@ -38,6 +39,7 @@ const option kOptions[] = {
     {"no-header", no_argument, nullptr, kNoHeader},
     {"line-numbers", optional_argument, nullptr, kLineNumbers},
     {"accuracy", no_argument, nullptr, kAccuracy},
+    {"progress", required_argument, nullptr, kProgress},
     {"help", no_argument, nullptr, kHelpOption},
     {"version", no_argument, nullptr, kVersion},
     {nullptr, 0, nullptr, 0},
@@ -144,19 +146,21 @@ TProblem TakeOption(int code, const char* value, TParse& parse, TArgv& argv)
     case kNoHeader: options.header = false; return std::nullopt;
     case kLineNumbers: return ParseLineNumbers(value, options);
     case kAccuracy: options.accuracy = true; return std::nullopt;
+    case kProgress: return ParseProgress(value, options);
     case kHelpOption: options.help = true; return std::nullopt;
     case kVersion: options.version = true; return std::nullopt;
     default: return GetoptError(code, argv);
     }
 }
 
-// D TERMS X T, or none for a batch.
+// D TERMS X T, or a batch's files (standard input where none is named).
 TProblem TakeTexts(std::span<char* const> texts, TCliOptions& options)
 {
     TRunTexts& run = options.run;
     if (run.Mode == TRunMode::Batch) {
-        if (!texts.empty())
-            return TUsageError{"--batch reads its points from standard input and takes no texts"};
+        options.batchFiles.assign(texts.begin(), texts.end());
+        if (options.batchFiles.empty())
+            options.batchFiles.push_back("-");
         return std::nullopt;
     }
     if (texts.size() != kEntryFieldCount)

@@ -15,6 +15,10 @@ namespace rdcalc {
 
 enum class TFormat { Text, Csv, Json };
 
+// When the progress of a long run is shown on standard error: auto, where
+// that is a terminal.
+enum class TProgressWhen { Auto, Always, Never };
+
 struct TCliOptions {
     bool help = false;
     bool version = false;
@@ -25,7 +29,9 @@ struct TCliOptions {
     bool header = true;
     bool accuracy = false;                  // the accuracy record's columns
     std::optional<std::int64_t> firstLine;  // the number of a batch's first line, when rows are numbered
+    TProgressWhen progress = TProgressWhen::Auto;
     TRunTexts run;                          // the mode, its texts, and D, TERMS, X, T
+    std::vector<std::string> batchFiles;    // the files of a batch, in order; "-": standard input
 };
 
 // What is wrong with the command line, in a sentence.
@@ -38,8 +44,9 @@ std::variant<TCliOptions, TUsageError> ParseOptions(const std::vector<std::strin
 // The option that chose the mode, for messages: "--sweep" and so on.
 std::string ModeOption(TRunMode mode);
 
-// The one-line synopsis and the text of --help.
+// The synopsis and the rest of the text of --help; the text of --version.
 extern const char kUsage[];
 extern const char kHelp[];
+extern const char kVersion[];
 
 }  // namespace rdcalc

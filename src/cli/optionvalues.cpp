@@ -97,6 +97,19 @@ TProblem ParseFormat(std::string_view value, std::optional<TFormat>& format)
     return std::nullopt;
 }
 
+TProblem ParseProgress(std::string_view value, TCliOptions& options)
+{
+    if (value == "auto")
+        options.progress = TProgressWhen::Auto;
+    else if (value == "always")
+        options.progress = TProgressWhen::Always;
+    else if (value == "never")
+        options.progress = TProgressWhen::Never;
+    else
+        return TUsageError{"--progress: '" + std::string(value) + "' is none of auto, always and never"};
+    return std::nullopt;
+}
+
 TProblem ParseSeparator(std::string_view value, TCliOptions& options)
 {
     const auto c = numbertext::DecodeSingleUtf8(value);

@@ -20,6 +20,7 @@ TProblem ParseGrid(std::string_view value, TCliOptions& options);
 TProblem ParseConvergence(std::string_view value, TCliOptions& options);
 // Once every option is read: a convergence's count with the accuracy.
 TProblem CheckConvergenceAccuracy(const TCliOptions& options);
+TProblem ParseProgress(std::string_view value, TCliOptions& options);
 TProblem ParseThreads(std::string_view value, TCliOptions& options);
 // value: null where the option came without one.
 TProblem ParseLineNumbers(const char* value, TCliOptions& options);

@@ -1,10 +1,12 @@
 #pragma once
 // What the tool takes from its process, the system's own part: its
-// arguments, its standard streams, and whether standard error is a
-// terminal (where a long run shows its progress).
+// arguments, its standard streams, and what the descriptors behind them
+// are (terminals, their width, regular files).
 
 #include <string>
 #include <vector>
+
+#include "cli.h"
 
 namespace rdcalc {
 
@@ -16,11 +18,8 @@ std::vector<std::string> ProgramArguments(int argc, char** argv);
 // of input at a Ctrl+Z), and a console shows the UTF-8 written to it.
 void SetUpStandardStreams();
 
-bool StandardErrorIsTerminal();
-
-// The errno of a failed write as the tool reports it, read right after the
-// write: a pipe closed by its reader gives EPIPE on Windows too, where the
-// C library gives EINVAL for it.
-int WriteError(int error);
+// For the standard input, output and error of this process, once
+// SetUpStandardStreams has run.
+TCliSurroundings StandardSurroundings();
 
 }  // namespace rdcalc

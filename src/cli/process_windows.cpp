@@ -11,6 +11,7 @@
 #include <iostream>
 
 #include "consolebuffer_windows.h"
+#include "handlebuffer_windows.h"
 
 namespace rdcalc {
 
@@ -64,6 +65,8 @@ void SetUpStandardStreams()
     _setmode(_fileno(stderr), _O_BINARY);
     if (const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE); IsConsole(out))
         ShowOnConsole(std::cout, out);
+    else if (out != INVALID_HANDLE_VALUE && out != nullptr)
+        std::cout.rdbuf(new THandleBuffer(out));  // never deleted, like the console's
     if (const HANDLE err = GetStdHandle(STD_ERROR_HANDLE); IsConsole(err)) {
         ShowOnConsole(std::cerr, err);
         // The progress line wipes itself with an escape sequence, which
@@ -74,21 +77,26 @@ void SetUpStandardStreams()
     }
 }
 
-bool StandardErrorIsTerminal()
+TCliSurroundings StandardSurroundings()
 {
-    // Not _isatty, which takes the NUL device for a terminal.
-    return IsConsole(GetStdHandle(STD_ERROR_HANDLE));
-}
-
-int WriteError(int error)
-{
-    // The C library's EINVAL for a write to a closed pipe, told apart by
-    // the system's own error of that write (Windows gives ERROR_NO_DATA,
-    // Wine ERROR_PIPE_NOT_CONNECTED).
-    const DWORD system = GetLastError();
-    const bool closedPipe =
-        system == ERROR_NO_DATA || system == ERROR_BROKEN_PIPE || system == ERROR_PIPE_NOT_CONNECTED;
-    return error == EINVAL && closedPipe ? EPIPE : error;
+    // Consoles are told by their mode, not by _isatty, which takes the NUL
+    // device for a terminal.
+    const HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
+    TCliSurroundings surroundings;
+    surroundings.ErrIsTerminal = IsConsole(err);
+    // Read again at each report: the console may be resized during a run.
+    surroundings.ErrColumns = [err] {
+        CONSOLE_SCREEN_BUFFER_INFO info{};
+        return GetConsoleScreenBufferInfo(err, &info) ? info.srWindow.Right - info.srWindow.Left + 1 : 0;
+    };
+    // A console that did not take the escape sequences (before Windows 10)
+    // moves its cursor by carriage returns alone.
+    DWORD mode = 0;
+    surroundings.DumbTerminal =
+        surroundings.ErrIsTerminal && (!GetConsoleMode(err, &mode) || !(mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING));
+    surroundings.OutIsTerminal = IsConsole(GetStdHandle(STD_OUTPUT_HANDLE));
+    surroundings.InIsFile = GetFileType(GetStdHandle(STD_INPUT_HANDLE)) == FILE_TYPE_DISK;
+    return surroundings;
 }
 
 }  // namespace rdcalc

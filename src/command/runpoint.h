@@ -26,7 +26,7 @@ namespace rdcalc {
 // Progress is told the terms summed so far at every point of the run and
 // the points' term count; with the accuracy, the exact sums count as a
 // second pass over the terms, so that the total is twice the term count.
-// The points of a batch report nothing.
+// The points of a batch report each against its own line's term count.
 struct TRunSettings {
     int Threads = 0;
     bool Accuracy = false;

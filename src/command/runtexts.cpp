@@ -66,27 +66,32 @@ private:
     std::unique_ptr<TConvergenceRows> rows_;
 };
 
-// The points of a batch, a line at a time.
+// The points of a batch, a line at a time, each reporting its progress
+// against its own term count.
 class TBatchPoints : public TPointSource {
 public:
-    TBatchPoints(TLineSource lines, const TRunSettings& settings) : lines_(std::move(lines)), settings_(settings)
-    {
-        settings_.Progress = nullptr;
-        options_.Threads = settings.Threads;
-    }
+    TBatchPoints(TLineSource lines, const TRunSettings& settings) : lines_(std::move(lines)), settings_(settings) {}
 
     std::vector<TRunPoint> Next() override
     {
         const std::optional<std::string> line = lines_ ? lines_() : std::nullopt;
         if (!line)
             return {};
-        return WithAccuracy({EvaluateBatchLine(*line, options_)}, settings_);
+        return WithAccuracy({EvaluateBatchLine(*line, SeriesRunOptions(settings_, TermCountOf(*line)))}, settings_);
     }
 
 private:
+    // The line's term count where its texts give one; 0 otherwise.
+    static std::int64_t TermCountOf(std::string_view line)
+    {
+        const auto split = SplitBatchLine(line);
+        const auto* texts = std::get_if<TEntryTexts>(&split);
+        const TReading reading = texts ? ReadEntryTexts(*texts) : TReading{};
+        return texts && !reading.Failure ? reading.Params.TermCount : 0;
+    }
+
     TLineSource lines_;
     TRunSettings settings_;
-    TSeriesRunOptions options_;
 };
 
 }  // namespace

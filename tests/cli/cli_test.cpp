@@ -128,7 +128,7 @@ TEST(RdcalcCli, WrongUsageSaysWhatAndExitsWithTwo)
         {{"--separator= ", "1", "2", "3", "4"},
          "--separator: ' ' is not one character that can separate the digits of a number"},
         {{"--separator=\t", "1", "2", "3", "4"},
-         "--separator: '\t' is not one character that can separate the digits of a number"},
+         "--separator: '\xEF\xBF\xBD' is not one character that can separate the digits of a number"},
         {{"-1", "2", "3", "4"},
          "unknown option '-1'; put \"--\" before the texts when one is a negative number: "
          "rdcalc-cli [OPTION]... -- D TERMS X T"},
@@ -168,7 +168,6 @@ TEST(RdcalcCli, WrongUsageSaysWhatAndExitsWithTwo)
         {{"--convergence=5", "--batch"}, "only one of --sweep, --grid, --convergence and --batch may be given"},
         {{"--batch", "--sweep=x:0:1:3", "1", "2", "-", "4"},
          "only one of --sweep, --grid, --convergence and --batch may be given"},
-        {{"--batch", "1", "2", "3", "4"}, "--batch reads its points from standard input and takes no texts"},
         {{"--threads=two", "1", "2", "3", "4"}, "--threads: 'two' is not a count from 0 to 1024"},
         {{"--threads=-1", "1", "2", "3", "4"}, "--threads: '-1' is not a count from 0 to 1024"},
         {{"--threads=1025", "1", "2", "3", "4"}, "--threads: '1025' is not a count from 0 to 1024"},
@@ -317,6 +316,17 @@ TEST(RdcalcCli, HelpAndVersion)
     const ToolRun version = RunTool({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.starts_with("rdcalc-cli ")) << version.out;
+    // The GNU form: the package after the program's name, copyright,
+    // licence and warranty lines; the help's last lines say where to go.
+    const std::vector<std::string> lines = Lines(version.out);
+    ASSERT_EQ(lines.size(), 5u) << version.out;
+    EXPECT_TRUE(lines[0].starts_with("rdcalc-cli (rdcalc) ")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("Copyright (C) 2")) << lines[1];
+    EXPECT_EQ(lines[4], "There is NO WARRANTY, to the extent permitted by law.");
+    const std::vector<std::string> helpLines = Lines(help.out);
+    ASSERT_GE(helpLines.size(), 2u);
+    EXPECT_TRUE(helpLines[helpLines.size() - 2].starts_with("Report bugs to: <")) << help.out;
+    EXPECT_TRUE(helpLines.back().starts_with("rdcalc home page: <https://")) << help.out;
 }
 
 #if !RDCALC_ACCURACY
@@ -353,7 +363,7 @@ TEST(RdcalcCli, AFailedWriteIsAFailure)
         std::ostream out(&full);
         std::istringstream in;
         std::ostringstream err;
-        EXPECT_EQ(RunCli(args, in, out, err), 1);
+        EXPECT_EQ(RunCli(args, in, out, err), kExitIncomplete);
         EXPECT_TRUE(err.str().starts_with("rdcalc-cli: cannot write to standard output")) << err.str();
     }
 }
@@ -519,7 +529,7 @@ TEST(RdcalcCli, AFailedReadOfTheInputIsAFailure)
     TFailingInput failing;
     std::istream in(&failing);
     std::ostringstream out, err;
-    EXPECT_EQ(RunCli({"--separator=.", "--batch"}, in, out, err), 1);
+    EXPECT_EQ(RunCli({"--separator=.", "--batch"}, in, out, err), kExitIncomplete);
     EXPECT_EQ(Lines(out.str()).size(), 2u) << "the row of the line read";
     EXPECT_EQ(err.str(), "rdcalc-cli: cannot read standard input: Input/output error\n");
 }

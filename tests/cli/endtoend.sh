@@ -70,7 +70,8 @@ for input in directory closed; do
         directory) reason="Is a directory" ;;
         closed) reason="Bad file descriptor" ;;
     esac
-    if [ "$status" != 1 ] || [ "$out" != "d,terms,x,t,n,dn_dt,dn_dx,d2n_dx2,rhs,residual,relative_residual,warning,error
+    # 3: the output is incomplete.
+    if [ "$status" != 3 ] || [ "$out" != "d,terms,x,t,n,dn_dt,dn_dx,d2n_dx2,rhs,residual,relative_residual,warning,error
 rdcalc-cli: cannot read standard input: $reason" ]; then
         echo "FAIL: batch from a $input (status $status): $out"
         fail=1
@@ -80,7 +81,7 @@ done
 # A full disk is a failure with a message, not a silent success.
 err=$("$cli" 1 100 1 1 2>&1 >/dev/full)
 status=$?
-if [ "$status" != 1 ] || [ "$err" != "rdcalc-cli: cannot write to standard output: No space left on device" ]; then
+if [ "$status" != 3 ] || [ "$err" != "rdcalc-cli: cannot write to standard output: No space left on device" ]; then
     echo "FAIL: write to /dev/full (status $status): $err"
     fail=1
 fi
@@ -113,9 +114,32 @@ if [ "$columns" != "n_solution dn_dt_solution dn_dx_solution d2n_dx2_solution n_
     fail=1
 fi
 
+# A batch read from a pipe writes each row before it reads the next line:
+# a coprocess gets the row of each line it writes. Each read is bounded,
+# so that rows held back fail the test instead of hanging it.
+coproc batch { "$cli" --separator=. --batch --line-numbers; }
+printf '1\t100\t1\t1\n' >&"${batch[1]}"
+header= first= second=
+read -r -t 20 header <&"${batch[0]}" && read -r -t 20 first <&"${batch[0]}"
+printf '1\t10\t0.5\t1\n' >&"${batch[1]}"
+read -r -t 20 second <&"${batch[0]}"
+exec {batch[1]}>&-
+wait "$batch_PID"
+case "$header|$first|$second" in
+    line,d,*"|1,1,100,1,1,"*"|2,1,10,0.5,1,"*) ;;
+    *) echo "FAIL: the rows of a coprocess's lines: '$header' '$first' '$second'"; fail=1 ;;
+esac
+
+# Standard error gets no byte of an argument that would drive the terminal.
+err=$("$cli" 1 1 1 $'\xff\x1b[2J' 2>&1 >/dev/null)
+if [ "$err" != "'"$'\xef\xbf\xbd\xef\xbf\xbd''[2J'"' is not a valid floating point value." ]; then
+    echo "FAIL: the message of a text with an escape sequence: $(printf '%s' "$err" | od -c | head -3)"
+    fail=1
+fi
+
 version=$("$cli" --version)
 case "$version" in
-    "rdcalc-cli "[0-9]*) ;;
+    "rdcalc-cli (rdcalc) "[0-9]*) ;;
     *) echo "FAIL: --version: $version"; fail=1 ;;
 esac
 

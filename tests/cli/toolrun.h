@@ -17,11 +17,12 @@ struct ToolRun {
     std::string err;
 };
 
-inline ToolRun RunTool(const std::vector<std::string>& args, const std::string& input = "")
+inline ToolRun RunTool(const std::vector<std::string>& args, const std::string& input = "",
+                       const TCliSurroundings& surroundings = {})
 {
     std::istringstream in(input);
     std::ostringstream out, err;
-    const int status = RunCli(args, in, out, err);
+    const int status = RunCli(args, in, out, err, surroundings);
     return {status, out.str(), err.str()};
 }
 

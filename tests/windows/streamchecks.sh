@@ -24,11 +24,11 @@ fi
 
 "$wine" "$1" --separator=. --sweep=x:0:1:200000 -- 1 10 - 1 2>"$out" | head -1 >/dev/null
 status=${PIPESTATUS[0]}
-if [ "$status" -ne 1 ] || [ -s "$out" ]; then
-  echo "into a pipe closed early: exit status $status (not 1), and:"
+if [ "$status" -ne 3 ] || [ -s "$out" ]; then
+  echo "into a pipe closed early: exit status $status (not 3), and:"
   cat -v "$out"
   failed=1
 else
-  echo "into a pipe closed early: exit status 1, no message"
+  echo "into a pipe closed early: exit status 3 (the output is incomplete), no message"
 fi
 exit "$failed"
