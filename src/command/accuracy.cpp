@@ -10,6 +10,36 @@ namespace {
 
 constexpr int kShownDigits = 15;
 
+// The working precisions tried in turn while a figure's enclosure is too
+// wide: a value that is a tiny correction of a large one (x + 10^-300 at
+// t = 1e-300 or D = 1e300, a rounding part near the smallest doubles)
+// needs about as many bits as the ratio of the two spans, some 1100 for
+// doubles; the sums of the terms are formed once, at the first precision,
+// and only what is made of them is formed again.
+constexpr slong kHigherPrecisions[] = {1280, 4096, 16384};
+
+// Why some figures of a record are missing.
+struct TMissing {
+    bool tooWide = false;
+    bool outOfRange = false;
+
+    void Figure(const TFigure& figure)
+    {
+        outOfRange = outOfRange || figure.Kind == TFigure::TKind::OutOfRange;
+        tooWide = tooWide || figure.Kind == TFigure::TKind::None;
+    }
+    // A value other than a figure, missing where its enclosure is `value`.
+    void Value(bool given, const TBall& value)
+    {
+        if (given)
+            return;
+        if (value.OutsideRange())
+            outOfRange = true;
+        else
+            tooWide = true;
+    }
+};
+
 std::optional<TAccuracyNote> NoteOf(TExactReason reason)
 {
     switch (reason) {
@@ -20,6 +50,7 @@ std::optional<TAccuracyNote> NoteOf(TExactReason reason)
     case TExactReason::ZeroRate: return TAccuracyNote::ZeroRate;
     case TExactReason::TooManyBallTerms: return TAccuracyNote::TooManyBallTerms;
     case TExactReason::TransientTooLong: return TAccuracyNote::TransientTooLong;
+    case TExactReason::OutOfRange: return TAccuracyNote::OutOfRange;
     }
     return std::nullopt;
 }
@@ -33,7 +64,7 @@ std::array<double, kQuantityCount> ShownValues(const TSeriesSums& sums)
 TBall PowerOfTen(std::int64_t exponent)
 {
     TBall r(10);
-    arb_pow(r.get(), r.get(), TBall::Exact(exponent).get(), kBallPrecision);
+    arb_pow(r.get(), r.get(), TBall::Exact(exponent).get(), WorkingPrecision());
     return r;
 }
 
@@ -57,17 +88,23 @@ TBall HalfUnit(int exponent, int m)
     return Scaled(PowerOfTen(exponent - m), -1);
 }
 
-TQuantityAccuracy QuantityAccuracy(double shown, const TBall* exact, const TBall* truth)
+TQuantityAccuracy QuantityAccuracy(double shown, const TBall* exact, const TBall* truth, TMissing& missing)
 {
     TQuantityAccuracy q;
     q.Shown = shown;
     const TBall v(shown);
-    if (exact)
+    if (exact) {
         q.Rounding = CertifiedFigure(v - *exact);
+        missing.Figure(q.Rounding);
+    }
     if (truth) {
         q.Solution = CertifiedNearestDouble(*truth);
-        q.Error = CertifiedFigure(v - *truth);
+        missing.Value(q.Solution.has_value(), *truth);
+        const TBall error = v - *truth;
+        q.Error = CertifiedFigure(error);
+        missing.Figure(q.Error);
         q.CorrectDigits = CertifiedCorrectDigits(shown, *truth);
+        missing.Value(q.CorrectDigits.has_value(), error);
     }
     if (exact && truth) {
         const TBall truncation = *exact - *truth;
@@ -79,19 +116,10 @@ TQuantityAccuracy QuantityAccuracy(double shown, const TBall* exact, const TBall
             q.TruncationBelow = mag_get_d(bound);  // rounded up
             mag_clear(bound);
         }
+        if (!q.TruncationBelow)
+            missing.Figure(q.Truncation);
     }
     return q;
-}
-
-bool AnyTooWide(const TAccuracy& a, bool exact, bool truth)
-{
-    const auto missing = [](const TFigure& f) { return !f.Given(); };
-    if (exact && missing(a.ResidualTruncated))
-        return true;
-    return std::any_of(a.Quantities.begin(), a.Quantities.end(), [&](const TQuantityAccuracy& q) {
-        return (exact && missing(q.Rounding)) || (truth && (missing(q.Error) || !q.Solution || !q.CorrectDigits)) ||
-               (exact && truth && missing(q.Truncation) && !q.TruncationBelow);
-    });
 }
 
 void AddNote(TAccuracy& accuracy, std::optional<TAccuracyNote> note)
@@ -145,19 +173,29 @@ TAccuracy AccuracyOf(const TPoint& point, const TExactSumsOutcome& sums, const T
         return accuracy;
     }
     const std::array<double, kQuantityCount> shown = ShownValues(*point.Sums);
+    TMissing missing;
     for (int q = 0; q < kQuantityCount; ++q)
         accuracy.Quantities[q] = QuantityAccuracy(shown[q], sums.Sums ? &sums.Sums->Values[q] : nullptr,
-                                                  solution.Values ? &(*solution.Values)[q] : nullptr);
-    if (sums.Sums)
+                                                  solution.Values ? &(*solution.Values)[q] : nullptr, missing);
+    if (sums.Sums) {
         accuracy.ResidualTruncated = CertifiedFigure(sums.Sums->Residual);
+        missing.Figure(accuracy.ResidualTruncated);
+    }
     AddNote(accuracy, NoteOf(solution.Reason));
     AddNote(accuracy, NoteOf(sums.Reason));
     if (solution.XxSeriesDiverges)
         AddNote(accuracy, TAccuracyNote::XxSeriesDiverges);
-    if (AnyTooWide(accuracy, sums.Sums.has_value(), solution.Values.has_value()))
+    if (missing.tooWide)
         AddNote(accuracy, TAccuracyNote::TooWide);
+    if (missing.outOfRange)
+        AddNote(accuracy, TAccuracyNote::BeyondRange);
     std::sort(accuracy.Notes.begin(), accuracy.Notes.end());
     return accuracy;
+}
+
+bool TooWide(const TAccuracy& accuracy)
+{
+    return std::count(accuracy.Notes.begin(), accuracy.Notes.end(), TAccuracyNote::TooWide) > 0;
 }
 
 TAccuracy EvaluateAccuracy(const TPoint& point, const TExactOptions& options)
@@ -168,17 +206,27 @@ TAccuracy EvaluateAccuracy(const TPoint& point, const TExactOptions& options)
     TExactSumsOutcome sums = ExactSums(point.Params, options);
     TSolutionOutcome solution = TrueSolution(point.Params, AfterTerms(options, terms));
     TAccuracy accuracy = AccuracyOf(point, sums, solution);
-    if (!options.FixedPoint || !std::count(accuracy.Notes.begin(), accuracy.Notes.end(), TAccuracyNote::TooWide))
-        return accuracy;
-    // Fixed point bounds its errors in absolute terms: values far below 1
-    // (small x, small t, large D) may need the balls' relative precision.
-    TExactOptions balls = AfterTerms(options, terms + solution.TransientTerms);
-    balls.FixedPoint = false;
-    if (terms <= options.BallTermLimit)
-        sums = ExactSums(point.Params, balls);
-    if (solution.Values && solution.TransientTerms <= options.BallTermLimit)
-        solution = TrueSolution(point.Params, AfterTerms(balls, terms));
-    return AccuracyOf(point, sums, solution);
+    if (options.FixedPoint && TooWide(accuracy)) {
+        // Fixed point bounds its errors in absolute terms: values far below
+        // 1 (small x, small t, large D) may need the balls' relative
+        // precision.
+        TExactOptions balls = AfterTerms(options, terms + solution.TransientTerms);
+        balls.FixedPoint = false;
+        if (terms <= options.BallTermLimit)
+            sums = ExactSums(point.Params, balls);
+        if (solution.Values && solution.TransientTerms <= options.BallTermLimit)
+            solution = TrueSolution(point.Params, AfterTerms(balls, terms));
+        accuracy = AccuracyOf(point, sums, solution);
+    }
+    for (const slong bits : kHigherPrecisions) {
+        if (!TooWide(accuracy))
+            break;
+        const TWorkingPrecision precision(bits);
+        sums = ExactSumsAgain(point.Params, sums);
+        solution = TrueSolutionAgain(point.Params, solution);
+        accuracy = AccuracyOf(point, sums, solution);
+    }
+    return accuracy;
 }
 
 TConvergenceAccuracy::TConvergenceAccuracy(std::span<const TPoint> points, const TExactOptions& options)
@@ -219,6 +267,9 @@ const char* AccuracyNoteText(TAccuracyNote note)
     case TAccuracyNote::TransientTooLong: return "no solution: D*t too small for its series";
     case TAccuracyNote::XxSeriesDiverges: return "at D = 0 the series of d2n/dx2 does not converge";
     case TAccuracyNote::TooWide: return "some enclosures too wide to certify every figure";
+    case TAccuracyNote::OutOfRange: return "no exact sums: a value beyond the range of the exact arithmetic";
+    case TAccuracyNote::BeyondRange:
+        return "some values lie outside 2^-(2^61) to 2^(2^61) in magnitude: their figures are not written";
     }
     return "";
 }

@@ -30,8 +30,10 @@ enum class TAccuracyNote {
     ZeroRate,          // no exact sums: a rate is 0
     TooManyBallTerms,  // no exact sums: too many terms for the slow path
     TransientTooLong,  // no solution: D t too small
+    OutOfRange,        // no exact sums: a value beyond the exact arithmetic's range
     XxSeriesDiverges,  // D = 0: the d2n/dx2 series does not converge
     TooWide,           // some figure's enclosure too wide to certify
+    BeyondRange,       // some figure's number beyond the magnitudes the layer holds
 };
 
 struct TQuantityAccuracy {

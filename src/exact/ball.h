@@ -14,6 +14,34 @@ namespace rdcalc {
 // sums of many terms small.
 constexpr slong kBallPrecision = 256;
 
+// The precision of the operations on balls on the calling thread:
+// kBallPrecision, or what the innermost TWorkingPrecision of the thread
+// sets. A value that is a tiny correction of a large one (1 + 10^-300)
+// needs more bits than the figures have.
+slong WorkingPrecision();
+
+class TWorkingPrecision {
+public:
+    explicit TWorkingPrecision(slong bits);
+    ~TWorkingPrecision();
+    TWorkingPrecision(const TWorkingPrecision&) = delete;
+    TWorkingPrecision& operator=(const TWorkingPrecision&) = delete;
+
+private:
+    slong before_;
+};
+
+// The magnitudes whose digits the layer gives lie between 2^-kRangeLog2
+// and 2^kRangeLog2 (or are 0): far beyond every double and every decay
+// whose figures can be written, and below the exponents at which FLINT's
+// integers would need memory of their own. An exponential whose argument
+// lies below -kExpBoundLog2 is not computed but bounded,
+// [0 +/- 2^-kExpBoundLog2] (e^a < 2^a for a < 0): a bound so far below the
+// range that products with the other values of a point stay below it too.
+// One whose argument lies above kExpBoundLog2 holds every real.
+constexpr slong kRangeLog2 = slong{1} << 61;
+constexpr slong kExpBoundLog2 = slong{1} << 62;
+
 class TBall {
 public:
     TBall() { arb_init(value_); }
@@ -53,6 +81,12 @@ public:
 
     // Widens the ball by an error of at most bound (a finite double >= 0).
     void AddError(double bound);
+    // Whether every point of the ball lies below 2^-kRangeLog2 in
+    // magnitude: a value the layer bounds rather than computes.
+    bool BelowRange() const;
+    // Whether the ball reaches beyond 2^kRangeLog2 or below
+    // 2^-kRangeLog2 in magnitude without being 0: its digits cannot be had.
+    bool OutsideRange() const;
 
 private:
     arb_t value_;

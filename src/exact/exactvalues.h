@@ -25,6 +25,7 @@ enum class TExactReason {
     ZeroRate,          // a rate D h^2 + 1 is 0: the N-term sums do not exist
     TooManyBallTerms,  // the sums need the ball path for more terms than allowed
     TransientTooLong,  // D t so small that the solution's series needs too many terms
+    OutOfRange,        // a value beyond the magnitudes the layer holds (ball.h)
 };
 
 struct TExactOptions {

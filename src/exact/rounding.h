@@ -23,16 +23,19 @@
 namespace rdcalc {
 
 struct TFigure {
-    enum class TKind { None, Zero, Rounded };
+    // None: the enclosure is too wide for a figure; OutOfRange: the
+    // number lies beyond the magnitudes the layer computes with (ball.h),
+    // below 2^-(2^61) most often, where only a bound of it is known.
+    enum class TKind { None, Zero, Rounded, OutOfRange };
     TKind Kind = TKind::None;
     bool Negative = false;
     std::string DecimalDigits;  // d1...dk, d1 != 0: |value| = d1.d2...dk x 10^DecimalExponent
-    int DecimalExponent = 0;
+    std::int64_t DecimalExponent = 0;
     std::uint64_t BinaryMantissa = 0;  // 1 + 4 HexDigits bits, the leading one set
     int HexDigits = 0;
     std::int64_t BinaryExponent = 0;  // |value| = BinaryMantissa 2^(BinaryExponent - 4 HexDigits)
 
-    bool Given() const { return Kind != TKind::None; }
+    bool Given() const { return Kind == TKind::Zero || Kind == TKind::Rounded; }
 };
 
 // The double nearest to the number, where every point of the enclosure has

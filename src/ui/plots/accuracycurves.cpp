@@ -32,8 +32,9 @@ double FigureValue(const TFigure& figure)
         return 0;
     if (figure.Kind != TFigure::TKind::Rounded)
         return NAN;
-    const double magnitude = std::ldexp(static_cast<double>(figure.BinaryMantissa),
-                                        static_cast<int>(figure.BinaryExponent - 4 * figure.HexDigits));
+    // Far beyond the doubles' range the figure is 0 or infinite all the same.
+    const std::int64_t exponent = std::clamp<std::int64_t>(figure.BinaryExponent - 4 * figure.HexDigits, -4000, 4000);
+    const double magnitude = std::ldexp(static_cast<double>(figure.BinaryMantissa), static_cast<int>(exponent));
     return figure.Negative ? -magnitude : magnitude;
 }
 

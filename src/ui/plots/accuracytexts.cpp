@@ -37,7 +37,7 @@ std::string TrueValueText(double nearest)
     const TFigure figure = CertifiedFigure(numbers);
     if (figure.Kind != TFigure::TKind::Rounded)
         return {};
-    return DigitsText({figure.Negative, figure.DecimalDigits, figure.DecimalExponent + 1});
+    return DigitsText({figure.Negative, figure.DecimalDigits, static_cast<int>(figure.DecimalExponent + 1)});
 }
 
 std::string BoundText(double bound)
@@ -73,6 +73,10 @@ const char* NoteText(TAccuracyNote note)
         return "При D = 0 ряд d²n/dx² не сходится: его частичные суммы не приближаются к решению.";
     case TAccuracyNote::TooWide:
         return "Некоторые величины известны недостаточно точно, чтобы ручаться за каждую цифру: вместо них прочерк.";
+    case TAccuracyNote::OutOfRange: return "Точных сумм нет: их величины выходят за пределы точной арифметики.";
+    case TAccuracyNote::BeyondRange:
+        return "Некоторые величины по модулю меньше 2^-(2^61) или больше 2^(2^61): их цифры не вычисляются, вместо "
+               "них прочерк.";
     }
     return "";
 }
