@@ -105,6 +105,45 @@ TEST(RdcalcCliAccuracy, FiguresAgreeWithIndependentValues)
     }
 }
 
+// The hard places through the tool (t tiny and huge, D tiny and huge, x
+// tiny, at pi/2 and huge): every figure written is the correct rounding
+// of the independent value, every true value its nearest double, and
+// every cell left empty has a note.
+TEST(RdcalcCliAccuracy, FiguresAtTheHardPlacesAgreeWithIndependentValues)
+{
+    for (const test::TReference& r : test::kHardReferences) {
+        const std::vector<std::string> texts = Texts(r);
+        SCOPED_TRACE("D " + texts[0] + " N " + texts[1] + " x " + texts[2] + " t " + texts[3]);
+        std::vector<std::string> args = {"--separator=.", "--format=csv", "--accuracy", "--"};
+        args.insert(args.end(), texts.begin(), texts.end());
+        const ToolRun run = RunTool(args);
+        const std::vector<std::string> rows = Lines(run.out);
+        ASSERT_EQ(rows.size(), 2u) << run.err;
+        const std::vector<std::string> cells = Cells(rows[1]);
+        ASSERT_EQ(cells.size(), 27u) << rows[1];
+        bool anyEmpty = false;
+        const auto check = [&](const std::string& cell, const TBall& value, const char* what) {
+            anyEmpty = anyEmpty || cell.empty();
+            if (!cell.empty())
+                test::ExpectWithinHalfUnit(cell, value, what);
+        };
+        for (std::size_t q = 0; q < 4; ++q) {
+            const TBall shown(std::strtod(cells[kShown + q].c_str(), nullptr));
+            check(cells[kRounding + q], shown - Reference(r.Sums[q]), "rounding");
+            if (!r.Truth[0])
+                continue;
+            const TBall truth = Reference(r.Truth[q]);
+            anyEmpty = anyEmpty || cells[kSolution + q].empty();
+            if (!cells[kSolution + q].empty())
+                EXPECT_EQ(cells[kSolution + q], ShortestText(CertifiedNearestDouble(truth).value())) << q;
+            check(cells[kError + q], shown - truth, "error");
+        }
+        check(cells[kResidual], Reference(r.Sums[4]), "residual_truncated");
+        if (anyEmpty)
+            EXPECT_NE(cells[kNote], "") << rows[1];
+    }
+}
+
 // The example of the issue: n 1.1e-14 from the truth, dn/dt right to the
 // last bit of its double.
 TEST(RdcalcCliAccuracy, TheCheckPointOfTwentyThousandTerms)

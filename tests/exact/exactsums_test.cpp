@@ -77,6 +77,30 @@ TEST_P(ExactSumsTest, SolutionHoldsTheReference)
 
 INSTANTIATE_TEST_SUITE_P(Reference, ExactSumsTest, ::testing::ValuesIn(kReferences));
 
+// At the hard places every enclosure holds the reference, however wide it
+// has to be there, at the first working precision and at a higher one.
+TEST(ExactSumsHardPlaces, EnclosuresHoldTheReference)
+{
+    ApplyNumericEnvironment();
+    for (const TReference& r : test::kHardReferences) {
+        const TProblemParams p{r.D, r.N, r.X, r.T};
+        const TExactSumsOutcome sums = ExactSums(p);
+        const TSolutionOutcome truth = TrueSolution(p);
+        ASSERT_TRUE(sums.Sums) << Name(r);
+        const TWorkingPrecision higher(4096);
+        const TExactSumsOutcome again = ExactSumsAgain(p, sums);
+        const TSolutionOutcome truthAgain = TrueSolutionAgain(p, truth);
+        for (int q = 0; q < kQuantityCount; ++q) {
+            for (const TExactSumsOutcome* s : {&sums, &again})
+                EXPECT_TRUE(Overlap(s->Sums->Values[q], Reference(r.Sums[q]))) << Name(r) << " " << q;
+            if (r.Truth[0] && truth.Values)
+                for (const TSolutionOutcome* t : {&truth, &truthAgain})
+                    EXPECT_TRUE(Overlap((*t->Values)[q], Reference(r.Truth[q]))) << Name(r) << " " << q;
+        }
+        EXPECT_TRUE(Overlap(again.Sums->Residual, Reference(r.Sums[4]))) << Name(r);
+    }
+}
+
 class ExactSumsRunTest : public ::testing::Test {
 protected:
     void SetUp() override { ApplyNumericEnvironment(); }

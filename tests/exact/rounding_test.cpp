@@ -65,6 +65,37 @@ TEST(Rounding, WiderEnclosuresGiveFewerDigits)
     EXPECT_EQ(FigureDecimalText(CertifiedFigure(carry)), "1.000000e+01");
 }
 
+// Far from 1 the decimal digits come from an enclosure of the scaled
+// number rather than from exact powers of ten: the same digits on both
+// sides of the change (10^4000), in the time of a few products however
+// large the exponent, and fewer digits where a boundary of rounding lies
+// within the enclosure.
+TEST(Rounding, FiguresFarFromOneInBoundedTime)
+{
+    struct Case {
+        const char* value;
+        const char* figure;
+    };
+    const Case cases[] = {
+        {"[1.23456789012345678901e-3999 +/- 1e-4030]", "1.2345678901234568e-3999"},
+        {"[1.23456789012345678901e-4003 +/- 1e-4030]", "1.2345678901234568e-4003"},
+        {"[-9.87654321098765432101e+4002 +/- 1e+3970]", "-9.8765432109876543e+4002"},
+        {"[3.7540609659917595e-161992004 +/- 1e-162000000]", "3.7540609659917595e-161992004"},
+        {"[9.99999999999999999999e-86858896381 +/- 1e-86858896410]", "1.0000000000000000e-86858896380"},
+        {"[1.2345665e-1000000 +/- 1e-1000012]", "1.23456650000e-1000000"},  // 12 digits hold
+    };
+    for (const Case& c : cases) {
+        const TBall value = Ball(c.value);
+        EXPECT_EQ(FigureDecimalText(CertifiedFigure(value)), c.figure) << c.value;
+    }
+    // Beyond 2^(2^61) there are no digits to give: only a bound.
+    TBall below;
+    arb_add_error_2exp_si(below.get(), -(slong{1} << 62));
+    EXPECT_EQ(CertifiedFigure(below).Kind, TFigure::TKind::OutOfRange);
+    EXPECT_EQ(CertifiedFigure(Exp(-TBall(1e300))).Kind, TFigure::TKind::OutOfRange);
+    EXPECT_EQ(CertifiedFigure(Exp(-TBall(1e11)) * TBall(3)).Kind, TFigure::TKind::Rounded);
+}
+
 TEST(Rounding, NoFigureBelowSixDigitsNorAcrossZero)
 {
     EXPECT_FALSE(CertifiedFigure(Ball("[1.2345 +/- 1e-4]")).Given());
