@@ -310,6 +310,58 @@ std::string FigureHexText(const TFigure& figure)
     return out;
 }
 
+namespace {
+
+// The numbers within half a unit of the last place of m 10^e (or 2^e), a
+// little more at the precision used.
+TBall Cell(const fmpz_t m, std::int64_t exponent, unsigned base, bool negative)
+{
+    const slong precision = 192 + 2 * static_cast<slong>(std::bit_width(static_cast<std::uint64_t>(std::abs(exponent))));
+    TBall unit, cell;
+    arb_ui_pow_ui(unit.get(), base, static_cast<ulong>(std::abs(exponent)), precision);
+    if (exponent < 0)
+        arb_inv(unit.get(), unit.get(), precision);
+    arb_set_fmpz(cell.get(), m);
+    arb_mul(cell.get(), cell.get(), unit.get(), precision);
+    if (negative)
+        arb_neg(cell.get(), cell.get());
+    mag_t half;
+    mag_init(half);
+    arb_get_mag(half, unit.get());
+    mag_mul_2exp_si(half, half, -1);
+    arb_add_error_mag(cell.get(), half);
+    mag_clear(half);
+    return cell;
+}
+
+}  // namespace
+
+bool FigureAgrees(const TFigure& figure, const TBall& value)
+{
+    if (figure.Kind == TFigure::TKind::Zero)
+        return value.ContainsZero();
+    if (figure.Kind != TFigure::TKind::Rounded)
+        return true;
+    TInteger digits;
+    fmpz_set_str(digits.value, figure.DecimalDigits.c_str(), 10);
+    const auto places = static_cast<std::int64_t>(figure.DecimalDigits.size()) - 1;
+    if (!Overlap(Cell(digits.value, figure.DecimalExponent - places, 10, figure.Negative), value))
+        return false;
+    fmpz_set_ui(digits.value, figure.BinaryMantissa);
+    return Overlap(Cell(digits.value, figure.BinaryExponent - 4 * figure.HexDigits, 2, figure.Negative), value);
+}
+
+bool NearestDoubleAgrees(double nearest, const TBall& value)
+{
+    // The numbers whose nearest double it is lie within half of its
+    // larger gap (2^-1074 below the normal range).
+    int exponent = 0;
+    std::frexp(nearest, &exponent);
+    TBall numbers(nearest);
+    arb_add_error_2exp_si(numbers.get(), nearest == 0 ? -1075 : std::max(exponent - 54, -1075));
+    return Overlap(numbers, value);
+}
+
 std::optional<double> CertifiedRoundedLog10(const TBall& value, int decimals)
 {
     if (!value.IsFinite() || value.ContainsZero() || value.OutsideRange())

@@ -50,6 +50,13 @@ TFigure CertifiedFigure(const TBall& value);
 // Nothing where the enclosure holds 0 or is not finite.
 std::optional<double> CertifiedRoundedLog10(const TBall& value, int decimals);
 
+// Whether some point of the enclosure can have the figure as its correct
+// rounding (decimal and hexadecimal), or the double as its nearest: false
+// says that the figure is wrong for every number the enclosure holds, as a
+// check by a second, independent enclosure does.
+bool FigureAgrees(const TFigure& figure, const TBall& value);
+bool NearestDoubleAgrees(double nearest, const TBall& value);
+
 // "-1.05393e-11": the decimal digits in scientific notation, "e", the
 // exponent with its sign and at least two digits; "0" for zero, "" for none.
 std::string FigureDecimalText(const TFigure& figure, std::string_view separator = ".");

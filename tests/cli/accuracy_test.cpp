@@ -124,8 +124,9 @@ TEST(RdcalcCliAccuracy, FiguresAtTheHardPlacesAgreeWithIndependentValues)
         bool anyEmpty = false;
         const auto check = [&](const std::string& cell, const TBall& value, const char* what) {
             anyEmpty = anyEmpty || cell.empty();
-            if (!cell.empty())
+            if (!cell.empty()) {
                 test::ExpectWithinHalfUnit(cell, value, what);
+            }
         };
         for (std::size_t q = 0; q < 4; ++q) {
             const TBall shown(std::strtod(cells[kShown + q].c_str(), nullptr));
@@ -134,8 +135,9 @@ TEST(RdcalcCliAccuracy, FiguresAtTheHardPlacesAgreeWithIndependentValues)
                 continue;
             const TBall truth = Reference(r.Truth[q]);
             anyEmpty = anyEmpty || cells[kSolution + q].empty();
-            if (!cells[kSolution + q].empty())
+            if (!cells[kSolution + q].empty()) {
                 EXPECT_EQ(cells[kSolution + q], ShortestText(CertifiedNearestDouble(truth).value())) << q;
+            }
             check(cells[kError + q], shown - truth, "error");
         }
         check(cells[kResidual], Reference(r.Sums[4]), "residual_truncated");

@@ -71,7 +71,7 @@ QString WindowStyle(const std::optional<std::string>& cell)
     QString mantissa = Q(cell->substr(0, e)).replace('.', Q(DecimalSeparatorText()));
     if (e == std::string::npos)
         return mantissa;
-    return mantissa + "E" + QString::number(std::atoi(cell->c_str() + e + 1));
+    return mantissa + "E" + QString::number(std::strtoll(cell->c_str() + e + 1, nullptr, 10));
 }
 
 std::optional<std::string> DecimalCell(const TFigure& figure)
@@ -294,6 +294,14 @@ private slots:
                                << QStringList{"При t < 0 решения для сравнения нет."};
         QTest::newRow("x beyond pi/2") << TEntryTexts{"1", "1000", "2", "1"}
                                        << QStringList{"При x вне отрезка 0 ≤ x ≤ π/2 решения для сравнения нет."};
+        // The decays of t = 1e11 lie far below every double, yet have
+        // their figures; those of t = 1e300 lie below what is computed.
+        QTest::newRow("t = 1e11") << TEntryTexts{"1", "100000", "1", "100000000000"} << QStringList();
+        QTest::newRow("t = 1e300")
+            << TEntryTexts{"1", "100", "1", "1e300"}
+            << QStringList{
+                   "Некоторые величины по модулю меньше 2^-(2^61) или больше 2^(2^61): их цифры не вычисляются, "
+                   "вместо них прочерк."};
         QTest::newRow("D = -1: no sums") << TEntryTexts{"-1", "100", "1", "1"}
                                          << QStringList{
                                                 "Суммы ряда не вычислены: сравнивать не с чем. Причина: "
