@@ -13,11 +13,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "command/accuracy.h"
 #include "command/evaluation.h"
-#include "exact/exactsums.h"
+#include "exact/accuracyrecord.h"
 #include "exact/rounding.h"
-#include "exact/solution.h"
 #include "fuzzcheck.h"
 
 using namespace rdcalc;
@@ -88,12 +86,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TSeriesRunOptions run;
     run.Threads = 1;
     const TPoint point = EvaluatePoint(params, run);
-    TExactOptions one;
-    one.Threads = 1;
-    const TAccuracy record = EvaluateAccuracy(point, one);
-    fuzz::RequireFreshUnit(controlWord);
     if (!point.Sums)
         return 0;
+    // The accuracy layer's own function, which the module offers.
+    TExactOptions one;
+    one.Threads = 1;
+    const TAccuracy record = AccuracyRecord(params, *point.Sums, one);
+    fuzz::RequireFreshUnit(controlWord);
     // The second evaluation: balls for every term, at a higher precision.
     TExactOptions balls = one;
     balls.FixedPoint = false;

@@ -1,5 +1,7 @@
 #include "ballterms.h"
 
+#include "arbball.h"
+
 namespace rdcalc {
 
 namespace {
@@ -7,7 +9,7 @@ namespace {
 TBall Integer(std::uint64_t v)
 {
     TBall r;
-    arb_set_ui(r.get(), v);
+    arb_set_ui(Arb(r), v);
     return r;
 }
 

@@ -89,7 +89,7 @@ std::vector<TExactSumsOutcome> Outcomes(const TProblemParams& params, std::span<
     std::vector<TExactSumsOutcome> outcomes(sums.size());
     for (std::size_t k = 0; k < sums.size(); ++k) {
         if (SomeRateIsZero(params, termCounts[k])) {
-            outcomes[k].Reason = TExactReason::ZeroRate;
+            outcomes[k].Reason = TGap::ZeroRate;
             continue;
         }
         TExactSums exact = Assemble(params, sums[k]);
@@ -98,7 +98,7 @@ std::vector<TExactSumsOutcome> Outcomes(const TProblemParams& params, std::span<
         if (finite)
             outcomes[k].Sums = std::move(exact);
         else
-            outcomes[k].Reason = TExactReason::OutOfRange;
+            outcomes[k].Reason = TGap::OutOfRange;
     }
     return outcomes;
 }
@@ -128,7 +128,7 @@ std::vector<TExactSumsOutcome> OutcomesOfPass(const TProblemParams& params, std:
         }
         spread.TermsBefore = last;
     } else if (last > options.BallTermLimit) {
-        outcomes.assign(ends.size(), {std::nullopt, TExactReason::TooManyBallTerms, std::nullopt});
+        outcomes.assign(ends.size(), {std::nullopt, TGap::TooManyBallTerms, std::nullopt});
         return outcomes;
     }
     sums = SumTermsUpTo(params, 1, ends, TTermKinds::All, TTermPath::Balls, spread);

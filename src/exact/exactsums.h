@@ -23,7 +23,7 @@ struct TExactSums {
 
 struct TExactSumsOutcome {
     std::optional<TExactSums> Sums;
-    TExactReason Reason = TExactReason::None;  // why there are none
+    TGap Reason = TGap::None;  // why there are none
     // What Sums is formed from (ExactSums alone keeps it).
     std::optional<TTermSums> Terms;
 };

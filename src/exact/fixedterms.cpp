@@ -1,5 +1,7 @@
 #include "fixedterms.h"
 
+#include "arbball.h"
+
 #include <cmath>
 
 #include "fixedrate.h"
@@ -182,12 +184,12 @@ TBall SumToBall(const fixed::TFixSum& sum, std::uint64_t error, std::int64_t exp
     fmpz_init(units);
     fmpz_set_signed_uiuiui(units, static_cast<ulong>(sum.High), fixed::High(sum.Low), fixed::Low(sum.Low));
     TBall ball;
-    arb_set_fmpz(ball.get(), units);
+    arb_set_fmpz(Arb(ball), units);
     fmpz_clear(units);
     mag_t bound;
     mag_init(bound);
     mag_set_ui(bound, error);
-    arb_add_error_mag(ball.get(), bound);
+    arb_add_error_mag(Arb(ball), bound);
     mag_clear(bound);
     return Scaled(ball, exponent);
 }

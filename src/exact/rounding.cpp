@@ -1,11 +1,11 @@
 #include "rounding.h"
 
+#include "arbball.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
-#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace rdcalc {
 
@@ -98,22 +98,22 @@ bool RoundDecimalByEnclosure(const arf_t x, int k, std::int64_t guess, TRounded&
 {
     const slong precision = 192 + 2 * static_cast<slong>(std::bit_width(static_cast<std::uint64_t>(std::abs(guess))));
     TBall magnitude;
-    arb_set_arf(magnitude.get(), x);
-    arb_abs(magnitude.get(), magnitude.get());
+    arb_set_arf(Arb(magnitude), x);
+    arb_abs(Arb(magnitude), Arb(magnitude));
     TBall low, high;
-    arb_ui_pow_ui(low.get(), 10, static_cast<ulong>(k - 1), precision);
-    arb_mul_ui(high.get(), low.get(), 10, precision);
+    arb_ui_pow_ui(Arb(low), 10, static_cast<ulong>(k - 1), precision);
+    arb_mul_ui(Arb(high), Arb(low), 10, precision);
     for (std::int64_t e = guess - 1; e <= guess + 2; ++e) {
         const std::int64_t p = k - 1 - e;
         TBall scaled;
-        arb_ui_pow_ui(scaled.get(), 10, static_cast<ulong>(p >= 0 ? p : -p), precision);
+        arb_ui_pow_ui(Arb(scaled), 10, static_cast<ulong>(p >= 0 ? p : -p), precision);
         if (p >= 0)
-            arb_mul(scaled.get(), magnitude.get(), scaled.get(), precision);
+            arb_mul(Arb(scaled), Arb(magnitude), Arb(scaled), precision);
         else
-            arb_div(scaled.get(), magnitude.get(), scaled.get(), precision);
-        if (arb_lt(scaled.get(), low.get()) || arb_ge(scaled.get(), high.get()))
+            arb_div(Arb(scaled), Arb(magnitude), Arb(scaled), precision);
+        if (arb_lt(Arb(scaled), Arb(low)) || arb_ge(Arb(scaled), Arb(high)))
             continue;
-        if (!arb_ge(scaled.get(), low.get()) || !arb_lt(scaled.get(), high.get()))
+        if (!arb_ge(Arb(scaled), Arb(low)) || !arb_lt(Arb(scaled), Arb(high)))
             return false;  // on the edge of a power of ten: undecided
         // floor(end + 1/2) at both ends of the enclosure.
         TInteger below, above;
@@ -121,10 +121,10 @@ bool RoundDecimalByEnclosure(const arf_t x, int k, std::int64_t guess, TRounded&
         arf_init(end);
         arf_init(half);
         arf_set_si_2exp_si(half, 1, -1);
-        arb_get_lbound_arf(end, scaled.get(), precision);
+        arb_get_lbound_arf(end, Arb(scaled), precision);
         arf_add(end, end, half, ARF_PREC_EXACT, ARF_RND_DOWN);
         arf_get_fmpz(below.value, end, ARF_RND_FLOOR);
-        arb_get_ubound_arf(end, scaled.get(), precision);
+        arb_get_ubound_arf(end, Arb(scaled), precision);
         arf_add(end, end, half, ARF_PREC_EXACT, ARF_RND_DOWN);
         arf_get_fmpz(above.value, end, ARF_RND_FLOOR);
         arf_clear(end);
@@ -184,8 +184,8 @@ struct TEnds {
     {
         arf_init(low);
         arf_init(high);
-        arb_get_lbound_arf(low, value.get(), WorkingPrecision());
-        arb_get_ubound_arf(high, value.get(), WorkingPrecision());
+        arb_get_lbound_arf(low, Arb(value), WorkingPrecision());
+        arb_get_ubound_arf(high, Arb(value), WorkingPrecision());
     }
     ~TEnds()
     {
@@ -235,15 +235,6 @@ bool CertifyBinary(const TEnds& ends, TFigure& figure)
     return true;
 }
 
-void AppendExponent(std::string& out, std::int64_t exponent, int minDigits)
-{
-    out += exponent < 0 ? '-' : '+';
-    char buffer[24];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, exponent < 0 ? -exponent : exponent).ptr;
-    out.append(static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, minDigits - (end - buffer))), '0');
-    out.append(buffer, end);
-}
-
 }  // namespace
 
 std::optional<double> CertifiedNearestDouble(const TBall& value)
@@ -252,9 +243,9 @@ std::optional<double> CertifiedNearestDouble(const TBall& value)
         return std::nullopt;
     arf_t end;
     arf_init(end);
-    arb_get_lbound_arf(end, value.get(), WorkingPrecision());
+    arb_get_lbound_arf(end, Arb(value), WorkingPrecision());
     const double low = arf_get_d(end, ARF_RND_NEAR);
-    arb_get_ubound_arf(end, value.get(), WorkingPrecision());
+    arb_get_ubound_arf(end, Arb(value), WorkingPrecision());
     const double high = arf_get_d(end, ARF_RND_NEAR);
     arf_clear(end);
     if (low != high || !std::isfinite(low))
@@ -275,39 +266,11 @@ TFigure CertifiedFigure(const TBall& value)
     }
     if (!value.IsFinite() || value.ContainsZero())
         return figure;
-    figure.Negative = arf_sgn(arb_midref(value.get())) < 0;
+    figure.Negative = arf_sgn(arb_midref(Arb(value))) < 0;
     const TEnds ends(value);
     if (CertifyDecimal(ends, figure) && CertifyBinary(ends, figure))
         figure.Kind = TFigure::TKind::Rounded;
     return figure;
-}
-
-std::string FigureDecimalText(const TFigure& figure, std::string_view separator)
-{
-    if (figure.Kind != TFigure::TKind::Rounded)
-        return figure.Kind == TFigure::TKind::Zero ? "0" : "";
-    std::string out = figure.Negative ? "-" : "";
-    out += figure.DecimalDigits[0];
-    out += separator;
-    out.append(figure.DecimalDigits, 1);
-    out += 'e';
-    AppendExponent(out, figure.DecimalExponent, 2);
-    return out;
-}
-
-std::string FigureHexText(const TFigure& figure)
-{
-    if (figure.Kind != TFigure::TKind::Rounded)
-        return figure.Kind == TFigure::TKind::Zero ? "0x0p+0" : "";
-    char digits[24];
-    std::snprintf(
-        digits, sizeof digits, "%0*llx", figure.HexDigits,
-        static_cast<unsigned long long>(figure.BinaryMantissa & ((std::uint64_t{1} << (4 * figure.HexDigits)) - 1)));
-    std::string out = figure.Negative ? "-0x1." : "0x1.";
-    out += digits;
-    out += 'p';
-    AppendExponent(out, figure.BinaryExponent, 1);
-    return out;
 }
 
 namespace {
@@ -318,18 +281,18 @@ TBall Cell(const fmpz_t m, std::int64_t exponent, unsigned base, bool negative)
 {
     const slong precision = 192 + 2 * static_cast<slong>(std::bit_width(static_cast<std::uint64_t>(std::abs(exponent))));
     TBall unit, cell;
-    arb_ui_pow_ui(unit.get(), base, static_cast<ulong>(std::abs(exponent)), precision);
+    arb_ui_pow_ui(Arb(unit), base, static_cast<ulong>(std::abs(exponent)), precision);
     if (exponent < 0)
-        arb_inv(unit.get(), unit.get(), precision);
-    arb_set_fmpz(cell.get(), m);
-    arb_mul(cell.get(), cell.get(), unit.get(), precision);
+        arb_inv(Arb(unit), Arb(unit), precision);
+    arb_set_fmpz(Arb(cell), m);
+    arb_mul(Arb(cell), Arb(cell), Arb(unit), precision);
     if (negative)
-        arb_neg(cell.get(), cell.get());
+        arb_neg(Arb(cell), Arb(cell));
     mag_t half;
     mag_init(half);
-    arb_get_mag(half, unit.get());
+    arb_get_mag(half, Arb(unit));
     mag_mul_2exp_si(half, half, -1);
-    arb_add_error_mag(cell.get(), half);
+    arb_add_error_mag(Arb(cell), half);
     mag_clear(half);
     return cell;
 }
@@ -358,7 +321,7 @@ bool NearestDoubleAgrees(double nearest, const TBall& value)
     int exponent = 0;
     std::frexp(nearest, &exponent);
     TBall numbers(nearest);
-    arb_add_error_2exp_si(numbers.get(), nearest == 0 ? -1075 : std::max(exponent - 54, -1075));
+    arb_add_error_2exp_si(Arb(numbers), nearest == 0 ? -1075 : std::max(exponent - 54, -1075));
     return Overlap(numbers, value);
 }
 
@@ -368,16 +331,16 @@ std::optional<double> CertifiedRoundedLog10(const TBall& value, int decimals)
         return std::nullopt;
     // floor(log10 |value| x 10^decimals + 1/2) at both ends of the enclosure.
     TBall shifted;
-    arb_abs(shifted.get(), value.get());
-    arb_log_base_ui(shifted.get(), shifted.get(), 10, WorkingPrecision());
+    arb_abs(Arb(shifted), Arb(value));
+    arb_log_base_ui(Arb(shifted), Arb(shifted), 10, WorkingPrecision());
     TBall scale;
-    arb_ui_pow_ui(scale.get(), 10, static_cast<ulong>(decimals), WorkingPrecision());
+    arb_ui_pow_ui(Arb(scale), 10, static_cast<ulong>(decimals), WorkingPrecision());
     shifted = shifted * scale + TBall::Exact(1, -1);
     arf_t low, high;
     arf_init(low);
     arf_init(high);
-    arb_get_lbound_arf(low, shifted.get(), WorkingPrecision());
-    arb_get_ubound_arf(high, shifted.get(), WorkingPrecision());
+    arb_get_lbound_arf(low, Arb(shifted), WorkingPrecision());
+    arb_get_ubound_arf(high, Arb(shifted), WorkingPrecision());
     arf_floor(low, low);
     arf_floor(high, high);
     const bool same = arf_is_finite(low) && arf_equal(low, high);

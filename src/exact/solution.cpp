@@ -1,5 +1,7 @@
 #include "solution.h"
 
+#include "arbball.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -70,7 +72,7 @@ std::optional<std::array<TBall, kCoefficientCount>> TransientSums(const TProblem
     const std::optional<std::int64_t> m =
         TransientTermsNeeded(params.D, params.T, params.X, options.TransientTermLimit);
     if (!m) {
-        outcome.Reason = TExactReason::TransientTooLong;
+        outcome.Reason = TGap::TransientTooLong;
         return std::nullopt;
     }
     outcome.TransientTerms = *m;
@@ -80,7 +82,7 @@ std::optional<std::array<TBall, kCoefficientCount>> TransientSums(const TProblem
     if (options.FixedPoint)
         sums = SumTermsUpTo(params, 1, ends, TTermKinds::TransientOnly, TTermPath::FixedPoint, spread);
     if (!sums && *m > options.BallTermLimit) {
-        outcome.Reason = TExactReason::TooManyBallTerms;
+        outcome.Reason = TGap::TooManyBallTerms;
         return std::nullopt;
     }
     if (!sums)
@@ -88,7 +90,7 @@ std::optional<std::array<TBall, kCoefficientCount>> TransientSums(const TProblem
     std::array<TBall, kCoefficientCount> transient = (*sums)[0].Transient;
     const TTransientTails tails = TransientTails(params.D, params.T, params.X, *m);
     for (int c = 0; c < kCoefficientCount; ++c)
-        arb_add_error(transient[c].get(), (c == kCoefX ? tails.Cosine : tails.Sine).get());
+        arb_add_error(Arb(transient[c]), Arb((c == kCoefX ? tails.Cosine : tails.Sine)));
     return transient;
 }
 
@@ -121,7 +123,7 @@ TTailSums RelativeTailSums(double d, double t, std::int64_t m)
     const TBall first = Exp(-(dt * (h * h - TBall(1))));
     TTailSums sums{first / (TBall(1) - q), TBall::Whole()};
     const TBall ratio = q * (h + TBall(2)) / h;
-    if (arb_lt(ratio.get(), TBall(1).get()))
+    if (arb_lt(Arb(ratio), Arb(TBall(1))))
         sums.WithH = first * h / (TBall(1) - ratio);
     return sums;
 }
@@ -134,7 +136,7 @@ TBall Smaller(const TBall& a, const TBall& b)
     if (!a.IsFinite())
         return b;
     TBall r;
-    arb_min(r.get(), a.get(), b.get(), WorkingPrecision());
+    arb_min(Arb(r), Arb(a), Arb(b), WorkingPrecision());
     return r;
 }
 
@@ -160,8 +162,8 @@ TTransientTails TailTargets(double x)
 
 bool TailsBelow(const TTransientTails& tails, const TTransientTails& targets)
 {
-    return tails.Cosine.IsFinite() && tails.Sine.IsFinite() && arb_le(tails.Cosine.get(), targets.Cosine.get()) &&
-           arb_le(tails.Sine.get(), targets.Sine.get());
+    return tails.Cosine.IsFinite() && tails.Sine.IsFinite() && arb_le(Arb(tails.Cosine), Arb(targets.Cosine)) &&
+           arb_le(Arb(tails.Sine), Arb(targets.Sine));
 }
 
 }  // namespace
@@ -195,11 +197,11 @@ TSolutionOutcome TrueSolution(const TProblemParams& params, const TExactOptions&
 {
     TSolutionOutcome outcome;
     if (params.D < 0)
-        outcome.Reason = TExactReason::NegativeD;
+        outcome.Reason = TGap::NegativeD;
     else if (params.T < 0)
-        outcome.Reason = TExactReason::NegativeT;
+        outcome.Reason = TGap::NegativeT;
     else if (!(params.X >= 0 && static_cast<long double>(params.X) <= kHalfPi))
-        outcome.Reason = TExactReason::XOutside;
+        outcome.Reason = TGap::XOutside;
     else if (params.T == 0)
         outcome.Values = InitialState(params.X);
     else if (params.D == 0) {

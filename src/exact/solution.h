@@ -23,7 +23,7 @@ namespace rdcalc {
 
 struct TSolutionOutcome {
     std::optional<TExactValues> Values;
-    TExactReason Reason = TExactReason::None;  // why there are none
+    TGap Reason = TGap::None;  // why there are none
     // D = 0 and t > 0: the sums of d2n/dx2 do not converge to the solution.
     bool XxSeriesDiverges = false;
     std::int64_t TransientTerms = 0;  // terms of the transient series summed

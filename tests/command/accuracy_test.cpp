@@ -12,6 +12,8 @@
 
 #include "command/accuracycells.h"
 #include "command/evaluation.h"
+#include "exact/accuracyrecord.h"
+#include "exact/rounding.h"
 #include "foundation/numericenvironment.h"
 #include "numbertext/exacttext.h"
 #include "referencevalues.h"

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 namespace rdcalc {
@@ -14,9 +15,7 @@ namespace {
 
 TBall Ball(const char* text)
 {
-    TBall b;
-    arb_set_str(b.get(), text, kBallPrecision);
-    return b;
+    return TBall::FromText(text);
 }
 
 // Every point of the ball rounds to the figure at the figure's digits:
@@ -27,12 +26,8 @@ void ExpectCorrectlyRounded(const TBall& value, const TFigure& figure)
     const std::string text = FigureDecimalText(figure);
     const int digits = static_cast<int>(figure.DecimalDigits.size());
     const TBall shown = Ball(text.c_str());
-    TBall halfUnit(10);
-    arb_pow(halfUnit.get(), halfUnit.get(), TBall::Exact(figure.DecimalExponent - digits + 1).get(), kBallPrecision);
-    halfUnit = Scaled(halfUnit, -1);
-    TBall distance;
-    arb_abs(distance.get(), (value - shown).get());
-    EXPECT_TRUE(arb_le(distance.get(), halfUnit.get())) << text;
+    const TBall halfUnit = Scaled(PowerOfTen(figure.DecimalExponent - digits + 1), -1);
+    EXPECT_TRUE(AtMost(Abs(value - shown), halfUnit)) << text;
     // The hexadecimal form reads back within half a unit of its last bit.
     const double hex = std::strtod(FigureHexText(figure).c_str(), nullptr);
     EXPECT_LE(std::fabs(hex - value.Midpoint()), std::ldexp(std::fabs(hex), -4 * figure.HexDigits - 1) * 1.01);
@@ -90,7 +85,7 @@ TEST(Rounding, FiguresFarFromOneInBoundedTime)
     }
     // Beyond 2^(2^61) there are no digits to give: only a bound.
     TBall below;
-    arb_add_error_2exp_si(below.get(), -(slong{1} << 62));
+    below.AddErrorPowerOfTwo(-kExpBoundLog2);
     EXPECT_EQ(CertifiedFigure(below).Kind, TFigure::TKind::OutOfRange);
     EXPECT_EQ(CertifiedFigure(Exp(-TBall(1e300))).Kind, TFigure::TKind::OutOfRange);
     EXPECT_EQ(CertifiedFigure(Exp(-TBall(1e11)) * TBall(3)).Kind, TFigure::TKind::Rounded);
@@ -143,9 +138,7 @@ TEST(Rounding, RoundedLog10OnlyWhereEveryPointAgrees)
             EXPECT_EQ(*log10, *c.expected) << c.value;
         }
     }
-    TBall infinite;
-    arb_pos_inf(infinite.get());
-    EXPECT_FALSE(CertifiedRoundedLog10(infinite, 2));
+    EXPECT_FALSE(CertifiedRoundedLog10(TBall(std::numeric_limits<double>::infinity()), 2));
     EXPECT_EQ(*CertifiedRoundedLog10(Ball("0.02"), 0), -2.0);
 }
 

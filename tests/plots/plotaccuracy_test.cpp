@@ -90,7 +90,7 @@ TWritten Read(QString text)
 {
     text.replace(Q(DecimalSeparatorText()), ".").replace('E', 'e');
     TWritten written;
-    arb_set_str(written.Value.get(), text.toLatin1().constData(), kBallPrecision);
+    written.Value = TBall::FromText(text.toLatin1().constData());
     QString digits = text.section('e', 0, 0).remove('-').remove('.');
     while (digits.startsWith('0') && digits.size() > 1)
         digits.remove(0, 1);
@@ -106,15 +106,11 @@ bool EveryDigitCorrect(const QString& text, double nearest)
     if (nearest == 0)
         return text == "0";
     const TWritten written = Read(text);
-    TBall half(10);
-    arb_pow(half.get(), half.get(), TBall::Exact(written.Exponent - written.Digits + 1).get(), kBallPrecision);
-    half = Scaled(half, -1);
+    const TBall half = Scaled(PowerOfTen(written.Exponent - written.Digits + 1), -1);
     int exponent = 0;
     std::frexp(nearest, &exponent);
     for (const std::int64_t side : {-1, 1}) {
-        TBall distance;
-        arb_abs(distance.get(), (TBall(nearest) + TBall::Exact(side, exponent - 54) - written.Value).get());
-        if (!arb_le(distance.get(), half.get()))
+        if (!AtMost(Abs(TBall(nearest) + TBall::Exact(side, exponent - 54) - written.Value), half))
             return false;
     }
     return true;

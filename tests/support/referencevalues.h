@@ -44,14 +44,10 @@ inline TBall Reference(const char* text)
     for (const char* c = text; *c && *c != 'e'; ++c)
         digits += *c >= '0' && *c <= '9';
     digits = std::max<std::size_t>(digits, 40);
-    const slong bits = static_cast<slong>(digits * 3.33) + 64;
-    TBall b;
-    arb_set_str(b.get(), text, bits);
-    TBall error;
-    arb_ui_pow_ui(error.get(), 10, static_cast<ulong>(digits - 2), bits);
-    arb_div(error.get(), b.get(), error.get(), bits);
-    arb_abs(error.get(), error.get());
-    arb_add_error(b.get(), error.get());
+    const auto bits = static_cast<std::int64_t>(digits * 3.33) + 64;
+    const TWorkingPrecision precision(bits);
+    TBall b = TBall::FromText(text, bits);
+    b.AddError(Abs(b) / PowerOfTen(static_cast<std::int64_t>(digits) - 2));
     return b;
 }
 
@@ -70,12 +66,9 @@ inline void ExpectWithinHalfUnit(const std::string& text, const TBall& value, co
     if (!zero) {
         EXPECT_GE(digits, 6) << what << ": " << text;
     }
-    TBall written, half(10);
-    arb_set_str(written.get(), text.c_str(), kBallPrecision);
-    arb_pow(half.get(), half.get(), TBall::Exact(exponent - digits + 1).get(), kBallPrecision);
-    TBall distance;
-    arb_abs(distance.get(), (written - value).get());
-    EXPECT_FALSE(arb_gt(distance.get(), Scaled(half, -1).get())) << what << ": " << text;
+    const TBall written = TBall::FromText(text);
+    const TBall half = PowerOfTen(exponent - digits + 1);
+    EXPECT_FALSE(Above(Abs(written - value), Scaled(half, -1))) << what << ": " << text;
 }
 
 }  // namespace rdcalc::test
