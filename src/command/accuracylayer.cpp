@@ -54,7 +54,7 @@ TLoaded Load()
 
 TLoaded Load()
 {
-    return {nullptr, "this build of rdcalc has no accuracy module (built without Arb)"};
+    return {nullptr, "built without Arb"};
 }
 
 #endif

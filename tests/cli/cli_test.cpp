@@ -7,6 +7,7 @@
 #include <streambuf>
 #include <system_error>
 
+#include "command/accuracylayer.h"
 #include "command/spacing.h"
 #include "numbertext/exacttext.h"
 #include "separatorscope.h"
@@ -221,6 +222,24 @@ TEST(RdcalcCli, WrongUsageSaysWhatAndExitsWithTwo)
 }
 
 // A mode's option given again counts with its last value, as any option.
+// --accuracy in a build without the accuracy module, or where it does not
+// load: the point's own cells as ever, the record's empty, and the note
+// saying why (tests/cli/accuracymodule.sh runs the program without it).
+TEST(RdcalcCli, AccuracyWithoutTheModuleSaysWhy)
+{
+    const ToolRun run = RunTool({"--separator=.", "--format=csv", "--no-header", "--accuracy", "--", "1", "100", "1", "1"});
+    EXPECT_EQ(run.status, 0);
+    const std::vector<std::string> cells = test::Cells(Lines(run.out).at(0));
+    ASSERT_EQ(cells.size(), 27u);
+    if (AccuracyModule()) {
+        EXPECT_EQ(cells[26], "");
+        return;
+    }
+    for (std::size_t c = 13; c < 26; ++c)
+        EXPECT_EQ(cells[c], "") << c;
+    EXPECT_EQ(cells[26], "no accuracy record: the accuracy module is not available (" + AccuracyModuleProblem() + ")");
+}
+
 TEST(RdcalcCli, AModeOptionMayBeGivenAgain)
 {
     const ToolRun batch = RunTool({"--batch", "--separator=.", "--batch"}, "1\t10\t1\t1\n");

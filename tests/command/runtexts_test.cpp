@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "command/accuracycells.h"
+#include "command/accuracylayer.h"
 #include "command/evaluation.h"
 #include "command/spacing.h"
 #include "foundation/failures.h"
@@ -131,6 +132,8 @@ struct TReport {
 // false from it there ends the run as it does in the 80-bit sums.
 TEST_F(ReadRunTest, ProgressCountsTheExactSumsAndCancelsThem)
 {
+    if (!AccuracyModule())
+        GTEST_SKIP() << "no accuracy module: " << AccuracyModuleProblem();
     constexpr std::int64_t kTerms = 600000;
     TRunTexts sweep;
     sweep.Mode = TRunMode::Sweep;
