@@ -23,7 +23,7 @@ using namespace rdcalc;
 namespace {
 
 constexpr std::size_t kInputBytes = 3 * 8 + 2;
-constexpr slong kSecondPrecision = 4 * kBallPrecision;
+constexpr std::int64_t kSecondPrecision = 4 * kBallPrecision;
 
 double DoubleAt(const std::uint8_t* data)
 {

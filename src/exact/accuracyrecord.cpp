@@ -1,7 +1,5 @@
 #include "accuracyrecord.h"
 
-#include "arbball.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -49,17 +47,13 @@ std::array<double, kQuantityCount> ShownValues(const TSeriesSums& sums)
     return {sums.N, sums.Nt, sums.Nx, sums.Nxx};
 }
 
-// The number the result field shows for v (v != 0), exactly.
+// The number the result field shows for v (v != 0), exactly: its at most
+// 15 digits as an integer, times a power of ten.
 TBall ShownBall(double v)
 {
     const TShownNumber shown = ShownNumber(v);
-    fmpz_t digits;
-    fmpz_init(digits);
-    fmpz_set_str(digits, shown.Digits.c_str(), 10);
-    TBall r;
-    arb_set_fmpz(Arb(r), digits);
-    fmpz_clear(digits);
-    r = r * PowerOfTen(shown.Exponent - static_cast<std::int64_t>(shown.Digits.size()));
+    const TBall r = TBall::FromText(shown.Digits) *
+                    PowerOfTen(shown.Exponent - static_cast<std::int64_t>(shown.Digits.size()));
     return shown.Negative ? -r : r;
 }
 
@@ -67,17 +61,6 @@ TBall ShownBall(double v)
 TBall HalfUnit(int exponent, int m)
 {
     return Scaled(PowerOfTen(exponent - m), -1);
-}
-
-// A bound of the magnitude of every point of the ball, rounded up.
-double MagnitudeBound(const TBall& value)
-{
-    mag_t bound;
-    mag_init(bound);
-    arb_get_mag(bound, Arb(value));
-    const double d = mag_get_d(bound);
-    mag_clear(bound);
-    return d;
 }
 
 TQuantityAccuracy QuantityAccuracy(double shown, const TBall* exact, const TBall* truth, TMissing& missing)
@@ -104,7 +87,7 @@ TQuantityAccuracy QuantityAccuracy(double shown, const TBall* exact, const TBall
         const TBall truncation = *exact - *truth;
         q.Truncation = CertifiedFigure(truncation);
         if (!q.Truncation.Given() && truncation.IsFinite() && truncation.ContainsZero())
-            q.TruncationBelow = MagnitudeBound(truncation);
+            q.TruncationBelow = truncation.MagnitudeBound();
         if (!q.TruncationBelow)
             missing.Figure(q.Truncation);
     }

@@ -176,6 +176,16 @@ double TBall::Midpoint() const
     return arf_get_d(arb_midref(Arb(*this)), ARF_RND_NEAR);
 }
 
+double TBall::MagnitudeBound() const
+{
+    mag_t m;
+    mag_init(m);
+    arb_get_mag(m, Arb(*this));
+    const double bound = mag_get_d(m);  // rounded up; 2^-1000 below the doubles' range
+    mag_clear(m);
+    return bound;
+}
+
 bool TBall::BelowRange() const
 {
     mag_t m;

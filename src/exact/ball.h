@@ -71,6 +71,8 @@ public:
     double RelativeRadius() const;
     // The double nearest to the midpoint, for messages and tests.
     double Midpoint() const;
+    // A double at least the magnitude of every point of the ball.
+    double MagnitudeBound() const;
 
     // Widens the ball by an error of at most bound (a finite double >= 0),
     // by |bound|, or by 2^exponent.

@@ -141,8 +141,9 @@ TEST(RdcalcCliAccuracy, FiguresAtTheHardPlacesAgreeWithIndependentValues)
             check(cells[kError + q], shown - truth, "error");
         }
         check(cells[kResidual], Reference(r.Sums[4]), "residual_truncated");
-        if (anyEmpty)
+        if (anyEmpty) {
             EXPECT_NE(cells[kNote], "") << rows[1];
+        }
     }
 }
 

@@ -93,9 +93,11 @@ TEST(ExactSumsHardPlaces, EnclosuresHoldTheReference)
         for (int q = 0; q < kQuantityCount; ++q) {
             for (const TExactSumsOutcome* s : {&sums, &again})
                 EXPECT_TRUE(Overlap(s->Sums->Values[q], Reference(r.Sums[q]))) << Name(r) << " " << q;
-            if (r.Truth[0] && truth.Values)
-                for (const TSolutionOutcome* t : {&truth, &truthAgain})
-                    EXPECT_TRUE(Overlap((*t->Values)[q], Reference(r.Truth[q]))) << Name(r) << " " << q;
+            if (!r.Truth[0] || !truth.Values)
+                continue;
+            for (const TSolutionOutcome* t : {&truth, &truthAgain}) {
+                EXPECT_TRUE(Overlap((*t->Values)[q], Reference(r.Truth[q]))) << Name(r) << " " << q;
+            }
         }
         EXPECT_TRUE(Overlap(again.Sums->Residual, Reference(r.Sums[4]))) << Name(r);
     }
