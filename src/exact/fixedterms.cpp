@@ -263,6 +263,7 @@ bool SumFixedBlock(const TFixedSeries& series, std::int64_t first, std::int64_t 
         transientTermError[c] = TransientTermError(bounds, c, h0);
     const bool steady = kinds == TTermKinds::All || series.NoDecay;
     bool transient = !series.NoDecay, ok = true;
+    std::uint64_t transientTerms = 0;  // with their decays summed
     for (std::int64_t j = 0; st.i <= last; ++j, ++st.i) {
         if (transient && j % kDecayTerms == 0) {
             transient = !DecayNegligible(series, st.i);
@@ -285,13 +286,15 @@ bool SumFixedBlock(const TFixedSeries& series, std::int64_t first, std::int64_t 
             st.eps = MulFix<126>(st.eps, st.ratio);
             st.ratio = MulFix<126>(st.ratio, series.DecayStep);
         }
-        if (!series.NoDecay)
-            for (int c = 0; c < kCoefficientCount; ++c)
-                sums.TransientError[c] += transient ? transientTermError[c] : 1;
+        transientTerms += transient;
         Rotate(series, st);
     }
-    for (int c = 0; c < kCoefficientCount; ++c)
-        sums.SteadyError[c] += SteadyBlockError(bounds, c, h0, static_cast<std::uint64_t>(last - first + 1));
+    const auto terms = static_cast<std::uint64_t>(last - first + 1);
+    for (int c = 0; c < kCoefficientCount; ++c) {
+        sums.SteadyError[c] += SteadyBlockError(bounds, c, h0, terms);
+        if (!series.NoDecay)  // a negligible term counts 1 unit
+            sums.TransientError[c] += transientTerms * transientTermError[c] + (terms - transientTerms);
+    }
     return ok;
 }
 
