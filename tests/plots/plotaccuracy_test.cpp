@@ -269,6 +269,17 @@ private slots:
         QVERIFY(!window_->ResetZoomButton->isEnabled());
     }
 
+    // Decays far below every double, in the window: the tab shows its
+    // table, dn/dt's error among its figures.
+    void tabAtDecaysBelowEveryDouble()
+    {
+        QVERIFY(Draw({"1", "100000", "1", "100000000000"}));
+        Show(TPlotView::Accuracy);
+        QVERIFY(Shown(TPlotView::Accuracy));
+        QVERIFY(Cell(ShownTable(), 2, kQuantityNt).endsWith("E-86858896381"));
+        QVERIFY(Notes(ShownTable()).isEmpty());
+    }
+
     // The table at other points, and the notes, in Russian, where a value
     // is missing.
     void tableTextsAndNotes_data()
