@@ -44,6 +44,28 @@ std::vector<std::string> Texts(const test::TReference& r)
     return {ShortestText(r.D), std::to_string(r.N), ShortestText(r.X), ShortestText(r.T)};
 }
 
+std::string Trace(const test::TReference& r)
+{
+    const std::vector<std::string> texts = Texts(r);
+    return "D " + texts[0] + " N " + texts[1] + " x " + texts[2] + " t " + texts[3];
+}
+
+// The reference point's row through the tool, as its cells; none where the
+// tool wrote no row.
+std::vector<std::string> ToolCells(const test::TReference& r)
+{
+    const std::vector<std::string> texts = Texts(r);
+    std::vector<std::string> args = {"--separator=.", "--format=csv", "--accuracy", "--"};
+    args.insert(args.end(), texts.begin(), texts.end());
+    const ToolRun run = RunTool(args);
+    const std::vector<std::string> rows = Lines(run.out);
+    if (rows.size() != 2) {
+        ADD_FAILURE() << run.out << run.err;
+        return {};
+    }
+    return Cells(rows[1]);
+}
+
 std::string ExpectedNote(const test::TReference& r)
 {
     if (r.D < 0)
@@ -80,15 +102,9 @@ TEST(RdcalcCliAccuracy, ColumnsFollowErrorInTheirOrder)
 TEST(RdcalcCliAccuracy, FiguresAgreeWithIndependentValues)
 {
     for (const test::TReference& r : test::kReferences) {
-        const std::vector<std::string> texts = Texts(r);
-        SCOPED_TRACE("D " + texts[0] + " N " + texts[1] + " x " + texts[2] + " t " + texts[3]);
-        std::vector<std::string> args = {"--separator=.", "--format=csv", "--accuracy", "--"};
-        args.insert(args.end(), texts.begin(), texts.end());
-        const ToolRun run = RunTool(args);
-        const std::vector<std::string> rows = Lines(run.out);
-        ASSERT_EQ(rows.size(), 2u) << run.err;
-        const std::vector<std::string> cells = Cells(rows[1]);
-        ASSERT_EQ(cells.size(), 27u) << rows[1];
+        SCOPED_TRACE(Trace(r));
+        const std::vector<std::string> cells = ToolCells(r);
+        ASSERT_EQ(cells.size(), 27u);
         EXPECT_EQ(cells[kNote], ExpectedNote(r));
         for (std::size_t q = 0; q < 4; ++q) {
             const TBall shown(std::strtod(cells[kShown + q].c_str(), nullptr));
@@ -112,15 +128,9 @@ TEST(RdcalcCliAccuracy, FiguresAgreeWithIndependentValues)
 TEST(RdcalcCliAccuracy, FiguresAtTheHardPlacesAgreeWithIndependentValues)
 {
     for (const test::TReference& r : test::kHardReferences) {
-        const std::vector<std::string> texts = Texts(r);
-        SCOPED_TRACE("D " + texts[0] + " N " + texts[1] + " x " + texts[2] + " t " + texts[3]);
-        std::vector<std::string> args = {"--separator=.", "--format=csv", "--accuracy", "--"};
-        args.insert(args.end(), texts.begin(), texts.end());
-        const ToolRun run = RunTool(args);
-        const std::vector<std::string> rows = Lines(run.out);
-        ASSERT_EQ(rows.size(), 2u) << run.err;
-        const std::vector<std::string> cells = Cells(rows[1]);
-        ASSERT_EQ(cells.size(), 27u) << rows[1];
+        SCOPED_TRACE(Trace(r));
+        const std::vector<std::string> cells = ToolCells(r);
+        ASSERT_EQ(cells.size(), 27u);
         bool anyEmpty = false;
         const auto check = [&](const std::string& cell, const TBall& value, const char* what) {
             anyEmpty = anyEmpty || cell.empty();
@@ -142,7 +152,7 @@ TEST(RdcalcCliAccuracy, FiguresAtTheHardPlacesAgreeWithIndependentValues)
         }
         check(cells[kResidual], Reference(r.Sums[4]), "residual_truncated");
         if (anyEmpty) {
-            EXPECT_NE(cells[kNote], "") << rows[1];
+            EXPECT_NE(cells[kNote], "");
         }
     }
 }
