@@ -157,6 +157,21 @@ TEST(RdcalcCliAccuracy, FiguresAtTheHardPlacesAgreeWithIndependentValues)
     }
 }
 
+// Decays far below every double in every mode: each row keeps its record,
+// no row is lost, dn/dt's error has its figure.
+TEST(RdcalcCliAccuracy, DecaysFarBelowEveryDoubleLoseNoRow)
+{
+    const ToolRun batch = RunTool({"--separator=.", "--batch", "--accuracy"}, "1\t1\t1\t1\n1\t1\t1\t1e11\n1\t1\t1\t2\n");
+    const std::vector<std::string> rows = Lines(batch.out);
+    ASSERT_EQ(rows.size(), 4u) << batch.err;
+    EXPECT_TRUE(Cells(rows[2])[kError + 1].ends_with("e-86858896381")) << rows[2];
+    const std::vector<std::string> sweep =
+        Lines(RunTool({"--separator=.", "--accuracy", "--sweep=t:1:1e12:3", "--", "1", "1", "1", "-"}).out);
+    ASSERT_EQ(sweep.size(), 4u);
+    for (std::size_t j = 1; j < sweep.size(); ++j)
+        EXPECT_EQ(Cells(sweep[j])[kNote], "") << sweep[j];
+}
+
 // The example of the issue: n 1.1e-14 from the truth, dn/dt right to the
 // last bit of its double.
 TEST(RdcalcCliAccuracy, TheCheckPointOfTwentyThousandTerms)
