@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "command/accuracy.h"
+#include "exact/exactsums.h"
 #include "command/evaluation.h"
 #include "foundation/numericenvironment.h"
 

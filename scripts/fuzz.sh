@@ -2,13 +2,13 @@
 # Builds the libFuzzer targets with clang and runs each for SECONDS
 # (default 60). New crash inputs are left in fuzz/crashes/; keep each as a
 # test case once it is fixed.
-#   scripts/fuzz.sh [SECONDS] [TARGET...]     targets: readreal readinteger numbertext batchline
+#   scripts/fuzz.sh [SECONDS] [TARGET...]     targets: readreal readinteger numbertext batchline accuracy
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(readreal readinteger numbertext batchline)
+[ ${#targets[@]} -gt 0 ] || targets=(readreal readinteger numbertext batchline accuracy)
 
 source scripts/packages.sh
 install_packages "${fuzz_packages[@]}"

@@ -167,12 +167,6 @@ int Run(const TCliOptions& options, std::istream& in, TOutput& out, std::ostream
         out.Write(kVersion);
         return kExitOk;
     }
-#if !RDCALC_ACCURACY
-    if (options.accuracy) {
-        err << kName << "--accuracy is not available: this build has no accuracy layer\n";
-        return kExitFailure;
-    }
-#endif
     StartComputing(options.separator);
     return options.format == TFormat::Text ? RunText(options, out, err, surroundings)
                                            : RunRows(options, in, out, err, surroundings);

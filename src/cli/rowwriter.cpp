@@ -1,8 +1,6 @@
 #include "rowwriter.h"
 
-#if RDCALC_ACCURACY
 #include "command/accuracycells.h"
-#endif
 
 namespace rdcalc {
 
@@ -16,10 +14,8 @@ TRowLayout ToolRowLayout(const TCliOptions& options)
     if (options.firstLine)
         layout.Add(LineColumn());
     layout.Add(InputColumns()).Add(ResultColumns()).Add(OutcomeColumns());
-#if RDCALC_ACCURACY
     if (options.accuracy)
         layout.Add(AccuracyColumns());
-#endif
     return layout;
 }
 

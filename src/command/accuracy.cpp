@@ -1,224 +1,104 @@
 #include "accuracy.h"
 
-#include <algorithm>
+#include "accuracylayer.h"
 
-#include "numbertext/numbertext.h"
+#include <algorithm>
 
 namespace rdcalc {
 
 namespace {
 
-constexpr int kShownDigits = 15;
-
-std::optional<TAccuracyNote> NoteOf(TExactReason reason)
+TAccuracy NoteOnly(TGap gap)
 {
-    switch (reason) {
-    case TExactReason::None: return std::nullopt;
-    case TExactReason::NegativeD: return TAccuracyNote::NegativeD;
-    case TExactReason::NegativeT: return TAccuracyNote::NegativeT;
-    case TExactReason::XOutside: return TAccuracyNote::XOutside;
-    case TExactReason::ZeroRate: return TAccuracyNote::ZeroRate;
-    case TExactReason::TooManyBallTerms: return TAccuracyNote::TooManyBallTerms;
-    case TExactReason::TransientTooLong: return TAccuracyNote::TransientTooLong;
-    }
-    return std::nullopt;
+    TAccuracy record;
+    record.Notes.push_back(gap);
+    return record;
 }
 
-std::array<double, kQuantityCount> ShownValues(const TSeriesSums& sums)
+std::vector<TShownPoint> ShownPoints(std::span<const TPoint> points)
 {
-    return {sums.N, sums.Nt, sums.Nx, sums.Nxx};
+    std::vector<TShownPoint> shown;
+    shown.reserve(points.size());
+    for (const TPoint& point : points)
+        shown.push_back(ShownPoint(point));
+    return shown;
 }
 
-// 10^exponent, exactly where it is an integer.
-TBall PowerOfTen(std::int64_t exponent)
+// Without the module: a failed point's note, or the module's.
+std::vector<TAccuracy> WithoutModule(std::span<const TPoint> points)
 {
-    TBall r(10);
-    arb_pow(r.get(), r.get(), TBall::Exact(exponent).get(), kBallPrecision);
-    return r;
-}
-
-// The number the result field shows for v (v != 0), exactly.
-TBall ShownBall(double v)
-{
-    const TShownNumber shown = ShownNumber(v);
-    fmpz_t digits;
-    fmpz_init(digits);
-    fmpz_set_str(digits, shown.Digits.c_str(), 10);
-    TBall r;
-    arb_set_fmpz(r.get(), digits);
-    fmpz_clear(digits);
-    r = r * PowerOfTen(shown.Exponent - static_cast<std::int64_t>(shown.Digits.size()));
-    return shown.Negative ? -r : r;
-}
-
-// Half a unit of the m-th significant digit of a number 0.d1... x 10^e.
-TBall HalfUnit(int exponent, int m)
-{
-    return Scaled(PowerOfTen(exponent - m), -1);
-}
-
-TQuantityAccuracy QuantityAccuracy(double shown, const TBall* exact, const TBall* truth)
-{
-    TQuantityAccuracy q;
-    q.Shown = shown;
-    const TBall v(shown);
-    if (exact)
-        q.Rounding = CertifiedFigure(v - *exact);
-    if (truth) {
-        q.Solution = CertifiedNearestDouble(*truth);
-        q.Error = CertifiedFigure(v - *truth);
-        q.CorrectDigits = CertifiedCorrectDigits(shown, *truth);
-    }
-    if (exact && truth) {
-        const TBall truncation = *exact - *truth;
-        q.Truncation = CertifiedFigure(truncation);
-        if (!q.Truncation.Given() && truncation.IsFinite() && truncation.ContainsZero()) {
-            mag_t bound;
-            mag_init(bound);
-            arb_get_mag(bound, truncation.get());
-            q.TruncationBelow = mag_get_d(bound);  // rounded up
-            mag_clear(bound);
-        }
-    }
-    return q;
-}
-
-bool AnyTooWide(const TAccuracy& a, bool exact, bool truth)
-{
-    const auto missing = [](const TFigure& f) { return !f.Given(); };
-    if (exact && missing(a.ResidualTruncated))
-        return true;
-    return std::any_of(a.Quantities.begin(), a.Quantities.end(), [&](const TQuantityAccuracy& q) {
-        return (exact && missing(q.Rounding)) || (truth && (missing(q.Error) || !q.Solution || !q.CorrectDigits)) ||
-               (exact && truth && missing(q.Truncation) && !q.TruncationBelow);
-    });
-}
-
-void AddNote(TAccuracy& accuracy, std::optional<TAccuracyNote> note)
-{
-    if (note && std::find(accuracy.Notes.begin(), accuracy.Notes.end(), *note) == accuracy.Notes.end())
-        accuracy.Notes.push_back(*note);
-}
-
-TExactOptions AfterTerms(const TExactOptions& options, std::int64_t termsBefore)
-{
-    TExactOptions after = options;
-    if (options.Progress)
-        after.Progress = [progress = options.Progress, termsBefore](std::int64_t done) {
-            return progress(termsBefore + done);
-        };
-    return after;
+    std::vector<TAccuracy> records;
+    for (const TPoint& point : points)
+        records.push_back(NoteOnly(point.Sums ? TGap::NoModule : TGap::PointFailed));
+    return records;
 }
 
 }  // namespace
 
-std::optional<int> CertifiedCorrectDigits(double shown, const TBall& truth)
+TShownPoint ShownPoint(const TPoint& point)
 {
-    if (!truth.IsFinite())
-        return std::nullopt;
-    if (shown == 0) {
-        if (truth.IsZero())
-            return kShownDigits;
-        return truth.ContainsZero() ? std::nullopt : std::optional<int>(0);
-    }
-    TBall distance;
-    arb_abs(distance.get(), (ShownBall(shown) - truth).get());
-    const int exponent = ShownNumber(shown).Exponent;
-    // The count is the first m, from 15 down, whose half unit the distance
-    // certainly does not exceed; the distance must certainly exceed the
-    // half units of every larger m.
-    for (int m = kShownDigits; m >= 1; --m) {
-        const TBall half = HalfUnit(exponent, m);
-        if (arb_le(distance.get(), half.get()))
-            return m;
-        if (!arb_gt(distance.get(), half.get()))
-            return std::nullopt;
-    }
-    return 0;
-}
-
-TAccuracy AccuracyOf(const TPoint& point, const TExactSumsOutcome& sums, const TSolutionOutcome& solution)
-{
-    TAccuracy accuracy;
-    if (!point.Sums) {
-        AddNote(accuracy, TAccuracyNote::PointFailed);
-        return accuracy;
-    }
-    const std::array<double, kQuantityCount> shown = ShownValues(*point.Sums);
-    for (int q = 0; q < kQuantityCount; ++q)
-        accuracy.Quantities[q] = QuantityAccuracy(shown[q], sums.Sums ? &sums.Sums->Values[q] : nullptr,
-                                                  solution.Values ? &(*solution.Values)[q] : nullptr);
-    if (sums.Sums)
-        accuracy.ResidualTruncated = CertifiedFigure(sums.Sums->Residual);
-    AddNote(accuracy, NoteOf(solution.Reason));
-    AddNote(accuracy, NoteOf(sums.Reason));
-    if (solution.XxSeriesDiverges)
-        AddNote(accuracy, TAccuracyNote::XxSeriesDiverges);
-    if (AnyTooWide(accuracy, sums.Sums.has_value(), solution.Values.has_value()))
-        AddNote(accuracy, TAccuracyNote::TooWide);
-    std::sort(accuracy.Notes.begin(), accuracy.Notes.end());
-    return accuracy;
+    return {point.Params, point.Sums};
 }
 
 TAccuracy EvaluateAccuracy(const TPoint& point, const TExactOptions& options)
 {
-    if (!point.Sums)
-        return AccuracyOf(point, {}, {});
-    const std::int64_t terms = std::max<std::int64_t>(point.Params.TermCount, 0);
-    TExactSumsOutcome sums = ExactSums(point.Params, options);
-    TSolutionOutcome solution = TrueSolution(point.Params, AfterTerms(options, terms));
-    TAccuracy accuracy = AccuracyOf(point, sums, solution);
-    if (!options.FixedPoint || !std::count(accuracy.Notes.begin(), accuracy.Notes.end(), TAccuracyNote::TooWide))
-        return accuracy;
-    // Fixed point bounds its errors in absolute terms: values far below 1
-    // (small x, small t, large D) may need the balls' relative precision.
-    TExactOptions balls = AfterTerms(options, terms + solution.TransientTerms);
-    balls.FixedPoint = false;
-    if (terms <= options.BallTermLimit)
-        sums = ExactSums(point.Params, balls);
-    if (solution.Values && solution.TransientTerms <= options.BallTermLimit)
-        solution = TrueSolution(point.Params, AfterTerms(balls, terms));
-    return AccuracyOf(point, sums, solution);
+    return EvaluateAccuracies(std::span(&point, 1), options)[0];
+}
+
+std::vector<TAccuracy> EvaluateAccuracies(std::span<const TPoint> points, const TExactOptions& options)
+{
+    const bool anySums = std::any_of(points.begin(), points.end(), [](const TPoint& p) { return p.Sums.has_value(); });
+    // A failed point needs no module: its note is its record.
+    const TAccuracyModule* module = anySums ? AccuracyModule() : nullptr;
+    if (!module)
+        return WithoutModule(points);
+    return module->Records(ShownPoints(points), options);
 }
 
 TConvergenceAccuracy::TConvergenceAccuracy(std::span<const TPoint> points, const TExactOptions& options)
     : points_(points)
 {
-    if (points.empty())
+    const TAccuracyModule* module = points.empty() ? nullptr : AccuracyModule();
+    if (!module)
         return;
     std::vector<std::int32_t> counts;
     for (const TPoint& point : points)
         counts.push_back(point.Params.TermCount);
-    sums_ = ExactSumsAtTermCounts(points[0].Params, counts, options);
-    solution_ = TrueSolution(points[0].Params, AfterTerms(options, std::max<std::int64_t>(counts.back(), 0)));
+    pass_ = module->Convergence(points[0].Params, counts, options);
 }
 
-TAccuracy TConvergenceAccuracy::Record(std::size_t k) const
+std::vector<TAccuracy> TConvergenceAccuracy::Records(std::size_t first, std::size_t count, int threads) const
 {
-    return AccuracyOf(points_[k], sums_[k], solution_);
+    const std::span<const TPoint> points = points_.subspan(first, count);
+    if (!pass_)
+        return WithoutModule(points);
+    return pass_->Records(first, ShownPoints(points), threads);
 }
 
 std::vector<TAccuracy> EvaluateConvergenceAccuracy(std::span<const TPoint> points, const TExactOptions& options)
 {
-    const TConvergenceAccuracy pass(points, options);
-    std::vector<TAccuracy> records;
-    for (std::size_t k = 0; k < pass.Size(); ++k)
-        records.push_back(pass.Record(k));
-    return records;
+    return TConvergenceAccuracy(points, options).Records(0, points.size());
 }
 
-const char* AccuracyNoteText(TAccuracyNote note)
+const char* AccuracyNoteText(TGap note)
 {
     switch (note) {
-    case TAccuracyNote::PointFailed: return "no sums to compare: the computation failed";
-    case TAccuracyNote::NegativeD: return "no solution to compare with: D < 0";
-    case TAccuracyNote::NegativeT: return "no solution to compare with: t < 0";
-    case TAccuracyNote::XOutside: return "no solution to compare with: x outside [0, pi/2]";
-    case TAccuracyNote::ZeroRate: return "no exact sums: a rate D*h^2 + 1 is zero";
-    case TAccuracyNote::TooManyBallTerms: return "no exact sums: too many terms for the slow exact path";
-    case TAccuracyNote::TransientTooLong: return "no solution: D*t too small for its series";
-    case TAccuracyNote::XxSeriesDiverges: return "at D = 0 the series of d2n/dx2 does not converge";
-    case TAccuracyNote::TooWide: return "some enclosures too wide to certify every figure";
+    case TGap::None: return "";
+    case TGap::PointFailed: return "no sums to compare: the computation failed";
+    case TGap::NegativeD: return "no solution to compare with: D < 0";
+    case TGap::NegativeT: return "no solution to compare with: t < 0";
+    case TGap::XOutside: return "no solution to compare with: x outside [0, pi/2]";
+    case TGap::ZeroRate: return "no exact sums: a rate D*h^2 + 1 is zero";
+    case TGap::TooManyBallTerms: return "no exact sums: too many terms for the slow exact path";
+    case TGap::TransientTooLong: return "no solution: D*t too small for its series";
+    case TGap::OutOfRange: return "no exact sums: a value beyond the range of the exact arithmetic";
+    case TGap::XxSeriesDiverges: return "at D = 0 the series of d2n/dx2 does not converge";
+    case TGap::TooWide: return "some enclosures too wide to certify every figure";
+    case TGap::BeyondRange:
+        return "some values lie outside 2^-(2^61) to 2^(2^61) in magnitude: their figures are not written";
+    case TGap::RecordFailed: return "no accuracy record: its computation failed";
+    case TGap::ErrorIsZero: return "the error is 0";
+    case TGap::NoModule: return "no accuracy record: the accuracy module is not available";
     }
     return "";
 }
@@ -226,10 +106,12 @@ const char* AccuracyNoteText(TAccuracyNote note)
 std::string AccuracyNoteLine(const TAccuracy& accuracy)
 {
     std::string line;
-    for (const TAccuracyNote note : accuracy.Notes) {
+    for (const TGap note : accuracy.Notes) {
         if (!line.empty())
             line += "; ";
         line += AccuracyNoteText(note);
+        if (note == TGap::NoModule)
+            line += " (" + AccuracyModuleProblem() + ")";
     }
     return line;
 }

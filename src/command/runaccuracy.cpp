@@ -2,22 +2,13 @@
 
 #include <algorithm>
 #include <functional>
-#include <span>
 
 #include "fields.h"
-#if RDCALC_ACCURACY
-#include "exact/spread.h"
-#endif
 
 namespace rdcalc {
 
 namespace {
 
-// Below this many terms a point's exact sums leave threads idle (each takes
-// some thousands of terms at a time, and a team takes time to start): the
-// records of such points are made side by side. At 10^4 terms and 65 x 65
-// points that takes two thirds of the time on two processors.
-constexpr std::int64_t kSideBySideTerms = std::int64_t{1} << 20;
 // Rows given at once with their records: at most this many, and those of
 // about this many terms in all, so that rows follow each other soon
 // however long a point's exact sums take.
@@ -29,7 +20,6 @@ std::int64_t TermsOf(const TPoint& point)
     return std::max<std::int64_t>(point.Params.TermCount, 0);
 }
 
-#if RDCALC_ACCURACY
 // The progress of the second pass over `all` points, told the terms done
 // over the exact sums of those from `before` on.
 std::function<bool(std::int64_t)> SecondPass(const TRunSettings& settings, std::int64_t terms, std::size_t all,
@@ -44,20 +34,6 @@ std::function<bool(std::int64_t)> SecondPass(const TRunSettings& settings, std::
     };
 }
 
-// work(k) for every k below count, side by side on the threads, with the
-// progress told `terms` terms for each k done.
-void SideBySide(std::size_t count, std::int64_t terms, int threads, std::function<bool(std::int64_t)> progress,
-                const std::function<void(std::size_t k)>& work)
-{
-    TSpreadOptions spread;
-    spread.Threads = threads;
-    spread.Progress = std::move(progress);
-    SpreadChunks(
-        static_cast<std::int64_t>(count), [terms](std::int64_t) { return terms; },
-        [&](int, std::int64_t k) { work(static_cast<std::size_t>(k)); }, spread);
-}
-#endif
-
 std::vector<TRunPoint> RunPoints(std::vector<TPoint> points)
 {
     std::vector<TRunPoint> run(points.size());
@@ -67,37 +43,21 @@ std::vector<TRunPoint> RunPoints(std::vector<TPoint> points)
 }
 
 // The records of the points, which are points[before...] of `all` points
-// for the progress.
+// for the progress: side by side where they have few terms (the module
+// decides).
 void AddRecords(std::span<TRunPoint> run, const TRunSettings& settings, std::size_t before, std::size_t all)
 {
-#if !RDCALC_ACCURACY
-    // The tool refuses --accuracy in such a build: no run asks for records.
-    (void)run, (void)settings, (void)before, (void)all;
-#else
     if (run.empty())
         return;
-    const std::int64_t terms = TermsOf(run[0].Point);
-    const std::function<bool(std::int64_t)> progress = SecondPass(settings, terms, all, before);
-    if (run.size() > 1 && terms < kSideBySideTerms) {
-        SideBySide(run.size(), terms, settings.Threads, progress, [&run](std::size_t k) {
-            TExactOptions alone;
-            alone.Threads = 1;
-            run[k].Accuracy = EvaluateAccuracy(run[k].Point, alone);
-        });
-        return;
-    }
-    for (std::size_t k = 0; k < run.size(); ++k) {
-        TExactOptions options;
-        options.Threads = settings.Threads;
-        if (progress) {
-            const std::int64_t done = static_cast<std::int64_t>(k) * terms;
-            options.Progress = [&progress, done, terms](std::int64_t more) {
-                return progress(done + std::min(more, terms));
-            };
-        }
-        run[k].Accuracy = EvaluateAccuracy(run[k].Point, options);
-    }
-#endif
+    std::vector<TPoint> points;
+    for (const TRunPoint& point : run)
+        points.push_back(point.Point);
+    TExactOptions options;
+    options.Threads = settings.Threads;
+    options.Progress = SecondPass(settings, TermsOf(run[0].Point), all, before);
+    std::vector<TAccuracy> records = EvaluateAccuracies(points, options);
+    for (std::size_t k = 0; k < run.size(); ++k)
+        run[k].Accuracy = std::move(records[k]);
 }
 
 }  // namespace
@@ -147,7 +107,6 @@ std::vector<TRunPoint> TRecordsInTurn::Next(const std::function<std::vector<TPoi
 TConvergenceRows::TConvergenceRows(std::vector<TPoint> points, const TRunSettings& settings)
     : points_(std::move(points)), settings_(settings)
 {
-#if RDCALC_ACCURACY
     // A point whose texts could not be read has no term count to pass over.
     if (!settings.Accuracy || points_.empty() || points_[0].InputsRead < kEntryFieldCount)
         return;
@@ -155,21 +114,19 @@ TConvergenceRows::TConvergenceRows(std::vector<TPoint> points, const TRunSetting
     options.Threads = settings.Threads;
     options.Progress = SecondPass(settings, TermsOf(points_.back()), 1);
     accuracy_.emplace(points_, options);
-#endif
 }
 
 std::vector<TRunPoint> TConvergenceRows::Next()
 {
     const std::size_t count = std::min(kChunkPoints, points_.size() - next_);
     std::vector<TRunPoint> run = RunPoints({points_.begin() + next_, points_.begin() + next_ + count});
-#if RDCALC_ACCURACY
-    if (accuracy_)
-        SideBySide(count, 0, settings_.Threads, {},
-                   [&](std::size_t k) { run[k].Accuracy = accuracy_->Record(next_ + k); });
-    else if (settings_.Accuracy)
+    if (accuracy_) {
+        std::vector<TAccuracy> records = accuracy_->Records(next_, count, settings_.Threads);
+        for (std::size_t k = 0; k < count; ++k)
+            run[k].Accuracy = std::move(records[k]);
+    } else if (settings_.Accuracy)
         for (TRunPoint& point : run)
             point.Accuracy = EvaluateAccuracy(point.Point);
-#endif
     next_ += count;
     return run;
 }

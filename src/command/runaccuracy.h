@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "accuracy.h"
 #include "runpoint.h"
 #include "solver/runoptions.h"
 
@@ -58,9 +59,7 @@ public:
 private:
     std::vector<TPoint> points_;
     TRunSettings settings_;
-#if RDCALC_ACCURACY
     std::optional<TConvergenceAccuracy> accuracy_;  // where the points were read
-#endif
     std::size_t next_ = 0;
 };
 

@@ -8,15 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "point.h"
-#if RDCALC_ACCURACY
 #include "accuracy.h"
-#else
-namespace rdcalc {
-// A build without the accuracy layer (no Arb): no point has a record.
-struct TAccuracy {};
-}  // namespace rdcalc
-#endif
+#include "point.h"
 
 namespace rdcalc {
 

@@ -1,8 +1,9 @@
 #include "trueerror.h"
 
-#include "exact/rounding.h"
-#include "exact/solution.h"
-#include "exact/spread.h"
+#include <algorithm>
+
+#include "accuracy.h"
+#include "accuracylayer.h"
 
 namespace rdcalc {
 
@@ -26,43 +27,25 @@ TExactOptions MapTrueSolutionOptions(const TExactOptions& options)
 
 TTrueErrorSize TrueErrorSize(const TPoint& point, const TExactOptions& options)
 {
-    TTrueErrorSize size;
-    if (!point.Sums) {
-        size.Gap = TErrorGap::PointFailed;
-        return size;
-    }
-    const TSolutionOutcome solution = TrueSolution(point.Params, options);
-    if (!solution.Values) {
-        size.Gap = TErrorGap::NoSolution;
-        size.Reason = solution.Reason;
-        return size;
-    }
-    const TBall error = TBall(point.Sums->N) - (*solution.Values)[kQuantityN];
-    if (error.IsZero()) {
-        size.Gap = TErrorGap::Zero;
-        return size;
-    }
-    size.Log10 = CertifiedRoundedLog10(error, kErrorSizeDecimals);
-    if (!size.Log10)
-        size.Gap = TErrorGap::TooWide;
-    return size;
+    TExactOptions one = options;
+    one.Threads = 1;
+    return EvaluateTrueErrorSizes(std::span(&point, 1), one)[0];
 }
 
 std::vector<TTrueErrorSize> EvaluateTrueErrorSizes(std::span<const TPoint> points, const TExactOptions& options)
 {
-    std::vector<TTrueErrorSize> sizes(points.size());
-    TExactOptions one = options;
-    one.Threads = 1;
-    one.Progress = nullptr;
-    const TSpreadOptions spread{options.Threads, options.Progress, 1, 0};
-    SpreadChunks(
-        static_cast<std::int64_t>(points.size()), [](std::int64_t) { return 1; },
-        [&](int, std::int64_t p) {
-            const auto k = static_cast<std::size_t>(p);
-            sizes[k] = TrueErrorSize(points[k], one);
-        },
-        spread);
-    return sizes;
+    const bool anySums = std::any_of(points.begin(), points.end(), [](const TPoint& p) { return p.Sums.has_value(); });
+    const TAccuracyModule* module = anySums ? AccuracyModule() : nullptr;
+    if (!module) {
+        std::vector<TTrueErrorSize> sizes(points.size());
+        for (std::size_t k = 0; k < points.size(); ++k)
+            sizes[k].Gap = points[k].Sums ? TGap::NoModule : TGap::PointFailed;
+        return sizes;
+    }
+    std::vector<TShownPoint> shown;
+    for (const TPoint& point : points)
+        shown.push_back(ShownPoint(point));
+    return module->TrueErrorSizes(shown, options);
 }
 
 }  // namespace rdcalc

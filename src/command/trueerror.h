@@ -1,38 +1,19 @@
 #pragma once
-// How far a point's n is from the true solution, as a map shows it: the
-// size of the error as log10 |n - n_true|, rounded to two decimals and
-// certified (every point of the error's enclosure gives the same figure),
-// or why there is none. It needs the true solution alone, not the exact
-// N-term sums, and few of its digits: the points of a map ask for fewer
-// terms of the true solution's series than the accuracy record does.
+// How far a point's n is from the true solution, as a map shows it
+// (exact/record.h: log10 |n - n_true| at two decimals, certified, or why
+// there is none), computed by the accuracy module (accuracylayer.h). It
+// needs the true solution alone, not the exact N-term sums, and few of its
+// digits: the points of a map ask for fewer terms of the true solution's
+// series than the accuracy record does.
 
-#include <cstdint>
-#include <optional>
 #include <span>
 #include <vector>
 
 #include "exact/exactvalues.h"
+#include "exact/record.h"
 #include "point.h"
 
 namespace rdcalc {
-
-// Why a point has no size of its error.
-enum class TErrorGap {
-    None,
-    PointFailed,  // no n: the computation failed
-    NoSolution,   // no true solution (Reason says why)
-    Zero,         // n is the true value exactly: log10 0 has no value
-    TooWide,      // the enclosure cannot give the figure
-};
-
-struct TTrueErrorSize {
-    std::optional<double> Log10;  // log10 |n - n_true|, to two decimals
-    TErrorGap Gap = TErrorGap::None;
-    TExactReason Reason = TExactReason::None;  // where there is no true solution
-};
-
-// The decimals of Log10.
-constexpr int kErrorSizeDecimals = 2;
 
 // The options of the true solutions of a map's points: a cap on the terms
 // of the transient series and of the slow path in balls, so that no point

@@ -1,5 +1,7 @@
 #include "ballterms.h"
 
+#include "arbball.h"
+
 namespace rdcalc {
 
 namespace {
@@ -7,7 +9,7 @@ namespace {
 TBall Integer(std::uint64_t v)
 {
     TBall r;
-    arb_set_ui(r.get(), v);
+    arb_set_ui(Arb(r), v);
     return r;
 }
 
@@ -24,10 +26,12 @@ std::array<TBall, kCoefficientCount> Coefficients(const TBallSeries& series, std
     return {alpha, beta, beta * Integer(h), a};
 }
 
-// -D t H for term i.
+// -D t H for term i, or -(D H + 1) t where the sums take whole decays.
 TBall DecayExponent(const TBallSeries& series, std::int64_t i)
 {
     const std::uint64_t h = 2 * static_cast<std::uint64_t>(i) - 1;
+    if (series.WholeDecays)
+        return -((series.D * Integer(h * h) + TBall(1)) * series.T);
     return -(series.D * series.T * Integer(h * h));
 }
 
@@ -42,11 +46,13 @@ TBallSeries BallSeriesFor(const TProblemParams& params)
     const TBall twoX = Scaled(TBall(params.X), 1);
     series.S2 = Sin(twoX);
     series.C2 = Cos(twoX);
+    series.WholeDecays = params.D < 0;
     return series;
 }
 
 void SumBallBlock(const TBallSeries& series, std::int64_t first, std::int64_t last, TTermKinds kinds, TTermSums& sums)
 {
+    sums.WholeDecays = series.WholeDecays;
     const TBall hx = TBall(series.X) * Integer(2 * static_cast<std::uint64_t>(first) - 1);
     TBall s = Sin(hx), k = Cos(hx);
     for (std::int64_t i = first; i <= last; ++i) {

@@ -32,6 +32,8 @@ TBall ForcingLessX(double x)
 // t = 1 on, Steady - e^(-t) Transient, whose Transient may be a bound only.
 TBall Risen(const TProblemParams& params, const TTermSums& sums, int c)
 {
+    if (sums.WholeDecays)
+        return sums.Rise[c];
     const TBall t(params.T);
     if (params.T >= 1)
         return sums.Steady[c] - Exp(-t) * sums.Transient[c];
@@ -43,7 +45,8 @@ TExactSums Assemble(const TProblemParams& params, const TTermSums& sums)
     const TBall k = TwoOverPi();
     TExactSums exact;
     exact.Values[kQuantityN] = TBall(params.X) + k * Risen(params, sums, kCoefN);
-    exact.Values[kQuantityNt] = k * Exp(-TBall(params.T)) * sums.Transient[kCoefT];
+    exact.Values[kQuantityNt] =
+        sums.WholeDecays ? k * sums.Transient[kCoefT] : k * Exp(-TBall(params.T)) * sums.Transient[kCoefT];
     exact.Values[kQuantityNx] = TBall(1) + k * Risen(params, sums, kCoefX);
     exact.Values[kQuantityNxx] = -(k * Risen(params, sums, kCoefXx));
     // Each term of the residual is -c_i sin(h x) (the rate cancels), so it
@@ -73,32 +76,37 @@ TSpreadOptions SpreadOptionsOf(const TExactOptions& options)
     return {options.Threads, options.Progress, options.ProgressInterval, 0};
 }
 
-std::vector<TExactSumsOutcome> Outcomes(const TProblemParams& params, const std::vector<TTermSums>& sums)
+// Of the rates D h^2 + 1 of odd h, only the first can be 0: D = -1/h^2 is
+// a double only where h^2 is a power of two.
+bool SomeRateIsZero(const TProblemParams& params, std::int32_t termCount)
+{
+    return params.D == -1 && termCount >= 1;
+}
+
+std::vector<TExactSumsOutcome> Outcomes(const TProblemParams& params, std::span<const std::int32_t> termCounts,
+                                        const std::vector<TTermSums>& sums)
 {
     std::vector<TExactSumsOutcome> outcomes(sums.size());
     for (std::size_t k = 0; k < sums.size(); ++k) {
+        if (SomeRateIsZero(params, termCounts[k])) {
+            outcomes[k].Reason = TGap::ZeroRate;
+            continue;
+        }
         TExactSums exact = Assemble(params, sums[k]);
         const bool finite =
             std::all_of(exact.Values.begin(), exact.Values.end(), [](const TBall& v) { return v.IsFinite(); });
         if (finite)
             outcomes[k].Sums = std::move(exact);
         else
-            outcomes[k].Reason = TExactReason::ZeroRate;
+            outcomes[k].Reason = TGap::OutOfRange;
     }
     return outcomes;
 }
 
-}  // namespace
-
-TExactSumsOutcome ExactSums(const TProblemParams& params, const TExactOptions& options)
-{
-    const std::int32_t count = params.TermCount;
-    return ExactSumsAtTermCounts(params, std::span(&count, 1), options)[0];
-}
-
-std::vector<TExactSumsOutcome> ExactSumsAtTermCounts(const TProblemParams& params,
-                                                     std::span<const std::int32_t> termCounts,
-                                                     const TExactOptions& options)
+// The outcomes at each term count; where `single` is given (one term
+// count), it gets the sums the outcome is formed from.
+std::vector<TExactSumsOutcome> OutcomesOfPass(const TProblemParams& params, std::span<const std::int32_t> termCounts,
+                                              const TExactOptions& options, std::optional<TTermSums>* single)
 {
     std::vector<std::int64_t> ends;
     for (const std::int32_t count : termCounts)
@@ -110,17 +118,53 @@ std::vector<TExactSumsOutcome> ExactSumsAtTermCounts(const TProblemParams& param
         sums = SumTermsUpTo(params, 1, ends, TTermKinds::All, TTermPath::FixedPoint, spread);
     std::vector<TExactSumsOutcome> outcomes;
     if (sums) {
-        outcomes = Outcomes(params, *sums);
+        outcomes = Outcomes(params, termCounts, *sums);
         const bool narrow = std::all_of(outcomes.begin(), outcomes.end(),
                                         [](const TExactSumsOutcome& o) { return !o.Sums || NarrowEnough(*o.Sums); });
-        if (narrow || last > options.BallTermLimit)
+        if (narrow || last > options.BallTermLimit) {
+            if (single && !sums->empty())
+                *single = std::move(sums->back());
             return outcomes;
+        }
         spread.TermsBefore = last;
     } else if (last > options.BallTermLimit) {
-        outcomes.assign(ends.size(), {std::nullopt, TExactReason::TooManyBallTerms});
+        outcomes.assign(ends.size(), {std::nullopt, TGap::TooManyBallTerms, std::nullopt});
         return outcomes;
     }
-    return Outcomes(params, *SumTermsUpTo(params, 1, ends, TTermKinds::All, TTermPath::Balls, spread));
+    sums = SumTermsUpTo(params, 1, ends, TTermKinds::All, TTermPath::Balls, spread);
+    outcomes = Outcomes(params, termCounts, *sums);
+    if (single && !sums->empty())
+        *single = std::move(sums->back());
+    return outcomes;
+}
+
+}  // namespace
+
+TExactSumsOutcome ExactSums(const TProblemParams& params, const TExactOptions& options)
+{
+    const std::int32_t count = params.TermCount;
+    std::optional<TTermSums> terms;
+    TExactSumsOutcome outcome = OutcomesOfPass(params, std::span(&count, 1), options, &terms)[0];
+    if (outcome.Sums)
+        outcome.Terms = std::move(terms);
+    return outcome;
+}
+
+TExactSumsOutcome ExactSumsAgain(const TProblemParams& params, const TExactSumsOutcome& outcome)
+{
+    if (!outcome.Terms)
+        return outcome;
+    const std::int32_t count = params.TermCount;
+    TExactSumsOutcome again = Outcomes(params, std::span(&count, 1), {*outcome.Terms})[0];
+    again.Terms = outcome.Terms;
+    return again;
+}
+
+std::vector<TExactSumsOutcome> ExactSumsAtTermCounts(const TProblemParams& params,
+                                                     std::span<const std::int32_t> termCounts,
+                                                     const TExactOptions& options)
+{
+    return OutcomesOfPass(params, termCounts, options, nullptr);
 }
 
 }  // namespace rdcalc

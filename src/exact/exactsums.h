@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "exactvalues.h"
+#include "termsums.h"
 #include "solver/problem.h"
 
 namespace rdcalc {
@@ -22,11 +23,18 @@ struct TExactSums {
 
 struct TExactSumsOutcome {
     std::optional<TExactSums> Sums;
-    TExactReason Reason = TExactReason::None;  // why there are none
+    TGap Reason = TGap::None;  // why there are none
+    // What Sums is formed from (ExactSums alone keeps it).
+    std::optional<TTermSums> Terms;
 };
 
 // The sums of the first params.TermCount terms (none for a count <= 0).
 TExactSumsOutcome ExactSums(const TProblemParams& params, const TExactOptions& options = {});
+
+// The same outcome's sums formed again from its Terms at the calling
+// thread's working precision (ball.h): narrower where a sum is a tiny
+// correction of a large value (x + 10^-300, at t = 1e-300 or D = 1e300).
+TExactSumsOutcome ExactSumsAgain(const TProblemParams& params, const TExactSumsOutcome& outcome);
 
 // The sums at each of the term counts (increasing; params.TermCount is not
 // used), from one pass over the terms.

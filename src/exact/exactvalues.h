@@ -1,13 +1,14 @@
 #pragma once
 // The certified values of a point: enclosures of n, dn/dt, dn/dx and
-// d2n/dx2 (of the exact N-term sums or of the true solution), why a value
-// is missing, and the options of the computations.
+// d2n/dx2 (of the exact N-term sums or of the true solution), and the
+// options of the computations (why a value is missing: gap.h).
 
 #include <array>
 #include <cstdint>
 #include <functional>
 
 #include "ball.h"
+#include "gap.h"
 
 namespace rdcalc {
 
@@ -15,17 +16,6 @@ namespace rdcalc {
 enum TQuantity { kQuantityN = 0, kQuantityNt = 1, kQuantityNx = 2, kQuantityNxx = 3 };
 constexpr int kQuantityCount = 4;
 using TExactValues = std::array<TBall, kQuantityCount>;
-
-// Why a computation gives no value.
-enum class TExactReason {
-    None,
-    NegativeD,         // no solution to compare with: D < 0
-    NegativeT,         // no solution to compare with: t < 0
-    XOutside,          // no solution to compare with: x outside [0, pi/2]
-    ZeroRate,          // a rate D h^2 + 1 is 0: the N-term sums do not exist
-    TooManyBallTerms,  // the sums need the ball path for more terms than allowed
-    TransientTooLong,  // D t so small that the solution's series needs too many terms
-};
 
 struct TExactOptions {
     // Threads, the calling one among them; 0: one per processor.

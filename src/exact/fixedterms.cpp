@@ -1,5 +1,7 @@
 #include "fixedterms.h"
 
+#include "arbball.h"
+
 #include <cmath>
 
 #include "fixedrate.h"
@@ -7,27 +9,39 @@
 
 // The error of every value, in units U = 2^-120 (V = 2^-126 = U/64 for
 // sines, cosines and decays), the truth being the exact value of the
-// series' term:
+// series' term. A block of n terms from term i0 on has h >= h0 = 2 i0 - 1
+// for all its terms; each bound is taken at h0 and holds for the block:
 //
 // - a reciprocal 1/m (Reciprocal<120>): < 1 U; rho, from four of them with
-//   the factors 4 and 16: < 40 U, |rho| <= 25;
-// - rho/h: 40 + 25 + 1 = 66 U; a = rho/H: 66 + 25 + 1 = 92 U; |a| <= 25;
-// - 2^sigma/w: 2 U, at most 1 (fixedrate.h); gamma = rho 2^sigma/w:
-//   40 + 25 x 2 + 1 (+ products of errors, < 1) <= 92 U; beta: 118 U;
-//   alpha: 144 U. Every coefficient: within 144 U, |coef| <= 25.
+//   the factors 4 and 16: < 40 U, |rho| <= 25 (at H = 25).
+// - rho/h = rho r0: 40/h + 25 x 1 + 1 (the cut) + tiny <= R = 27 + ceil(40/h0)
+//   U, |rho/h| <= 25/h; a = (rho/h) r0: R/h + 25/h + 1 + tiny
+//   <= A = 2 + ceil(R/h0) + ceil(25/h0) U, |a| <= 25/H.
+// - 2^sigma/w: 2 U, at most 1 (fixedrate.h); each coefficient is a product
+//   with it, within its factor's error + 2 |factor| + 1 (+ tiny):
+//   alpha = a u: A + 2 ceil(25/H0) + 2;  beta = (rho/h) u: R + 2 ceil(25/h0) + 2;
+//   gamma = rho u: 40 + 50 + 2 = 92;  a itself: A. At D = 0 (u = 1 exactly)
+//   the coefficients are a, rho/h, rho and a. Their magnitudes: |alpha|,
+//   |a| <= 25/H, |beta| <= 25/h, |gamma| <= 25 (plus tiny).
+//   At h0 = 1: a 94, alpha 146, beta 119, gamma 92 U; from h0 = 41 on:
+//   a 4, alpha 8, beta 32, gamma 92.
 // - sine and cosine j terms after the block's start: the seeds are within
 //   2 V, sin(2x) and cos(2x) too. The rotation by 2x is an isometry, so in
 //   the 2-norm the error of (s, k) grows by at most |error of the rotation
 //   matrix| (<= 2 sqrt 2 V, times |(s, k)| ~ 1) plus the four cut-offs
 //   (< 2 sqrt 2 V) a step: within 3 + 6j V.
-// - a Steady term coef f: 144 (1 + tiny) + 25 (3 + 6j)/64 + 1 < 150 + 3j U.
+// - a Steady term coef f: err(coef) (1 + tiny) + |coef| (3 + 6j)/64 + 1 U;
+//   over the block's n terms, sum (3 + 6j) = 3 n^2, so the block's error is
+//   at most n (err(coef) + 2) + ceil(75 n^2 / (64 h0^k)) with k = 0, 1, 2
+//   for gamma, beta and alpha or a (the 2 covering the tiny parts).
 // - decays, relative to the first term's (e^(-D t (H - 1)): every value
 //   keeps its digits however large D t is), seeded every kDecayTerms
 //   terms within 2 V (so is e^(-8Dt)):
 //   the ratio m steps on is within 2 + 3.01m V, eps within
 //   2 + 3.01m + 1.51m^2 <= 6186 V (m < 64); eps f within
 //   6186 + (3 + 6 x 255) + 1.1 < 7721 V < 121 U; a Transient term
-//   coef eps f: 144 + 25 x 121 + 1 < 3200 U.
+//   coef eps f: err(coef) + 121 |coef| + 1 (+ tiny) U, at most
+//   err(coef) + ceil(3025 / h0^k) + 2 (3119 U for gamma at h0 = 1).
 // - where D t (H - 1) >= 100 (in double; truly > 99.99) every later
 //   decay is below e^-99.99 < 2^-144, and a term below 25 x 2^-144 < 1 U:
 //   it is left out and counted as 1 U.
@@ -40,12 +54,42 @@ using fixed::TFix;
 namespace {
 
 constexpr std::int64_t kDecayTerms = 64;
-constexpr std::uint64_t kTransientTermError = 3200;
 constexpr double kNegligibleExponent = 100;
 
-std::uint64_t SteadyBlockError(std::uint64_t terms)
+std::uint64_t CeilDiv(std::uint64_t a, std::uint64_t b)
 {
-    return 150 * terms + 3 * terms * (terms - 1) / 2;
+    return (a + b - 1) / b;
+}
+
+// The bounds of the head, for a block whose terms have h >= h0: each
+// coefficient's error and the power of h0 its magnitude falls with.
+struct TCoefficientBounds {
+    std::uint64_t error[kCoefficientCount];
+    int power[kCoefficientCount];
+};
+
+TCoefficientBounds CoefficientBounds(std::uint64_t h0, bool unitRate)
+{
+    const std::uint64_t r = 27 + CeilDiv(40, h0);
+    const std::uint64_t a = 2 + CeilDiv(r, h0) + CeilDiv(25, h0);
+    if (unitRate)
+        return {{a, r, 40, a}, {2, 1, 0, 2}};
+    return {{a + 2 * CeilDiv(25, h0 * h0) + 2, r + 2 * CeilDiv(25, h0) + 2, 92, a}, {2, 1, 0, 2}};
+}
+
+std::uint64_t PowerOf(std::uint64_t h0, int power)
+{
+    return power == 0 ? 1 : power == 1 ? h0 : h0 * h0;
+}
+
+std::uint64_t SteadyBlockError(const TCoefficientBounds& bounds, int c, std::uint64_t h0, std::uint64_t terms)
+{
+    return terms * (bounds.error[c] + 2) + CeilDiv(75 * terms * terms, 64 * PowerOf(h0, bounds.power[c]));
+}
+
+std::uint64_t TransientTermError(const TCoefficientBounds& bounds, int c, std::uint64_t h0)
+{
+    return bounds.error[c] + CeilDiv(3025, PowerOf(h0, bounds.power[c])) + 2;
 }
 
 // The x87 unit makes the first guess of each rate: 64-bit precision and
@@ -140,12 +184,12 @@ TBall SumToBall(const fixed::TFixSum& sum, std::uint64_t error, std::int64_t exp
     fmpz_init(units);
     fmpz_set_signed_uiuiui(units, static_cast<ulong>(sum.High), fixed::High(sum.Low), fixed::Low(sum.Low));
     TBall ball;
-    arb_set_fmpz(ball.get(), units);
+    arb_set_fmpz(Arb(ball), units);
     fmpz_clear(units);
     mag_t bound;
     mag_init(bound);
     mag_set_ui(bound, error);
-    arb_add_error_mag(ball.get(), bound);
+    arb_add_error_mag(Arb(ball), bound);
     mag_clear(bound);
     return Scaled(ball, exponent);
 }
@@ -158,8 +202,10 @@ void TFixedBlockSums::Add(const TFixedBlockSums& other)
         Steady[c].Add(other.Steady[c]);
         Transient[c].Add(other.Transient[c]);
     }
-    SteadyError += other.SteadyError;
-    TransientError += other.TransientError;
+    for (int c = 0; c < kCoefficientCount; ++c) {
+        SteadyError[c] += other.SteadyError[c];
+        TransientError[c] += other.TransientError[c];
+    }
 }
 
 TTermSums FixedSumsToBalls(const TFixedSeries& series, const TFixedBlockSums& sums, TTermKinds kinds)
@@ -170,16 +216,16 @@ TTermSums FixedSumsToBalls(const TFixedSeries& series, const TFixedBlockSums& su
         // alpha, beta and gamma carry the factor 2^sigma of the rate.
         const std::int64_t exponent = -fixed::kFracBits - (c == kCoefT ? 0 : series.Sigma);
         if (series.NoDecay) {
-            balls.Steady[c] = SumToBall(sums.Steady[c], sums.SteadyError, exponent);
+            balls.Steady[c] = SumToBall(sums.Steady[c], sums.SteadyError[c], exponent);
             balls.Transient[c] = balls.Steady[c];  // Rise stays an exact 0
             continue;
         }
-        balls.Transient[c] = firstDecay * SumToBall(sums.Transient[c], sums.TransientError, exponent);
+        balls.Transient[c] = firstDecay * SumToBall(sums.Transient[c], sums.TransientError[c], exponent);
         if (kinds == TTermKinds::TransientOnly) {
             balls.Steady[c] = balls.Rise[c] = TBall::Whole();
             continue;
         }
-        balls.Steady[c] = SumToBall(sums.Steady[c], sums.SteadyError, exponent);
+        balls.Steady[c] = SumToBall(sums.Steady[c], sums.SteadyError[c], exponent);
         balls.Rise[c] = balls.Steady[c] - balls.Transient[c];
     }
     return balls;
@@ -210,8 +256,14 @@ bool SumFixedBlock(const TFixedSeries& series, std::int64_t first, std::int64_t 
     if (!StartBlock(series, first, st))
         return false;
     const fixed::TRate rate = RateOf(series);
+    const auto h0 = static_cast<std::uint64_t>(2 * first - 1);
+    const TCoefficientBounds bounds = CoefficientBounds(h0, series.UnitRate);
+    std::uint64_t transientTermError[kCoefficientCount];
+    for (int c = 0; c < kCoefficientCount; ++c)
+        transientTermError[c] = TransientTermError(bounds, c, h0);
     const bool steady = kinds == TTermKinds::All || series.NoDecay;
     bool transient = !series.NoDecay, ok = true;
+    std::uint64_t transientTerms = 0;  // with their decays summed
     for (std::int64_t j = 0; st.i <= last; ++j, ++st.i) {
         if (transient && j % kDecayTerms == 0) {
             transient = !DecayNegligible(series, st.i);
@@ -234,11 +286,15 @@ bool SumFixedBlock(const TFixedSeries& series, std::int64_t first, std::int64_t 
             st.eps = MulFix<126>(st.eps, st.ratio);
             st.ratio = MulFix<126>(st.ratio, series.DecayStep);
         }
-        if (!series.NoDecay)
-            sums.TransientError += transient ? kTransientTermError : 1;
+        transientTerms += transient;
         Rotate(series, st);
     }
-    sums.SteadyError += SteadyBlockError(static_cast<std::uint64_t>(last - first + 1));
+    const auto terms = static_cast<std::uint64_t>(last - first + 1);
+    for (int c = 0; c < kCoefficientCount; ++c) {
+        sums.SteadyError[c] += SteadyBlockError(bounds, c, h0, terms);
+        if (!series.NoDecay)  // a negligible term counts 1 unit
+            sums.TransientError[c] += transientTerms * transientTermError[c] + (terms - transientTerms);
+    }
     return ok;
 }
 

@@ -40,10 +40,10 @@ struct TFixedSeries {
 std::optional<TFixedSeries> FixedSeriesFor(const TProblemParams& params);
 
 // The sums of one block of terms in fixed point, with the bounds of their
-// errors in units of 2^-120, the same for each of the four coefficients.
+// errors in units of 2^-120, for each of the four coefficients.
 struct TFixedBlockSums {
     std::array<fixed::TFixSum, kCoefficientCount> Steady, Transient;
-    std::uint64_t SteadyError = 0, TransientError = 0;
+    std::array<std::uint64_t, kCoefficientCount> SteadyError{}, TransientError{};
 
     void Add(const TFixedBlockSums& other);
 };

@@ -15,25 +15,11 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <string_view>
 
 #include "ball.h"
+#include "numbertext/figure.h"
 
 namespace rdcalc {
-
-struct TFigure {
-    enum class TKind { None, Zero, Rounded };
-    TKind Kind = TKind::None;
-    bool Negative = false;
-    std::string DecimalDigits;  // d1...dk, d1 != 0: |value| = d1.d2...dk x 10^DecimalExponent
-    int DecimalExponent = 0;
-    std::uint64_t BinaryMantissa = 0;  // 1 + 4 HexDigits bits, the leading one set
-    int HexDigits = 0;
-    std::int64_t BinaryExponent = 0;  // |value| = BinaryMantissa 2^(BinaryExponent - 4 HexDigits)
-
-    bool Given() const { return Kind != TKind::None; }
-};
 
 // The double nearest to the number, where every point of the enclosure has
 // the same nearest double (ties to even) and it is finite.
@@ -47,13 +33,11 @@ TFigure CertifiedFigure(const TBall& value);
 // Nothing where the enclosure holds 0 or is not finite.
 std::optional<double> CertifiedRoundedLog10(const TBall& value, int decimals);
 
-// "-1.05393e-11": the decimal digits in scientific notation, "e", the
-// exponent with its sign and at least two digits; "0" for zero, "" for none.
-std::string FigureDecimalText(const TFigure& figure, std::string_view separator = ".");
-
-// "-0x1.6a09ep-37": the C99 hexadecimal constant of the binary digits, as
-// printf's %a writes it but keeping every certified digit; "0x0p+0" for
-// zero, "" for none.
-std::string FigureHexText(const TFigure& figure);
+// Whether some point of the enclosure can have the figure as its correct
+// rounding (decimal and hexadecimal), or the double as its nearest: false
+// says that the figure is wrong for every number the enclosure holds, as a
+// check by a second, independent enclosure does.
+bool FigureAgrees(const TFigure& figure, const TBall& value);
+bool NearestDoubleAgrees(double nearest, const TBall& value);
 
 }  // namespace rdcalc

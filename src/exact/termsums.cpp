@@ -11,6 +11,7 @@ TTermSums& TTermSums::operator+=(const TTermSums& other)
         Transient[c] = Transient[c] + other.Transient[c];
         Rise[c] = Rise[c] + other.Rise[c];
     }
+    WholeDecays = WholeDecays || other.WholeDecays;
     return *this;
 }
 

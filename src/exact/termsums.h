@@ -36,6 +36,12 @@ constexpr int kCoefficientCount = 4;
 
 struct TTermSums {
     std::array<TBall, kCoefficientCount> Steady, Transient, Rise;
+    // Transient and Rise with the whole decays e_i = e^(-t) eps_i in place
+    // of eps_i: the ball path's sums where D < 0, whose eps_i grow beyond
+    // every magnitude at large t while e_i stays below 1 wherever the
+    // program's own sums do not overflow. Then
+    //   n_N = x + (2/pi) Rise_n,  dn_N/dt = (2/pi) Transient_t, ...
+    bool WholeDecays = false;
 
     TTermSums();  // exact zeros
     TTermSums& operator+=(const TTermSums& other);

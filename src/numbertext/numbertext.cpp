@@ -2,9 +2,9 @@
 
 #include "internal/decimalbig.h"
 #include "decimalseparator.h"
+#include "figure.h"
 
 #include <bit>
-#include <charconv>
 #include <cstring>
 
 namespace rdcalc {
@@ -85,13 +85,6 @@ TDecimal RoundToSignificantDigits(std::uint64_t significand, int binaryExponent)
     return d;
 }
 
-void AppendInteger(std::string& out, int value)
-{
-    char buffer[16];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
-}
-
 // |r| = 0.d1...dk x 10^exponent, written by the number text rule.
 std::string FormatDecimal(bool negative, std::string_view digits, int exponent)
 {
@@ -115,13 +108,7 @@ std::string FormatDecimal(bool negative, std::string_view digits, int exponent)
             out.append(digits.substr(static_cast<std::size_t>(exponent)));
         }
     } else {
-        out += digits[0];
-        if (count > 1) {
-            out += separator;
-            out.append(digits.substr(1));
-        }
-        out += 'E';
-        AppendInteger(out, exponent - 1);
+        out = ScientificText(negative, digits, exponent - 1, WindowNotation());
     }
     return out;
 }

@@ -44,6 +44,28 @@ std::vector<std::string> Texts(const test::TReference& r)
     return {ShortestText(r.D), std::to_string(r.N), ShortestText(r.X), ShortestText(r.T)};
 }
 
+std::string Trace(const test::TReference& r)
+{
+    const std::vector<std::string> texts = Texts(r);
+    return "D " + texts[0] + " N " + texts[1] + " x " + texts[2] + " t " + texts[3];
+}
+
+// The reference point's row through the tool, as its cells; none where the
+// tool wrote no row.
+std::vector<std::string> ToolCells(const test::TReference& r)
+{
+    const std::vector<std::string> texts = Texts(r);
+    std::vector<std::string> args = {"--separator=.", "--format=csv", "--accuracy", "--"};
+    args.insert(args.end(), texts.begin(), texts.end());
+    const ToolRun run = RunTool(args);
+    const std::vector<std::string> rows = Lines(run.out);
+    if (rows.size() != 2) {
+        ADD_FAILURE() << run.out << run.err;
+        return {};
+    }
+    return Cells(rows[1]);
+}
+
 std::string ExpectedNote(const test::TReference& r)
 {
     if (r.D < 0)
@@ -80,15 +102,9 @@ TEST(RdcalcCliAccuracy, ColumnsFollowErrorInTheirOrder)
 TEST(RdcalcCliAccuracy, FiguresAgreeWithIndependentValues)
 {
     for (const test::TReference& r : test::kReferences) {
-        const std::vector<std::string> texts = Texts(r);
-        SCOPED_TRACE("D " + texts[0] + " N " + texts[1] + " x " + texts[2] + " t " + texts[3]);
-        std::vector<std::string> args = {"--separator=.", "--format=csv", "--accuracy", "--"};
-        args.insert(args.end(), texts.begin(), texts.end());
-        const ToolRun run = RunTool(args);
-        const std::vector<std::string> rows = Lines(run.out);
-        ASSERT_EQ(rows.size(), 2u) << run.err;
-        const std::vector<std::string> cells = Cells(rows[1]);
-        ASSERT_EQ(cells.size(), 27u) << rows[1];
+        SCOPED_TRACE(Trace(r));
+        const std::vector<std::string> cells = ToolCells(r);
+        ASSERT_EQ(cells.size(), 27u);
         EXPECT_EQ(cells[kNote], ExpectedNote(r));
         for (std::size_t q = 0; q < 4; ++q) {
             const TBall shown(std::strtod(cells[kShown + q].c_str(), nullptr));
@@ -103,6 +119,57 @@ TEST(RdcalcCliAccuracy, FiguresAgreeWithIndependentValues)
         }
         test::ExpectWithinHalfUnit(cells[kResidual], Reference(r.Sums[4]), "residual_truncated");
     }
+}
+
+// The hard places through the tool (t tiny and huge, D tiny and huge, x
+// tiny, at pi/2 and huge): every figure written is the correct rounding
+// of the independent value, every true value its nearest double, and
+// every cell left empty has a note.
+TEST(RdcalcCliAccuracy, FiguresAtTheHardPlacesAgreeWithIndependentValues)
+{
+    for (const test::TReference& r : test::kHardReferences) {
+        SCOPED_TRACE(Trace(r));
+        const std::vector<std::string> cells = ToolCells(r);
+        ASSERT_EQ(cells.size(), 27u);
+        bool anyEmpty = false;
+        const auto check = [&](const std::string& cell, const TBall& value, const char* what) {
+            anyEmpty = anyEmpty || cell.empty();
+            if (!cell.empty()) {
+                test::ExpectWithinHalfUnit(cell, value, what);
+            }
+        };
+        for (std::size_t q = 0; q < 4; ++q) {
+            const TBall shown(std::strtod(cells[kShown + q].c_str(), nullptr));
+            check(cells[kRounding + q], shown - Reference(r.Sums[q]), "rounding");
+            if (!r.Truth[0])
+                continue;
+            const TBall truth = Reference(r.Truth[q]);
+            anyEmpty = anyEmpty || cells[kSolution + q].empty();
+            if (!cells[kSolution + q].empty()) {
+                EXPECT_EQ(cells[kSolution + q], ShortestText(CertifiedNearestDouble(truth).value())) << q;
+            }
+            check(cells[kError + q], shown - truth, "error");
+        }
+        check(cells[kResidual], Reference(r.Sums[4]), "residual_truncated");
+        if (anyEmpty) {
+            EXPECT_NE(cells[kNote], "");
+        }
+    }
+}
+
+// Decays far below every double in every mode: each row keeps its record,
+// no row is lost, dn/dt's error has its figure.
+TEST(RdcalcCliAccuracy, DecaysFarBelowEveryDoubleLoseNoRow)
+{
+    const ToolRun batch = RunTool({"--separator=.", "--batch", "--accuracy"}, "1\t1\t1\t1\n1\t1\t1\t1e11\n1\t1\t1\t2\n");
+    const std::vector<std::string> rows = Lines(batch.out);
+    ASSERT_EQ(rows.size(), 4u) << batch.err;
+    EXPECT_TRUE(Cells(rows[2])[kError + 1].ends_with("e-86858896381")) << rows[2];
+    const std::vector<std::string> sweep =
+        Lines(RunTool({"--separator=.", "--accuracy", "--sweep=t:1:1e12:3", "--", "1", "1", "1", "-"}).out);
+    ASSERT_EQ(sweep.size(), 4u);
+    for (std::size_t j = 1; j < sweep.size(); ++j)
+        EXPECT_EQ(Cells(sweep[j])[kNote], "") << sweep[j];
 }
 
 // The example of the issue: n 1.1e-14 from the truth, dn/dt right to the

@@ -7,6 +7,7 @@
 #include <streambuf>
 #include <system_error>
 
+#include "command/accuracylayer.h"
 #include "command/spacing.h"
 #include "numbertext/exacttext.h"
 #include "separatorscope.h"
@@ -220,6 +221,24 @@ TEST(RdcalcCli, WrongUsageSaysWhatAndExitsWithTwo)
 }
 
 // A mode's option given again counts with its last value, as any option.
+// --accuracy in a build without the accuracy module, or where it does not
+// load: the point's own cells as ever, the record's empty, and the note
+// saying why (tests/cli/accuracymodule.sh runs the program without it).
+TEST(RdcalcCli, AccuracyWithoutTheModuleSaysWhy)
+{
+    const ToolRun run = RunTool({"--separator=.", "--format=csv", "--no-header", "--accuracy", "--", "1", "100", "1", "1"});
+    EXPECT_EQ(run.status, 0);
+    const std::vector<std::string> cells = test::Cells(Lines(run.out).at(0));
+    ASSERT_EQ(cells.size(), 27u);
+    if (AccuracyModule()) {
+        EXPECT_EQ(cells[26], "");
+        return;
+    }
+    for (std::size_t c = 13; c < 26; ++c)
+        EXPECT_EQ(cells[c], "") << c;
+    EXPECT_EQ(cells[26], "no accuracy record: the accuracy module is not available (" + AccuracyModuleProblem() + ")");
+}
+
 TEST(RdcalcCli, AModeOptionMayBeGivenAgain)
 {
     const ToolRun batch = RunTool({"--batch", "--separator=.", "--batch"}, "1\t10\t1\t1\n");
@@ -253,10 +272,8 @@ TEST(RdcalcCli, ThreadsChangeNoBit)
         {"--separator=.", "--exact", "--sweep=x:0:1.5:5", "--", "1", "30000", "-", "1"},
         {"--separator=.", "--exact", "--convergence=5", "--", "1", "30000", "1", "1"},
         {"--separator=.", "--exact", "--grid=x:0:1.5:3,t:0:1:2", "--", "1", "30000", "-", "-"},
-#if RDCALC_ACCURACY
         {"--separator=.", "--accuracy", "--sweep=x:0:1.5:3", "--", "1", "30000", "-", "1"},
         {"--separator=.", "--accuracy", "--format=csv", "--", "1", "300000", "1", "1"},
-#endif
     };
     for (const std::vector<std::string>& run : runs) {
         const ToolRun plain = RunTool(run);
@@ -328,17 +345,6 @@ TEST(RdcalcCli, HelpAndVersion)
     EXPECT_TRUE(helpLines[helpLines.size() - 2].starts_with("Report bugs to: <")) << help.out;
     EXPECT_TRUE(helpLines.back().starts_with("rdcalc home page: <https://")) << help.out;
 }
-
-#if !RDCALC_ACCURACY
-// A build without the accuracy layer says so and computes nothing.
-TEST(RdcalcCli, AccuracyIsNotInThisBuild)
-{
-    const ToolRun run = RunTool({"--separator=.", "--format=csv", "--accuracy", "1", "10", "1", "1"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "rdcalc-cli: --accuracy is not available: this build has no accuracy layer\n");
-}
-#endif
 
 TEST(RdcalcCli, TextsAfterTheOptionEndAreTakenAsTheyAre)
 {

@@ -98,7 +98,6 @@ TEST(RdcalcCliGrid, RowsAreSeparateRunsTByT)
          {0, 1, 2},
          {0, 1, 2},
          1},
-#if RDCALC_ACCURACY
         {"with the accuracy: x = 0, t = 0, and x beyond pi/2 without a solution",
          {"--separator=.", "--format=csv", "--accuracy", "--grid=x:0:2:3,t:0:1:2"},
          "1",
@@ -106,7 +105,6 @@ TEST(RdcalcCliGrid, RowsAreSeparateRunsTByT)
          {0, 2, 3},
          {0, 1, 2},
          0},
-#endif
     };
     for (const TGridCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "command/accuracycells.h"
 #include "command/evaluation.h"
+#include "exact/accuracyrecord.h"
+#include "exact/rounding.h"
 #include "foundation/numericenvironment.h"
 #include "numbertext/exacttext.h"
 #include "referencevalues.h"
@@ -111,6 +114,53 @@ TEST_F(AccuracyTest, NotesSayWhyCellsAreEmpty)
     const TAccuracy noDiffusion = EvaluateAccuracy(EvaluatePoint({0, 1000, 1, 1}));
     EXPECT_EQ(AccuracyCell(noDiffusion, 13, false), "at D = 0 the series of d2n/dx2 does not converge");
     EXPECT_TRUE(AccuracyCell(noDiffusion, 7, false));  // the error it makes is still given
+}
+
+// The notes against the situations they name, at the edges of the
+// ranges: each row's note, the cells left empty (0-3 the true values, 4-7
+// the errors, 8-11 the rounding parts, 12 the residual), and figures the
+// independent check of the layer gave.
+TEST_F(AccuracyTest, NotesTellTheTruthAtTheEdges)
+{
+    const std::string beyond = "some values lie outside 2^-(2^61) to 2^(2^61) in magnitude: their figures are not written";
+    struct TEdge {
+        TProblemParams params;
+        std::string note;
+        std::vector<int> empty;
+        std::vector<std::pair<int, std::string>> figures = {};
+    };
+    const std::vector<int> noSolution = {0, 1, 2, 3, 4, 5, 6, 7};
+    const TEdge edges[] = {
+        // The rates 0.999, 0.991, 0.975 are not 0: the rounding parts are
+        // given as at t = 1e5; dn/dt's decays lie below every magnitude.
+        {{-1e-3, 3, 1, 1e300}, "no solution to compare with: D < 0; " + beyond, {0, 1, 2, 3, 4, 5, 6, 7, 9}},
+        {{-1e-3, 1, 1, 1e5}, "no solution to compare with: D < 0", noSolution},
+        // D t = 1e-300 is what asks for the terms; x = 1e-300 with
+        // D t = 1e-12 does not.
+        {{1, 100, 1, 1e-300},
+         "no solution: D*t too small for its series",
+         noSolution,
+         {{8, "2.6659724274106416e-300"}, {10, "2.7968352274837510e-300"}}},
+        {{1, 100, 1e-300, 1e-12}, "some enclosures too wide to certify every figure", {0, 1, 3, 4, 5, 7}},
+        {{0, 100, 1, 1e-300}, "at D = 0 the series of d2n/dx2 does not converge", {}},
+        {{1e300, 100, 1, 1}, beyond, {5, 9}},
+        {{1, 100, 1, 1e300}, beyond, {5, 9}},
+        {{1, 100000, 1, 1e11}, "", {}},
+        {{1e6, 0, 1, 373}, "", {}, {{5, "3.7540609659917595e-161992004"}}},
+    };
+    for (const TEdge& edge : edges) {
+        const TProblemParams& p = edge.params;
+        SCOPED_TRACE(ShortestText(p.D) + " " + std::to_string(p.TermCount) + " " + ShortestText(p.X) + " " +
+                     ShortestText(p.T));
+        const TAccuracy a = EvaluateAccuracy(EvaluatePoint(p));
+        EXPECT_EQ(AccuracyCell(a, 13, false).value_or(""), edge.note);
+        for (int column = 0; column < 13; ++column) {
+            const bool empty = std::find(edge.empty.begin(), edge.empty.end(), column) != edge.empty.end();
+            EXPECT_EQ(AccuracyCell(a, column, false).has_value(), !empty) << column;
+        }
+        for (const auto& [column, figure] : edge.figures)
+            EXPECT_EQ(AccuracyCell(a, column, false), figure) << column;
+    }
 }
 
 // The convergence view's records: one pass and one true solution, the same

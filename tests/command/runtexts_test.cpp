@@ -7,9 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#if RDCALC_ACCURACY
 #include "command/accuracycells.h"
-#endif
+#include "command/accuracylayer.h"
 #include "command/evaluation.h"
 #include "command/spacing.h"
 #include "foundation/failures.h"
@@ -43,7 +42,6 @@ TRunTexts GridTexts(const std::string& d, const std::string& terms, TSpacingText
     return texts;
 }
 
-#if RDCALC_ACCURACY
 // The record's cells, each certified figure to the digit.
 std::string RecordText(const TAccuracy& accuracy)
 {
@@ -52,7 +50,6 @@ std::string RecordText(const TAccuracy& accuracy)
         text += AccuracyCell(accuracy, column, true).value_or("-") + ";";
     return text;
 }
-#endif
 
 TEST_F(ReadRunTest, AGridIsItsPointsTByT)
 {
@@ -89,7 +86,6 @@ TEST_F(ReadRunTest, GridAxesThatCannotBeUsed)
     EXPECT_EQ(test::PointBits(one[0].Point), test::PointBits(EvaluatePoint({1, 10, 0.5, 1})));
 }
 
-#if RDCALC_ACCURACY
 // With the accuracy, every point of every mode has the record of its own
 // evaluation; a convergence's come from its one pass.
 TEST_F(ReadRunTest, EveryPointHasItsRecord)
@@ -136,6 +132,8 @@ struct TReport {
 // false from it there ends the run as it does in the 80-bit sums.
 TEST_F(ReadRunTest, ProgressCountsTheExactSumsAndCancelsThem)
 {
+    if (!AccuracyModule())
+        GTEST_SKIP() << "no accuracy module: " << AccuracyModuleProblem();
     constexpr std::int64_t kTerms = 600000;
     TRunTexts sweep;
     sweep.Mode = TRunMode::Sweep;
@@ -167,7 +165,6 @@ TEST_F(ReadRunTest, ProgressCountsTheExactSumsAndCancelsThem)
         EXPECT_THROW(AllPoints(*ReadRun(*texts, settings)), EAbort);
     }
 }
-#endif
 
 }  // namespace
 }  // namespace rdcalc

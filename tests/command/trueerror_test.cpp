@@ -36,7 +36,7 @@ TEST_F(TrueErrorSizeTest, IsTheAccuracyRecordsErrorInTwoDecimalsOfItsLogarithm)
         ASSERT_NE(figure, 0);
         ASSERT_TRUE(size.Log10.has_value()) << params.D << " " << params.X;
         EXPECT_EQ(*size.Log10, std::round(std::log10(std::fabs(figure)) * 100) / 100) << params.D << " " << params.X;
-        EXPECT_EQ(size.Gap, TErrorGap::None);
+        EXPECT_EQ(size.Gap, TGap::None);
     }
 }
 
@@ -45,25 +45,23 @@ TEST_F(TrueErrorSizeTest, SaysWhyThereIsNone)
     struct Case {
         const char* name;
         TProblemParams params;
-        TErrorGap gap;
-        TExactReason reason;
+        TGap gap;
     };
     const Case cases[] = {
-        {"the point failed", {-1, 100, 1, 1}, TErrorGap::PointFailed, TExactReason::None},
-        {"D < 0", {-0.001, 100, 1, 0.5}, TErrorGap::NoSolution, TExactReason::NegativeD},
-        {"t < 0", {1, 10, 1, -0.001}, TErrorGap::NoSolution, TExactReason::NegativeT},
-        {"x beyond pi/2", {1, 100, 2, 1}, TErrorGap::NoSolution, TExactReason::XOutside},
+        {"the point failed", {-1, 100, 1, 1}, TGap::PointFailed},
+        {"D < 0", {-0.001, 100, 1, 0.5}, TGap::NegativeD},
+        {"t < 0", {1, 10, 1, -0.001}, TGap::NegativeT},
+        {"x beyond pi/2", {1, 100, 2, 1}, TGap::XOutside},
         // The series of the true solution needs millions of terms; a map
         // takes at most 2^14.
-        {"D t too small for a map", {1e-12, 100, 1, 1}, TErrorGap::NoSolution, TExactReason::TransientTooLong},
-        {"x = 0: both are 0", {1, 100, 0, 1}, TErrorGap::Zero, TExactReason::None},
-        {"t = 0: n = x exactly", {1, 100000, 1, 0}, TErrorGap::Zero, TExactReason::None},
+        {"D t too small for a map", {1e-12, 100, 1, 1}, TGap::TransientTooLong},
+        {"x = 0: both are 0", {1, 100, 0, 1}, TGap::ErrorIsZero},
+        {"t = 0: n = x exactly", {1, 100000, 1, 0}, TGap::ErrorIsZero},
     };
     for (const Case& c : cases) {
         const TTrueErrorSize size = TrueErrorSize(EvaluatePoint(c.params), MapTrueSolutionOptions());
         EXPECT_FALSE(size.Log10.has_value()) << c.name;
         EXPECT_EQ(size.Gap, c.gap) << c.name;
-        EXPECT_EQ(size.Reason, c.reason) << c.name;
     }
 }
 

@@ -63,9 +63,9 @@ TEST_P(ExactSumsTest, SolutionHoldsTheReference)
     const TSolutionOutcome outcome = TrueSolution({r.D, r.N, r.X, r.T});
     if (!r.Truth[0]) {
         EXPECT_FALSE(outcome.Values) << Name(r);
-        const TExactReason expected = r.D < 0   ? TExactReason::NegativeD
-                                      : r.T < 0 ? TExactReason::NegativeT
-                                                : TExactReason::XOutside;
+        const TGap expected = r.D < 0   ? TGap::NegativeD
+                                      : r.T < 0 ? TGap::NegativeT
+                                                : TGap::XOutside;
         EXPECT_EQ(outcome.Reason, expected) << Name(r);
         return;
     }
@@ -76,6 +76,32 @@ TEST_P(ExactSumsTest, SolutionHoldsTheReference)
 }
 
 INSTANTIATE_TEST_SUITE_P(Reference, ExactSumsTest, ::testing::ValuesIn(kReferences));
+
+// At the hard places every enclosure holds the reference, however wide it
+// has to be there, at the first working precision and at a higher one.
+TEST(ExactSumsHardPlaces, EnclosuresHoldTheReference)
+{
+    ApplyNumericEnvironment();
+    for (const TReference& r : test::kHardReferences) {
+        const TProblemParams p{r.D, r.N, r.X, r.T};
+        const TExactSumsOutcome sums = ExactSums(p);
+        const TSolutionOutcome truth = TrueSolution(p);
+        ASSERT_TRUE(sums.Sums) << Name(r);
+        const TWorkingPrecision higher(4096);
+        const TExactSumsOutcome again = ExactSumsAgain(p, sums);
+        const TSolutionOutcome truthAgain = TrueSolutionAgain(p, truth);
+        for (int q = 0; q < kQuantityCount; ++q) {
+            for (const TExactSumsOutcome* s : {&sums, &again})
+                EXPECT_TRUE(Overlap(s->Sums->Values[q], Reference(r.Sums[q]))) << Name(r) << " " << q;
+            if (!r.Truth[0] || !truth.Values)
+                continue;
+            for (const TSolutionOutcome* t : {&truth, &truthAgain}) {
+                EXPECT_TRUE(Overlap((*t->Values)[q], Reference(r.Truth[q]))) << Name(r) << " " << q;
+            }
+        }
+        EXPECT_TRUE(Overlap(again.Sums->Residual, Reference(r.Sums[4]))) << Name(r);
+    }
+}
 
 class ExactSumsRunTest : public ::testing::Test {
 protected:
@@ -90,16 +116,14 @@ TEST_F(ExactSumsRunTest, HoldTheCheckValues)
     const char* expected[] = {"0.084600661507386728331", "-0.28032605702615456519", "0.32694826829884589899",
                               "1.4703745266148421099"};
     for (int q = 0; q < kQuantityCount; ++q) {
-        TBall e;
-        arb_set_str(e.get(), expected[q], kBallPrecision);
+        TBall e = TBall::FromText(expected[q]);
         e.AddError(1e-19);  // half a unit of the 20th digit of 1.47...
         EXPECT_TRUE(Overlap((*truth.Values)[q], e)) << q;
     }
     const TExactSumsOutcome ten = ExactSums({1, 10, 1, 1});
     ASSERT_TRUE(ten.Sums);
-    TBall n10, nxx10;
-    arb_set_str(n10.get(), "0.084565952646089646 +/- 1e-18", kBallPrecision);
-    arb_set_str(nxx10.get(), "1.4846275078858757 +/- 1e-16", kBallPrecision);
+    const TBall n10 = TBall::FromText("0.084565952646089646 +/- 1e-18");
+    const TBall nxx10 = TBall::FromText("1.4846275078858757 +/- 1e-16");
     EXPECT_TRUE(Overlap(ten.Sums->Values[kQuantityN], n10));
     EXPECT_TRUE(Overlap(ten.Sums->Values[kQuantityNxx], nxx10));
 }
@@ -115,8 +139,8 @@ TEST_F(ExactSumsRunTest, ExactWhereTheValuesAre)
     EXPECT_TRUE(atZero.Sums->Residual.IsZero());
     const TExactSumsOutcome initial = ExactSums({2, 1000, 0.5, 0});
     ASSERT_TRUE(initial.Sums);
-    EXPECT_TRUE(arb_equal(initial.Sums->Values[kQuantityN].get(), TBall(0.5).get()));
-    EXPECT_TRUE(arb_equal(initial.Sums->Values[kQuantityNx].get(), TBall(1).get()));
+    EXPECT_TRUE(Identical(initial.Sums->Values[kQuantityN], TBall(0.5)));
+    EXPECT_TRUE(Identical(initial.Sums->Values[kQuantityNx], TBall(1)));
     EXPECT_TRUE(initial.Sums->Values[kQuantityNxx].IsZero());
     const TSolutionOutcome truth = TrueSolution({2, 1000, 0.5, 0});
     ASSERT_TRUE(truth.Values);
@@ -145,13 +169,13 @@ TEST_F(ExactSumsRunTest, KeepTheDigitsOfTinyDecaysAndLargeRates)
 
 TEST_F(ExactSumsRunTest, SayWhyThereIsNoValue)
 {
-    EXPECT_EQ(ExactSums({-1, 10, 1, 1}).Reason, TExactReason::ZeroRate);  // w_1 = 0
+    EXPECT_EQ(ExactSums({-1, 10, 1, 1}).Reason, TGap::ZeroRate);  // w_1 = 0
     TExactOptions few;
     few.BallTermLimit = 100;
-    EXPECT_EQ(ExactSums({-0.001, 200, 1, 1}, few).Reason, TExactReason::TooManyBallTerms);
-    EXPECT_EQ(TrueSolution({1e-12, 10, 1, 1e-6}).Reason, TExactReason::TransientTooLong);
-    EXPECT_EQ(TrueSolution({1, 10, -0.25, 1}).Reason, TExactReason::XOutside);
-    EXPECT_EQ(TrueSolution({1, 10, 1.5707963267948968, 1}).Reason, TExactReason::XOutside);  // the double above pi/2
+    EXPECT_EQ(ExactSums({-0.001, 200, 1, 1}, few).Reason, TGap::TooManyBallTerms);
+    EXPECT_EQ(TrueSolution({1e-12, 10, 1, 1e-6}).Reason, TGap::TransientTooLong);
+    EXPECT_EQ(TrueSolution({1, 10, -0.25, 1}).Reason, TGap::XOutside);
+    EXPECT_EQ(TrueSolution({1, 10, 1.5707963267948968, 1}).Reason, TGap::XOutside);  // the double above pi/2
 }
 
 // The fixed-point sums are exact integers with counted bounds: the same
@@ -165,7 +189,7 @@ TEST_F(ExactSumsRunTest, SameWhateverTheThreads)
                             b = ExactSums({0.3, 300000, 1.2, 0.01}, three);
     ASSERT_TRUE(a.Sums && b.Sums);
     for (int q = 0; q < kQuantityCount; ++q)
-        EXPECT_TRUE(arb_equal(a.Sums->Values[q].get(), b.Sums->Values[q].get())) << q;
+        EXPECT_TRUE(Identical(a.Sums->Values[q], b.Sums->Values[q])) << q;
 }
 
 TEST_F(ExactSumsRunTest, AtTermCountsAgreeWithSeparateRuns)

@@ -19,18 +19,23 @@ namespace {
 using fixed::TFix;
 using fixed::TWide;
 
-// An exact integer for a fixed-point pattern.
-struct TInteger {
-    TInteger() { fmpz_init(value); }
-    explicit TInteger(TFix v) : TInteger()
-    {
-        const TWide u = static_cast<TWide>(v);
-        fmpz_set_signed_uiui(value, fixed::High(u), fixed::Low(u));
-    }
-    ~TInteger() { fmpz_clear(value); }
-    TInteger(const TInteger&) = delete;
-    fmpz_t value;
-};
+// A fixed-point pattern as an exact integer: balls of integers below
+// 2^256 are exact at the working precision, and so are their sums,
+// products and scalings.
+TBall Integer(TFix v)
+{
+    const TWide u = static_cast<TWide>(v);
+    const TBall high = TBall::Exact(static_cast<std::int64_t>(fixed::High(u)), 64);
+    const std::uint64_t low = fixed::Low(u);
+    return high + TBall::Exact(static_cast<std::int64_t>(low >> 32), 32) +
+           TBall::Exact(static_cast<std::int64_t>(low & 0xffffffffU));
+}
+
+// Whether `got` is floor(v), for an exact v.
+bool IsFloor(const TBall& got, const TBall& v)
+{
+    return got.IsExact() && AtMost(got, v) && Below(v, got + TBall(1));
+}
 
 TFix RandomFix(std::mt19937_64& rng, int bits)
 {
@@ -45,12 +50,10 @@ TEST(FixedPoint, MulFixIsTheFloorOfTheExactProduct)
     for (int n = 0; n < 20000; ++n) {
         const TFix a = RandomFix(rng, 1 + static_cast<int>(rng() % 127)),
                    b = RandomFix(rng, 1 + static_cast<int>(rng() % 120));
-        TInteger product, expected, got(fixed::MulFix<126>(a, b)), fa(a), fb(b);
-        fmpz_mul(product.value, fa.value, fb.value);
-        fmpz_fdiv_q_2exp(expected.value, product.value, 126);
-        if (fmpz_bits(expected.value) > 126)
+        const TBall exact = Scaled(Integer(a) * Integer(b), -126);
+        if (!Below(Abs(exact), TBall::Exact(1, 126)))
             continue;  // beyond what the callers multiply
-        ASSERT_TRUE(fmpz_equal(expected.value, got.value)) << n;
+        ASSERT_TRUE(IsFloor(Integer(fixed::MulFix<126>(a, b)), exact)) << n;
     }
 }
 
@@ -63,10 +66,10 @@ TEST(FixedPoint, ReciprocalIsTheExactQuotientWithTheSign)
             m = 3;
         if (n % 2)
             m = -m;
-        TInteger numerator, expected, got(fixed::Reciprocal<124>(m));
-        fmpz_one_2exp(numerator.value, 124);
-        fmpz_tdiv_q_si(expected.value, numerator.value, m);
-        ASSERT_TRUE(fmpz_equal(expected.value, got.value)) << m;
+        // 2^124 / m cut toward zero: |got| is the floor of 2^124 / |m|.
+        const TBall got = Integer(fixed::Reciprocal<124>(m));
+        ASSERT_EQ(got.Midpoint() < 0, m < 0) << m;
+        ASSERT_TRUE(IsFloor(Abs(got), TBall::Exact(1, 124) / Abs(TBall::Exact(m)))) << m;
     }
 }
 
@@ -74,16 +77,18 @@ TEST(FixedPoint, SumsOfSignedTermsAreExact)
 {
     std::mt19937_64 rng(18);
     fixed::TFixSum sum;
-    TInteger expected;
+    TBall expected(0);
     for (int n = 0; n < 100000; ++n) {
         const TFix v = RandomFix(rng, 127);
         sum.Add(v);
-        TInteger term(v);
-        fmpz_add(expected.value, expected.value, term.value);
+        expected = expected + Integer(v);
     }
-    TInteger got;
-    fmpz_set_signed_uiuiui(got.value, static_cast<ulong>(sum.High), fixed::High(sum.Low), fixed::Low(sum.Low));
-    EXPECT_TRUE(fmpz_equal(expected.value, got.value));
+    // The low 128 bits as a pattern of their own and the high 64 above them.
+    const TBall low = Integer(static_cast<TFix>(sum.Low)) +
+                      (static_cast<TFix>(sum.Low) < 0 ? TBall::Exact(1, 128) : TBall(0));
+    const TBall got = TBall::Exact(sum.High, 128) + low;
+    EXPECT_TRUE(expected.IsExact());
+    EXPECT_TRUE(Identical(expected, got));
 }
 
 // The rate 2^sigma / (D H + 1) within 2 units of 2^-120, for D from a
@@ -101,13 +106,10 @@ TEST(FixedPoint, ScaledInverseRateIsWithinItsBound)
         const fixed::TRate rate{series->DScaled, series->Lambda, series->DMantissa, series->DShift, series->Sigma};
         TFix u;
         ASSERT_TRUE(fixed::ScaledInverseRate(rate, hh, u)) << d << " " << h;
-        TBall hBall;
-        arb_set_ui(hBall.get(), hh);
+        const TBall hBall = TBall::Exact(static_cast<std::int64_t>(hh >> 32), 32) +
+                            TBall::Exact(static_cast<std::int64_t>(hh & 0xffffffffU));
         const TBall exact = Scaled(TBall(1) / (TBall(d) * hBall + TBall(1)), series->Sigma);
-        TBall got = TBall::Exact(0);
-        TInteger units(u);
-        arb_set_fmpz(got.get(), units.value);
-        got = Scaled(got, -fixed::kFracBits);
+        TBall got = Scaled(Integer(u), -fixed::kFracBits);
         got.AddError(std::ldexp(2.0, -fixed::kFracBits));
         ASSERT_TRUE(Overlap(got, exact)) << d << " " << h;
     }

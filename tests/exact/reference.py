@@ -7,7 +7,17 @@ solution. Its steady state is checked against a numerical solution of
 D n'' - n + sin 4x - sin 2x = 0, n(0) = 0, n'(pi/2) = 1 (mpmath's Taylor
 integrator, by shooting) before it is used.
 
-Writes the C++ table reference_values.inc beside this script:
+The hard places (t tiny and huge, D tiny and huge, x tiny, at pi/2 and
+huge) get a table of their own, reference_hard.inc, computed at 1000
+digits and written with 660, as many as survive the 300 that a difference
+such as 1 - e^(-1e-300) cancels: there the values are tiny corrections of
+large ones (n = x + 2.7e-300 at t = 1e-300), decays far below every double
+(e^-2e11) or sines of huge arguments, and only many digits hold what the
+figures written from them say. A true solution whose series would need
+more terms than a computer can sum (D t = 1e-300) is left out (None).
+
+Writes the C++ tables reference_values.inc and reference_hard.inc beside
+this script:
     python3 tests/exact/reference.py
 """
 
@@ -33,6 +43,25 @@ POINTS = [
     (1.0, 12, 1.0, -0.5),
     (1.0, 300, 2.0, 1.0),
 ]
+
+
+# The hard places: (D, N, x, t), and whether the true solution's series
+# can be summed here.
+HARD_POINTS = [
+    (1.0, 100, 1.0, 1e-300, False),
+    (0.0, 100, 1.0, 1e-300, True),
+    (1.0, 100, 1.0, 1e11, True),
+    (1.0, 100, 1.5707963267948966, 1e11, True),
+    (1e300, 100, 1.0, 1.0, True),
+    (1e300, 100, 1e-300, 1e-300, True),
+    (5e-324, 100, 1.0, 1.0, False),
+    (1e-300, 100, 1.0, 1e300, True),
+    (1.0, 100, 1e-300, 1.0, True),
+    (1.0, 100, 1.5707963267948966, 1e-300, False),
+    (-1e-3, 3, 1.0, 1e300, False),
+    (1.0, 3, 1e19, 1.0, False),
+]
+HARD_DPS, HARD_DIGITS = 1000, 660
 
 
 def coefficient(i):
@@ -112,8 +141,20 @@ def true_solution(D, x, t):
         i += 1
 
 
-def text(v):
-    return '"%s"' % mp.nstr(v, 40, min_fixed=1, max_fixed=0) if v is not None else "nullptr"
+def text(v, digits=40):
+    return '"%s"' % mp.nstr(v, digits, min_fixed=1, max_fixed=0) if v is not None else "nullptr"
+
+
+def row(D, N, x, t, sums, truth, digits=40):
+    return "    {%r, %d, %r, %r, {%s}, {%s}}," % (D, N, x, t, ", ".join(text(v, digits) for v in sums),
+                                                ", ".join(text(v, digits) for v in truth))
+
+
+def write(name, head, rows):
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), name)
+    with open(path, "w") as out:
+        out.write(head)
+        out.write("\n".join(rows) + "\n")
 
 
 def main():
@@ -125,14 +166,21 @@ def main():
         with mp.workdps(50 if D >= 0 and t >= 0 else 300):
             sums = exact_sums(D, N, x, t)
         truth = true_solution(D, x, t) or [None] * 4
-        rows.append("    {%r, %d, %r, %r, {%s}, {%s}}," % (D, N, x, t, ", ".join(map(text, sums)),
-                                                          ", ".join(map(text, truth))))
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "reference_values.inc")
-    with open(path, "w") as out:
-        out.write("// Written by reference.py (mpmath, 50 digits): D, N, x, t; the exact\n"
-                  "// N-term sums n, dn/dt, dn/dx, d2n/dx2 and their residual; the true\n"
-                  "// n, dn/dt, dn/dx, d2n/dx2 (nullptr: none).\n")
-        out.write("\n".join(rows) + "\n")
+        rows.append(row(D, N, x, t, sums, truth))
+    write("reference_values.inc",
+          "// Written by reference.py (mpmath, 50 digits): D, N, x, t; the exact\n"
+          "// N-term sums n, dn/dt, dn/dx, d2n/dx2 and their residual; the true\n"
+          "// n, dn/dt, dn/dx, d2n/dx2 (nullptr: none).\n", rows)
+    hard = []
+    for D, N, x, t, summable in HARD_POINTS:
+        with mp.workdps(HARD_DPS):
+            sums = exact_sums(D, N, x, t)
+            truth = (true_solution(D, x, t) if summable else None) or [None] * 4
+            hard.append(row(D, N, x, t, sums, truth, HARD_DIGITS))
+    write("reference_hard.inc",
+          "// Written by reference.py (mpmath, %d digits, written with %d): the\n"
+          "// hard places, as reference_values.inc (nullptr: no true solution, or\n"
+          "// none that a series of few enough terms gives).\n" % (HARD_DPS, HARD_DIGITS), hard)
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 namespace rdcalc {
@@ -14,9 +15,7 @@ namespace {
 
 TBall Ball(const char* text)
 {
-    TBall b;
-    arb_set_str(b.get(), text, kBallPrecision);
-    return b;
+    return TBall::FromText(text);
 }
 
 // Every point of the ball rounds to the figure at the figure's digits:
@@ -27,12 +26,8 @@ void ExpectCorrectlyRounded(const TBall& value, const TFigure& figure)
     const std::string text = FigureDecimalText(figure);
     const int digits = static_cast<int>(figure.DecimalDigits.size());
     const TBall shown = Ball(text.c_str());
-    TBall halfUnit(10);
-    arb_pow(halfUnit.get(), halfUnit.get(), TBall::Exact(figure.DecimalExponent - digits + 1).get(), kBallPrecision);
-    halfUnit = Scaled(halfUnit, -1);
-    TBall distance;
-    arb_abs(distance.get(), (value - shown).get());
-    EXPECT_TRUE(arb_le(distance.get(), halfUnit.get())) << text;
+    const TBall halfUnit = Scaled(PowerOfTen(figure.DecimalExponent - digits + 1), -1);
+    EXPECT_TRUE(AtMost(Abs(value - shown), halfUnit)) << text;
     // The hexadecimal form reads back within half a unit of its last bit.
     const double hex = std::strtod(FigureHexText(figure).c_str(), nullptr);
     EXPECT_LE(std::fabs(hex - value.Midpoint()), std::ldexp(std::fabs(hex), -4 * figure.HexDigits - 1) * 1.01);
@@ -63,6 +58,37 @@ TEST(Rounding, WiderEnclosuresGiveFewerDigits)
     EXPECT_EQ(CertifiedFigure(onTie).DecimalDigits, "123456650000");
     const TBall carry = Ball("[9.99999996 +/- 2e-8]");  // 7 digits hold, carried into a new one
     EXPECT_EQ(FigureDecimalText(CertifiedFigure(carry)), "1.000000e+01");
+}
+
+// Far from 1 the decimal digits come from an enclosure of the scaled
+// number rather than from exact powers of ten: the same digits on both
+// sides of the change (10^4000), in the time of a few products however
+// large the exponent, and fewer digits where a boundary of rounding lies
+// within the enclosure.
+TEST(Rounding, FiguresFarFromOneInBoundedTime)
+{
+    struct Case {
+        const char* value;
+        const char* figure;
+    };
+    const Case cases[] = {
+        {"[1.23456789012345678901e-3999 +/- 1e-4030]", "1.2345678901234568e-3999"},
+        {"[1.23456789012345678901e-4003 +/- 1e-4030]", "1.2345678901234568e-4003"},
+        {"[-9.87654321098765432101e+4002 +/- 1e+3970]", "-9.8765432109876543e+4002"},
+        {"[3.7540609659917595e-161992004 +/- 1e-162000000]", "3.7540609659917595e-161992004"},
+        {"[9.99999999999999999999e-86858896381 +/- 1e-86858896410]", "1.0000000000000000e-86858896380"},
+        {"[1.2345665e-1000000 +/- 1e-1000012]", "1.23456650000e-1000000"},  // 12 digits hold
+    };
+    for (const Case& c : cases) {
+        const TBall value = Ball(c.value);
+        EXPECT_EQ(FigureDecimalText(CertifiedFigure(value)), c.figure) << c.value;
+    }
+    // Beyond 2^(2^61) there are no digits to give: only a bound.
+    TBall below;
+    below.AddErrorPowerOfTwo(-kExpBoundLog2);
+    EXPECT_EQ(CertifiedFigure(below).Kind, TFigure::TKind::OutOfRange);
+    EXPECT_EQ(CertifiedFigure(Exp(-TBall(1e300))).Kind, TFigure::TKind::OutOfRange);
+    EXPECT_EQ(CertifiedFigure(Exp(-TBall(1e11)) * TBall(3)).Kind, TFigure::TKind::Rounded);
 }
 
 TEST(Rounding, NoFigureBelowSixDigitsNorAcrossZero)
@@ -112,9 +138,7 @@ TEST(Rounding, RoundedLog10OnlyWhereEveryPointAgrees)
             EXPECT_EQ(*log10, *c.expected) << c.value;
         }
     }
-    TBall infinite;
-    arb_pos_inf(infinite.get());
-    EXPECT_FALSE(CertifiedRoundedLog10(infinite, 2));
+    EXPECT_FALSE(CertifiedRoundedLog10(TBall(std::numeric_limits<double>::infinity()), 2));
     EXPECT_EQ(*CertifiedRoundedLog10(Ball("0.02"), 0), -2.0);
 }
 

@@ -71,7 +71,7 @@ QString WindowStyle(const std::optional<std::string>& cell)
     QString mantissa = Q(cell->substr(0, e)).replace('.', Q(DecimalSeparatorText()));
     if (e == std::string::npos)
         return mantissa;
-    return mantissa + "E" + QString::number(std::atoi(cell->c_str() + e + 1));
+    return mantissa + "E" + QString::number(std::strtoll(cell->c_str() + e + 1, nullptr, 10));
 }
 
 std::optional<std::string> DecimalCell(const TFigure& figure)
@@ -90,7 +90,7 @@ TWritten Read(QString text)
 {
     text.replace(Q(DecimalSeparatorText()), ".").replace('E', 'e');
     TWritten written;
-    arb_set_str(written.Value.get(), text.toLatin1().constData(), kBallPrecision);
+    written.Value = TBall::FromText(text.toLatin1().constData());
     QString digits = text.section('e', 0, 0).remove('-').remove('.');
     while (digits.startsWith('0') && digits.size() > 1)
         digits.remove(0, 1);
@@ -106,15 +106,11 @@ bool EveryDigitCorrect(const QString& text, double nearest)
     if (nearest == 0)
         return text == "0";
     const TWritten written = Read(text);
-    TBall half(10);
-    arb_pow(half.get(), half.get(), TBall::Exact(written.Exponent - written.Digits + 1).get(), kBallPrecision);
-    half = Scaled(half, -1);
+    const TBall half = Scaled(PowerOfTen(written.Exponent - written.Digits + 1), -1);
     int exponent = 0;
     std::frexp(nearest, &exponent);
     for (const std::int64_t side : {-1, 1}) {
-        TBall distance;
-        arb_abs(distance.get(), (TBall(nearest) + TBall::Exact(side, exponent - 54) - written.Value).get());
-        if (!arb_le(distance.get(), half.get()))
+        if (!AtMost(Abs(TBall(nearest) + TBall::Exact(side, exponent - 54) - written.Value), half))
             return false;
     }
     return true;
@@ -273,6 +269,17 @@ private slots:
         QVERIFY(!window_->ResetZoomButton->isEnabled());
     }
 
+    // Decays far below every double, in the window: the tab shows its
+    // table, dn/dt's error among its figures.
+    void tabAtDecaysBelowEveryDouble()
+    {
+        QVERIFY(Draw({"1", "100000", "1", "100000000000"}));
+        Show(TPlotView::Accuracy);
+        QVERIFY(Shown(TPlotView::Accuracy));
+        QVERIFY(Cell(ShownTable(), 2, kQuantityNt).endsWith("E-86858896381"));
+        QVERIFY(Notes(ShownTable()).isEmpty());
+    }
+
     // The table at other points, and the notes, in Russian, where a value
     // is missing.
     void tableTextsAndNotes_data()
@@ -294,6 +301,14 @@ private slots:
                                << QStringList{"При t < 0 решения для сравнения нет."};
         QTest::newRow("x beyond pi/2") << TEntryTexts{"1", "1000", "2", "1"}
                                        << QStringList{"При x вне отрезка 0 ≤ x ≤ π/2 решения для сравнения нет."};
+        // The decays of t = 1e11 lie far below every double, yet have
+        // their figures; those of t = 1e300 lie below what is computed.
+        QTest::newRow("t = 1e11") << TEntryTexts{"1", "100000", "1", "100000000000"} << QStringList();
+        QTest::newRow("t = 1e300")
+            << TEntryTexts{"1", "100", "1", "1e300"}
+            << QStringList{
+                   "Некоторые величины по модулю меньше 2^-(2^61) или больше 2^(2^61): их цифры не вычисляются, "
+                   "вместо них прочерк."};
         QTest::newRow("D = -1: no sums") << TEntryTexts{"-1", "100", "1", "1"}
                                          << QStringList{
                                                 "Суммы ряда не вычислены: сравнивать не с чем. Причина: "

@@ -151,6 +151,9 @@ private slots:
         QTest::newRow("error, D < 0: no solution")
             << TEntryTexts{"-0,001", "10", "1", "1"} << TMapQuantity::TrueError << 257 * 257;
         QTest::newRow("n, D = -1: faults") << TEntryTexts{"-1", "30000", "1", "1"} << TMapQuantity::N << 65 * 65;
+        // Decays far below every double: the map of the errors as at t = 1.
+        QTest::newRow("error, t up to 1e11")
+            << TEntryTexts{"1", "3000", "1", "100000000000"} << TMapQuantity::TrueError << 257 + 256;
     }
 
     void mappedValues()

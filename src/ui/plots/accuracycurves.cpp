@@ -32,8 +32,9 @@ double FigureValue(const TFigure& figure)
         return 0;
     if (figure.Kind != TFigure::TKind::Rounded)
         return NAN;
-    const double magnitude = std::ldexp(static_cast<double>(figure.BinaryMantissa),
-                                        static_cast<int>(figure.BinaryExponent - 4 * figure.HexDigits));
+    // Far beyond the doubles' range the figure is 0 or infinite all the same.
+    const std::int64_t exponent = std::clamp<std::int64_t>(figure.BinaryExponent - 4 * figure.HexDigits, -4000, 4000);
+    const double magnitude = std::ldexp(static_cast<double>(figure.BinaryMantissa), static_cast<int>(exponent));
     return figure.Negative ? -magnitude : magnitude;
 }
 
@@ -119,15 +120,15 @@ std::string ErrorSampleText(const TPlotData& data, TResultField field, int sampl
         text = "членов ряда: " + std::to_string(point.Params.TermCount) + "\nx = " + NumberText(point.Params.X) +
                "\nt = " + NumberText(point.Params.T);
         text += "\n" + std::string(kQuantityNames[QuantityOf(field)]) + " = " + ResultText(point, field).value_or(dash);
-        text += "\nистинное значение = " + (q.Solution ? TrueValueText(*q.Solution) : dash);
+        text += "\nистинное значение = " + (q.Solution ? TrueValueText(q.SolutionDigits) : dash);
         text += "\nошибка = " + (q.Error.Given() ? FigureText(q.Error) : dash);
         const std::string truncation = TruncationText(q);
         text += "\nошибка усечения = " + (truncation.empty() ? dash : truncation);
         text += "\nошибка округления = " + (q.Rounding.Given() ? FigureText(q.Rounding) : dash);
         text += "\nверных цифр: " + (q.CorrectDigits ? std::to_string(*q.CorrectDigits) + " из 15" : dash);
-        for (const TAccuracyNote note : record.Notes)
-            if (note != TAccuracyNote::PointFailed)
-                text += "\n" + std::string(NoteText(note));
+        for (const TGap note : record.Notes)
+            if (note != TGap::PointFailed)
+                text += "\n" + NoteText(note);
     });
     return text;
 }
@@ -145,23 +146,23 @@ std::vector<std::string> ErrorRemarks(const TPlotData& data, bool errorN, bool e
         }
         return false;
     };
-    std::vector<TAccuracyNote> notes;
+    std::vector<TGap> notes;
     ForEachRecord(data, [&](const TPoint&, const TAccuracy& record) {
-        for (const TAccuracyNote note : record.Notes)
+        for (const TGap note : record.Notes)
             if (std::find(notes.begin(), notes.end(), note) == notes.end() &&
-                (note != TAccuracyNote::TooWide || gap(record)))
+                (note != TGap::TooWide || gap(record)))
                 notes.push_back(note);
     });
     std::sort(notes.begin(), notes.end());
     std::vector<std::string> remarks;
-    for (const TAccuracyNote note : notes) {
+    for (const TGap note : notes) {
         // A failed point is said by the residual's curves; the divergence
         // of d²n/dx² matters to its own curves alone.
-        if (note == TAccuracyNote::PointFailed || (note == TAccuracyNote::XxSeriesDiverges && !errorNxx))
+        if (note == TGap::PointFailed || (note == TGap::XxSeriesDiverges && !errorNxx))
             continue;
-        remarks.push_back("Истинные ошибки: " + (note == TAccuracyNote::TooWide
+        remarks.push_back("Истинные ошибки: " + (note == TGap::TooWide
                                                      ? std::string("где их не удалось заверить, в кривых пропуски.")
-                                                     : Lowered(NoteText(note))));
+                                                     : Lowered(NoteText(note).c_str())));
     }
     return remarks;
 }

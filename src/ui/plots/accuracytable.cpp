@@ -25,7 +25,7 @@ std::vector<std::string> QuantityCells(const TPoint& point, const TQuantityAccur
 {
     std::vector<std::string> cells;
     cells.push_back(ResultText(point, kResultFields[static_cast<std::size_t>(quantity)]).value_or(kDash));
-    cells.push_back(q.Solution ? OrDash(TrueValueText(*q.Solution)) : kDash);
+    cells.push_back(q.Solution ? OrDash(TrueValueText(q.SolutionDigits)) : kDash);
     cells.push_back(OrDash(FigureText(q.Error)));
     if (!q.Truncation.Given() && q.TruncationBelow)
         cells.push_back("по модулю < " + BoundText(*q.TruncationBelow));
@@ -49,9 +49,9 @@ std::vector<std::string> LinesBelow(const TPoint& point, const TAccuracy& record
     lines.push_back("Ошибка = показано − истинное значение = усечение + округление; усечение — сумма " + terms +
                     " членов ряда без округления минус истинное значение, округление — показанное значение минус "
                     "эта сумма. Каждая написанная цифра верна.");
-    for (const TAccuracyNote note : record.Notes) {
+    for (const TGap note : record.Notes) {
         std::string line = NoteText(note);
-        if (note == TAccuracyNote::PointFailed && point.Failure)
+        if (note == TGap::PointFailed && point.Failure)
             line += " Причина: " + FaultName(point.Failure) + ".";
         lines.push_back(line);
     }

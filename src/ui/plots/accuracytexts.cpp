@@ -3,41 +3,71 @@
 #include <algorithm>
 #include <cmath>
 
-#include "exact/rounding.h"
-#include "numbertext/decimalseparator.h"
+#include "command/accuracylayer.h"
 #include "numbertext/numbertext.h"
 
 namespace rdcalc {
 
 const char* const kQuantityNames[kQuantityCount] = {"n(x, t)", "dn/dt", "dn/dx", "d²n/dx²"};
 
-std::string FigureText(const TFigure& figure)
+namespace {
+
+// The Russian texts of each gap: the accuracy table's note, and the map's
+// phrase.
+struct TGapTexts {
+    TGap Gap;
+    const char* Note;
+    const char* Map;
+};
+
+constexpr char kNoSolution[] = "точное решение не вычислено";
+constexpr char kTooWide[] = "точности оценки не хватает";
+
+constexpr TGapTexts kGapTexts[] = {
+    {TGap::PointFailed, "Суммы ряда не вычислены: сравнивать не с чем.", "n не вычислено"},
+    {TGap::NegativeD, "При D < 0 решения для сравнения нет.", "при D < 0 точного решения нет"},
+    {TGap::NegativeT, "При t < 0 решения для сравнения нет.", "при t < 0 точного решения нет"},
+    {TGap::XOutside, "При x вне отрезка 0 ≤ x ≤ π/2 решения для сравнения нет.", "x вне отрезка 0 ≤ x ≤ π/2"},
+    {TGap::ZeroRate, "Точных сумм нет: у одного из членов ряда D·h² + 1 = 0.", kNoSolution},
+    {TGap::TooManyBallTerms,
+     "Точные суммы не вычислены: при этих D и t они считаются медленно, и членов ряда для этого слишком много.",
+     kNoSolution},
+    {TGap::TransientTooLong,
+     "Решение для сравнения не вычислено: при столь малом D·t его ряд требует слишком многих членов.",
+     "при столь малом D·t ряд точного решения слишком длинный"},
+    {TGap::OutOfRange, "Точных сумм нет: их величины выходят за пределы точной арифметики.", kNoSolution},
+    {TGap::XxSeriesDiverges, "При D = 0 ряд d²n/dx² не сходится: его частичные суммы не приближаются к решению.",
+     kNoSolution},
+    {TGap::TooWide,
+     "Некоторые величины известны недостаточно точно, чтобы ручаться за каждую цифру: вместо них прочерк.", kTooWide},
+    {TGap::BeyondRange,
+     "Некоторые величины по модулю меньше 2^-(2^61) или больше 2^(2^61): их цифры не вычисляются, вместо них "
+     "прочерк.",
+     kTooWide},
+    {TGap::RecordFailed, "Точность не вычислена: её вычисление не удалось.", "вычисление не удалось"},
+    {TGap::ErrorIsZero, "Ошибка равна нулю.", "n равно точному решению"},
+    {TGap::NoModule, "Точность не вычислена: модуль точности недоступен", "модуль точности недоступен"},
+};
+
+const TGapTexts* TextsOf(TGap gap)
 {
-    if (figure.Kind == TFigure::TKind::Zero)
-        return "0";
-    if (figure.Kind != TFigure::TKind::Rounded)
-        return {};
-    std::string text = figure.Negative ? "-" : "";
-    text += figure.DecimalDigits[0];
-    if (figure.DecimalDigits.size() > 1)
-        text += DecimalSeparatorText() + figure.DecimalDigits.substr(1);
-    return text + "E" + std::to_string(figure.DecimalExponent);
+    const auto found = std::find_if(std::begin(kGapTexts), std::end(kGapTexts),
+                                    [gap](const TGapTexts& texts) { return texts.Gap == gap; });
+    return found == std::end(kGapTexts) ? nullptr : found;
 }
 
-std::string TrueValueText(double nearest)
+}  // namespace
+
+std::string FigureText(const TFigure& figure)
 {
-    if (nearest == 0 || !std::isfinite(nearest))
-        return nearest == 0 ? "0" : "";
-    // Every number whose nearest double this is lies within half a unit of
-    // its last place (of the larger unit, at a power of two).
-    int exponent = 0;
-    std::frexp(nearest, &exponent);
-    TBall numbers(nearest);
-    arb_add_error_2exp_si(numbers.get(), std::max(exponent - 54, -1075));
-    const TFigure figure = CertifiedFigure(numbers);
-    if (figure.Kind != TFigure::TKind::Rounded)
-        return {};
-    return DigitsText({figure.Negative, figure.DecimalDigits, figure.DecimalExponent + 1});
+    return rdcalc::FigureText(figure, WindowNotation());
+}
+
+std::string TrueValueText(const TFigure& digits)
+{
+    if (digits.Kind != TFigure::TKind::Rounded)
+        return digits.Kind == TFigure::TKind::Zero ? "0" : "";
+    return DigitsText({digits.Negative, digits.DecimalDigits, static_cast<int>(digits.DecimalExponent + 1)});
 }
 
 std::string BoundText(double bound)
@@ -56,25 +86,22 @@ std::string BoundText(double bound)
     return DigitsText({false, std::to_string(leading), exponent});
 }
 
-const char* NoteText(TAccuracyNote note)
+std::string NoteText(TGap note)
 {
-    switch (note) {
-    case TAccuracyNote::PointFailed: return "Суммы ряда не вычислены: сравнивать не с чем.";
-    case TAccuracyNote::NegativeD: return "При D < 0 решения для сравнения нет.";
-    case TAccuracyNote::NegativeT: return "При t < 0 решения для сравнения нет.";
-    case TAccuracyNote::XOutside: return "При x вне отрезка 0 ≤ x ≤ π/2 решения для сравнения нет.";
-    case TAccuracyNote::ZeroRate: return "Точных сумм нет: у одного из членов ряда D·h² + 1 = 0.";
-    case TAccuracyNote::TooManyBallTerms:
-        return "Точные суммы не вычислены: при этих D и t они считаются медленно, и членов ряда для этого слишком "
-               "много.";
-    case TAccuracyNote::TransientTooLong:
-        return "Решение для сравнения не вычислено: при столь малом D·t его ряд требует слишком многих членов.";
-    case TAccuracyNote::XxSeriesDiverges:
-        return "При D = 0 ряд d²n/dx² не сходится: его частичные суммы не приближаются к решению.";
-    case TAccuracyNote::TooWide:
-        return "Некоторые величины известны недостаточно точно, чтобы ручаться за каждую цифру: вместо них прочерк.";
-    }
-    return "";
+    const TGapTexts* texts = TextsOf(note);
+    if (!texts)
+        return {};
+    if (note == TGap::NoModule)
+        return std::string(texts->Note) + " (" + AccuracyModuleProblem() + ").";
+    return texts->Note;
+}
+
+const char* MapGapText(TGap gap)
+{
+    if (gap == TGap::None)
+        return "значение ещё не вычислено";
+    const TGapTexts* texts = TextsOf(gap);
+    return texts ? texts->Map : kNoSolution;
 }
 
 }  // namespace rdcalc

@@ -4,8 +4,8 @@
 #include <numeric>
 
 #include "accuracyseries.h"
+#include "command/accuracylayer.h"
 #include "command/evaluation.h"
-#include "exact/spread.h"
 #include "foundation/failures.h"
 #include "foundation/failuretext.h"
 #include "foundation/numericenvironment.h"
@@ -154,7 +154,7 @@ void TPlotComputation::Run()
     }
     // The thread ends with its run: the caches Arb kept for it (the map's
     // true errors, the accuracy records) go with it.
-    ReleaseThreadCaches();
+    ReleaseAccuracyCaches();
     end_ = end;
     if (receiver_.Ended)
         receiver_.Ended(end, message);

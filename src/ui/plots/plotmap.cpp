@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "accuracytexts.h"
 #include "command/resultvalue.h"
 #include "solver/grid.h"
 
@@ -26,26 +27,6 @@ std::string MapTitle(const TPlotRequest& request, TMapQuantity quantity)
     case TMapQuantity::Residual: return "Карта погрешности уравнения" + inputs;
     }
     return {};
-}
-
-// Why the point's true error has no size.
-std::string ErrorGapText(const TTrueErrorSize& size)
-{
-    switch (size.Gap) {
-    case TErrorGap::None: break;
-    case TErrorGap::PointFailed: return "n не вычислено";
-    case TErrorGap::Zero: return "n равно точному решению";
-    case TErrorGap::TooWide: return "точности оценки не хватает";
-    case TErrorGap::NoSolution:
-        switch (size.Reason) {
-        case TExactReason::NegativeD: return "при D < 0 точного решения нет";
-        case TExactReason::NegativeT: return "при t < 0 точного решения нет";
-        case TExactReason::XOutside: return "x вне отрезка 0 ≤ x ≤ π/2";
-        case TExactReason::TransientTooLong: return "при столь малом D·t ряд точного решения слишком длинный";
-        default: return "точное решение не вычислено";
-        }
-    }
-    return "значение ещё не вычислено";
 }
 
 // log10 |residual|: none where it is 0 or not computed.
@@ -112,7 +93,7 @@ std::optional<std::string> MappedValueText(const TPlotData& data, int index, TMa
     if (!std::isnan(value))
         return name + " = " + TickText(value, 0.01);
     if (quantity == TMapQuantity::TrueError)
-        return name + ": нет значения — " + ErrorGapText(data.MapError(index));
+        return name + ": нет значения — " + MapGapText(data.MapError(index).Gap);
     const std::optional<TPoint>& point = data.Points(TPlotSeries::Map)[std::size_t(index)];
     return name + ": нет значения — " + (point && point->Check ? "погрешность равна нулю" : "погрешность не вычислена");
 }
