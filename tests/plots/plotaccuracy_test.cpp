@@ -36,7 +36,7 @@
 #include "ui/plots/accuracyseries.h"
 #include "ui/plots/accuracytable.h"
 #include "ui/plots/accuracyview.h"
-#include "ui/plots/plotcanvas.h"
+#include "ui/chart/plotcanvas.h"
 #include "ui/plots/plotcsv.h"
 #include "plotwindowfixture.h"
 #include "ui/plots/plotexport.h"

@@ -42,7 +42,7 @@
 #include "childprocess.h"
 #include "pointbits.h"
 #include "qtestmain.h"
-#include "ui/plots/plotcanvas.h"
+#include "ui/chart/plotcanvas.h"
 #include "ui/plots/plotcsv.h"
 #include "ui/plots/plotexport.h"
 #include "ui/plots/plottexts.h"

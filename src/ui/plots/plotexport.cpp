@@ -7,7 +7,7 @@
 #include <QSvgGenerator>
 
 #include "atomicfile.h"
-#include "plotcanvas.h"
+#include "ui/chart/plotcanvas.h"
 
 namespace rdcalc {
 

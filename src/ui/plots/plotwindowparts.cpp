@@ -15,8 +15,8 @@
 #include <QVBoxLayout>
 
 #include "accuracyview.h"
-#include "elidedlabel.h"
-#include "plotcanvas.h"
+#include "ui/chart/elidedlabel.h"
+#include "ui/chart/plotcanvas.h"
 #include "plottexts.h"
 #include "plotwindow.h"
 #include "windowplacement.h"

@@ -2,7 +2,7 @@
 // decimal separator in fixed or scientific notation, decades on a
 // logarithmic axis, and ranges that stay finite.
 
-#include "ui/plots/axisticks.h"
+#include "ui/chart/axisticks.h"
 
 #include <gtest/gtest.h>
 
