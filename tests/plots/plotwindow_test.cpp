@@ -487,7 +487,7 @@ private slots:
             const QRectF plot = canvas->Layout().Plot;
             const TPlotContent& content = canvas->Content();
             QVERIFY2(plot.width() >= metrics.horizontalAdvance(QString::fromStdString(content.XTitle)) &&
-                         plot.height() >= metrics.horizontalAdvance(QString::fromStdString(content.YTitle)),
+                         plot.height() >= metrics.horizontalAdvance(QString::fromStdString(canvas->Layout().YTitle)),
                      qPrintable(QString("view %1: %2 x %3").arg(int(view)).arg(plot.width()).arg(plot.height())));
         }
     }
@@ -570,8 +570,8 @@ private slots:
         QVERIFY(window_->Computing());
     }
 
-    // The point under the mouse: its inputs and the texts of the result
-    // fields for it, with the current separator.
+    // The point under the mouse: which point of the grid it is, its inputs
+    // and the texts of the result fields for it, with the current separator.
     void hoverShowsTheResultTexts_data()
     {
         QTest::addColumn<TPlotView>("view");
@@ -605,7 +605,9 @@ private slots:
         const TPoint point = EvaluatePoint(window_->Data()->Request().PointParams(series, sample));
         const std::array labels = {
             "n(x, t) = ", "dn/dt = ", "dn/dx = ", "d2n/dx2 = ", "D*d2n/dx2-n+2*sin(x)*cos(3*x) = ", "", ""};
-        QStringList lines;
+        // Which point of the grid it is: its values are the grid point's, not the pointer's.
+        QStringList lines = {
+            QString("Точка сетки № %1 из %2:").arg(sample + 1).arg(window_->Data()->Request().GridSize(series))};
         if (view == TPlotView::Convergence)
             lines << QString("членов ряда: %1").arg(point.Params.TermCount);
         lines << QString::fromStdString("x = " + NumberText(point.Params.X))
