@@ -420,8 +420,11 @@ private slots:
         QCOMPARE(window_->Canvas(TPlotView::Evolution)->Content().Marks.size(), std::size_t(1));
     }
 
-    // The window opens beside its owner where the screen has room, else on
-    // the side with more room, always within the screen's free area.
+    // The window opens beside its owner where the screen has room, else
+    // narrower on the side with more room where it can be that narrow (on
+    // a laptop's 1366 x 768 the main window's results stay in view), else
+    // over it on the side with more room, always within the screen's free
+    // area.
     void placementBesideTheOwner_data()
     {
         QTest::addColumn<QRect>("owner");
@@ -432,10 +435,15 @@ private slots:
         const QSize size(936, 690);
         QTest::newRow("right of it") << QRect(0, 0, 808, 578) << size << screen << QRect(QPoint(816, 0), size);
         QTest::newRow("left of it") << QRect(1100, 100, 808, 578) << size << screen << QRect(QPoint(156, 100), size);
+        QTest::newRow("narrower, right of it")
+            << QRect(500, 300, 808, 578) << size << screen << QRect(1316, 300, 604, 690);
+        QTest::newRow("narrower, left of it") << QRect(700, 0, 808, 578) << size << screen << QRect(0, 0, 692, 690);
+        QTest::newRow("a laptop's screen")
+            << QRect(0, 0, 816, 606) << size << QRect(0, 0, 1366, 740) << QRect(824, 0, 542, 690);
         QTest::newRow("no room: over it, right")
-            << QRect(500, 300, 808, 578) << size << screen << QRect(QPoint(984, 300), size);
+            << QRect(200, 300, 808, 578) << size << QRect(0, 0, 1280, 1024) << QRect(QPoint(344, 300), size);
         QTest::newRow("no room: over it, left")
-            << QRect(700, 0, 808, 578) << size << screen << QRect(QPoint(0, 0), size);
+            << QRect(300, 0, 808, 578) << size << QRect(0, 0, 1280, 1024) << QRect(QPoint(0, 0), size);
         QTest::newRow("level with it, up to the bottom")
             << QRect(0, 800, 808, 578) << size << screen << QRect(QPoint(816, 350), size);
         QTest::newRow("a small screen") << QRect(0, 0, 808, 578) << size << QRect(0, 0, 800, 600)
@@ -450,7 +458,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QRect, available);
         QFETCH(QRect, placed);
-        QCOMPARE(FrameBeside(owner, size, available, 8), placed);
+        QCOMPARE(FrameBeside(owner, size, QSize(480, 400), available, 8), placed);
     }
 
     void opensWithinTheScreen()
