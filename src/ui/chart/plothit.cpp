@@ -49,6 +49,17 @@ std::optional<TSampleRef> CellStep(const TPlotRaster& raster, TSampleRef from, i
     return TSampleRef{kRasterCells, row * columns + column};
 }
 
+// The rectangle of the map's cell the sample names; none where the map's
+// cells have not come.
+std::optional<QRectF> SampleCell(const TPlotContent& content, const TPlotLayout& layout, TSampleRef sample)
+{
+    if (!content.Raster || !RasterComplete(*content.Raster) || sample.Sample < 0 ||
+        std::size_t(sample.Sample) >= content.Raster->Values.size())
+        return std::nullopt;
+    const int columns = static_cast<int>(content.Raster->Xs.size());
+    return CellRect(*content.Raster, layout, sample.Sample % columns, sample.Sample / columns).normalized();
+}
+
 }  // namespace
 
 std::optional<int> CellAt(const TPlotRaster& raster, const TPlotLayout& layout, QPointF pixel)
@@ -74,26 +85,12 @@ QRectF CellRect(const TPlotRaster& raster, const TPlotLayout& layout, int column
 std::optional<QPointF> PositionOf(const TPlotContent& content, const TPlotLayout& layout, TSampleRef sample)
 {
     if (sample.Curve == kRasterCells) {
-        if (!content.Raster || !RasterComplete(*content.Raster) || sample.Sample < 0 ||
-            std::size_t(sample.Sample) >= content.Raster->Values.size())
-            return std::nullopt;
-        const int columns = static_cast<int>(content.Raster->Xs.size());
-        const QRectF shown = CellRect(*content.Raster, layout, sample.Sample % columns, sample.Sample / columns)
-                                 .intersected(layout.Plot);
-        if (shown.isEmpty())
-            return std::nullopt;
-        return shown.center();
+        const std::optional<QRectF> cell = SampleCell(content, layout, sample);
+        const QRectF shown = cell ? cell->intersected(layout.Plot) : QRectF();
+        return shown.isEmpty() ? std::nullopt : std::optional(shown.center());
     }
-    if (sample.Curve < 0 || static_cast<std::size_t>(sample.Curve) >= content.Curves.size())
-        return std::nullopt;
-    const TPlotCurve& curve = content.Curves[static_cast<std::size_t>(sample.Curve)];
-    if (sample.Sample < 0 || static_cast<std::size_t>(sample.Sample) >= curve.Samples.size())
-        return std::nullopt;
-    const QPointF value = curve.Samples[static_cast<std::size_t>(sample.Sample)];
-    if (!HasValue(value, content.LogX, content.LogY))
-        return std::nullopt;
-    const QPointF at = layout.Map(sample.Curve, value);
-    if (!layout.Plot.adjusted(-1, -1, 1, 1).contains(at))
+    const std::optional<QPointF> at = ValuePixel(content, layout, sample);
+    if (!at || !layout.Plot.adjusted(-1, -1, 1, 1).contains(*at))
         return std::nullopt;
     return at;
 }
@@ -126,11 +123,8 @@ std::optional<TSampleRef> SampleAt(const TPlotContent& content, const TPlotLayou
 std::optional<QPointF> ValuePixel(const TPlotContent& content, const TPlotLayout& layout, TSampleRef sample)
 {
     if (sample.Curve == kRasterCells) {
-        if (!content.Raster || !RasterComplete(*content.Raster) || sample.Sample < 0 ||
-            std::size_t(sample.Sample) >= content.Raster->Values.size())
-            return std::nullopt;
-        const int columns = static_cast<int>(content.Raster->Xs.size());
-        return CellRect(*content.Raster, layout, sample.Sample % columns, sample.Sample / columns).center();
+        const std::optional<QRectF> cell = SampleCell(content, layout, sample);
+        return cell ? std::optional(cell->center()) : std::nullopt;
     }
     if (sample.Curve < 0 || std::size_t(sample.Curve) >= content.Curves.size())
         return std::nullopt;
