@@ -26,7 +26,7 @@
 #include "command/startup.h"
 #include "toolkit/application.h"
 #include "ui/plots/accuracyview.h"
-#include "ui/plots/plotcanvas.h"
+#include "ui/chart/plotcanvas.h"
 #include "ui/plots/plotwindow.h"
 
 using namespace rdcalc;

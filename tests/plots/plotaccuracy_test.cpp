@@ -36,7 +36,7 @@
 #include "ui/plots/accuracyseries.h"
 #include "ui/plots/accuracytable.h"
 #include "ui/plots/accuracyview.h"
-#include "ui/plots/plotcanvas.h"
+#include "ui/chart/plotcanvas.h"
 #include "ui/plots/plotcsv.h"
 #include "plotwindowfixture.h"
 #include "ui/plots/plotexport.h"
@@ -582,8 +582,8 @@ private slots:
         QVERIFY(!window_->NErrorBox->isVisible() && window_->DerivativeBox->isVisible());
     }
 
-    // The values of a point of an error curve: its inputs, the shown text
-    // and the record's figures.
+    // The values of a point of an error curve: which point of the grid it
+    // is, its inputs, the shown text and the record's figures.
     void hoverShowsTheRecord()
     {
         QVERIFY(Draw({"1", "30000", "1", "1"}));
@@ -598,8 +598,10 @@ private slots:
         const TQuantityAccuracy& q =
             window_->Data()->Accuracy(TPlotSeries::ConvergenceAccuracy)[sample]->Quantities[kQuantityNxx];
         const QStringList lines = Q(canvas->HoverText(ref)).split('\n');
-        QCOMPARE(lines.mid(0, 4), (QStringList{"членов ряда: " + QString::number(request.TermCounts[sample]), "x = 1",
-                                               "t = 1", "d²n/dx² = " + Q(*ResultText(point, TResultField::Nxx))}));
+        QCOMPARE(lines.mid(0, 5),
+                 (QStringList{QString("Точка сетки № %1 из %2:").arg(sample + 1).arg(request.TermCounts.size()),
+                              "членов ряда: " + QString::number(request.TermCounts[sample]), "x = 1", "t = 1",
+                              "d²n/dx² = " + Q(*ResultText(point, TResultField::Nxx))}));
         QVERIFY(lines.contains("ошибка = " + WindowStyle(DecimalCell(q.Error))));
         QVERIFY(lines.contains("ошибка округления = " + WindowStyle(DecimalCell(q.Rounding))));
         QVERIFY(lines.contains("верных цифр: " + QString::number(*q.CorrectDigits) + " из 15"));

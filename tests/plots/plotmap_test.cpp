@@ -20,6 +20,7 @@
 #include "command/resulttexts.h"
 #include "command/spacing.h"
 #include "command/trueerror.h"
+#include "drawnrects.h"
 #include "foundation/numericenvironment.h"
 #include "modalboxes.h"
 #include "numbertext/decimalseparator.h"
@@ -29,10 +30,11 @@
 #include "pointbits.h"
 #include "qtestmain.h"
 #include "solver/grid.h"
-#include "ui/plots/plotcanvas.h"
+#include "ui/chart/colourscale.h"
+#include "ui/chart/plotcanvas.h"
+#include "ui/chart/plotlayout.h"
 #include "ui/plots/plotexport.h"
 #include "ui/plots/plotmap.h"
-#include "ui/plots/plotraster.h"
 #include "ui/plots/plottexts.h"
 #include "ui/plots/plotwindow.h"
 #include "watchdog.h"
@@ -209,6 +211,19 @@ private slots:
         QCOMPARE(window_->StatusText(), QString("Готово."));
     }
 
+    // The entered point is marked where it lies on the map, with its x and
+    // t; beyond π/2 it is not on the map.
+    void theEnteredPointIsMarked()
+    {
+        QVERIFY(Draw({"1", "3000", "1", "0,75"}));
+        const TPlotContent& content = ShownMap(TMapQuantity::TrueError)->Content();
+        QCOMPARE(content.Markers.size(), std::size_t(1));
+        QCOMPARE(content.Markers[0].At, QPointF(1, 0.75));
+        QCOMPARE(content.Markers[0].Text, std::string("x = 1, t = 0,75"));
+        QVERIFY(Draw({"1", "3000", "2", "0,75"}));
+        QVERIFY(window_->Canvas(TPlotView::Map)->Content().Markers.empty());
+    }
+
     // The colour bar: its ticks lie on the scale, in order, each a text of
     // the program's separator, up the bar from its low end; the swatch of
     // "no value" below it.
@@ -243,9 +258,9 @@ private slots:
         }
     }
 
-    // The cell under the mouse: its point's inputs and the texts its
-    // result fields would show, and the value mapped where that is a
-    // logarithm.
+    // The cell under the mouse: which node of the grid it is, its point's
+    // inputs and the texts its result fields would show, and the value
+    // mapped where that is a logarithm.
     void hoverShowsThePoint_data()
     {
         QTest::addColumn<TMapQuantity>("quantity");
@@ -281,7 +296,7 @@ private slots:
         const TPoint point = EvaluatePoint(window_->Data()->Request().PointParams(TPlotSeries::Map, cell));
         const std::array labels = {
             "n(x, t) = ", "dn/dt = ", "dn/dx = ", "d2n/dx2 = ", "D*d2n/dx2-n+2*sin(x)*cos(3*x) = ", "", ""};
-        QStringList lines;
+        QStringList lines = {QString("Узел сетки карты: x № %1 из 65, t № %2 из 65:").arg(ix + 1).arg(it + 1)};
         lines << QString::fromStdString("x = " + NumberText(point.Params.X))
               << QString::fromStdString("t = " + NumberText(point.Params.T));
         for (const TResultField field : kResultFields)
@@ -319,7 +334,8 @@ private slots:
     }
 
     // The map to each format, for each choice: the drawing at the view's
-    // size, and the CSV rows of the grid (t by t, x by x) with the mapped
+    // size (in SVG and PDF every cell a rectangle of its colour on the
+    // bar), and the CSV rows of the grid (t by t, x by x) with the mapped
     // logarithm in a last column.
     void exportTheMap_data()
     {
@@ -356,8 +372,26 @@ private slots:
             QCOMPARE(image.pixelColor(swatch.toPoint()), kNoValueColor);
             break;
         }
-        case TExportFormat::Svg: QVERIFY(QSvgRenderer(bytes).isValid()); break;
-        case TExportFormat::Pdf: QVERIFY(bytes.startsWith("%PDF-1.") && bytes.trimmed().endsWith("%%EOF")); break;
+        case TExportFormat::Svg:
+        case TExportFormat::Pdf: {
+            if (format == TExportFormat::Svg)
+                QVERIFY(QSvgRenderer(bytes).isValid());
+            else
+                QVERIFY(bytes.startsWith("%PDF-1.") && bytes.trimmed().endsWith("%%EOF"));
+            // Every one of the 65 x 65 cells, crisp, in its colour on the bar.
+            QVERIFY(!bytes.contains("<image") && !bytes.contains("/Subtype /Image"));
+            std::vector<TDrawnRect> rects = format == TExportFormat::Svg ? SvgRects(bytes) : PdfRects(bytes);
+            // Under the white of the entered point's label, too.
+            std::erase_if(rects, [](const TDrawnRect& rect) { return rect.Color == Qt::white; });
+            const TPlotRaster& raster = *map->Content().Raster;
+            QCOMPARE(raster.Values.size(), std::size_t(65 * 65));
+            int wrong = 0;
+            for (int cell = 0; cell < 65 * 65; ++cell)
+                wrong += ColorAt(rects, *map->PositionOf({kRasterCells, cell})) !=
+                         std::optional(ScaleColor(raster.Values[std::size_t(cell)], raster.Scale));
+            QCOMPARE(wrong, 0);
+            break;
+        }
         case TExportFormat::Csv: {
             const TPlotRequest& request = window_->Data()->Request();
             const std::vector<TPoint> points = EvaluateGrid(request.Params, request.MapX, request.MapT);

@@ -20,7 +20,7 @@
 #include "qtestmain.h"
 #include "ui/plots/accuracytable.h"
 #include "ui/plots/accuracyview.h"
-#include "ui/plots/plotcanvas.h"
+#include "ui/chart/plotcanvas.h"
 #include "ui/plots/plotcsv.h"
 #include "ui/plots/plotexport.h"
 #include "ui/plots/plotwindow.h"

@@ -42,7 +42,7 @@
 #include "childprocess.h"
 #include "pointbits.h"
 #include "qtestmain.h"
-#include "ui/plots/plotcanvas.h"
+#include "ui/chart/plotcanvas.h"
 #include "ui/plots/plotcsv.h"
 #include "ui/plots/plotexport.h"
 #include "ui/plots/plottexts.h"
@@ -420,8 +420,11 @@ private slots:
         QCOMPARE(window_->Canvas(TPlotView::Evolution)->Content().Marks.size(), std::size_t(1));
     }
 
-    // The window opens beside its owner where the screen has room, else on
-    // the side with more room, always within the screen's free area.
+    // The window opens beside its owner where the screen has room, else
+    // narrower on the side with more room where it can be that narrow (on
+    // a laptop's 1366 x 768 the main window's results stay in view), else
+    // over it on the side with more room, always within the screen's free
+    // area.
     void placementBesideTheOwner_data()
     {
         QTest::addColumn<QRect>("owner");
@@ -432,10 +435,15 @@ private slots:
         const QSize size(936, 690);
         QTest::newRow("right of it") << QRect(0, 0, 808, 578) << size << screen << QRect(QPoint(816, 0), size);
         QTest::newRow("left of it") << QRect(1100, 100, 808, 578) << size << screen << QRect(QPoint(156, 100), size);
+        QTest::newRow("narrower, right of it")
+            << QRect(500, 300, 808, 578) << size << screen << QRect(1316, 300, 604, 690);
+        QTest::newRow("narrower, left of it") << QRect(700, 0, 808, 578) << size << screen << QRect(0, 0, 692, 690);
+        QTest::newRow("a laptop's screen")
+            << QRect(0, 0, 816, 606) << size << QRect(0, 0, 1366, 740) << QRect(824, 0, 542, 690);
         QTest::newRow("no room: over it, right")
-            << QRect(500, 300, 808, 578) << size << screen << QRect(QPoint(984, 300), size);
+            << QRect(200, 300, 808, 578) << size << QRect(0, 0, 1280, 1024) << QRect(QPoint(344, 300), size);
         QTest::newRow("no room: over it, left")
-            << QRect(700, 0, 808, 578) << size << screen << QRect(QPoint(0, 0), size);
+            << QRect(300, 0, 808, 578) << size << QRect(0, 0, 1280, 1024) << QRect(QPoint(0, 0), size);
         QTest::newRow("level with it, up to the bottom")
             << QRect(0, 800, 808, 578) << size << screen << QRect(QPoint(816, 350), size);
         QTest::newRow("a small screen") << QRect(0, 0, 808, 578) << size << QRect(0, 0, 800, 600)
@@ -450,7 +458,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QRect, available);
         QFETCH(QRect, placed);
-        QCOMPARE(FrameBeside(owner, size, available, 8), placed);
+        QCOMPARE(FrameBeside(owner, size, QSize(480, 400), available, 8), placed);
     }
 
     void opensWithinTheScreen()
@@ -487,7 +495,7 @@ private slots:
             const QRectF plot = canvas->Layout().Plot;
             const TPlotContent& content = canvas->Content();
             QVERIFY2(plot.width() >= metrics.horizontalAdvance(QString::fromStdString(content.XTitle)) &&
-                         plot.height() >= metrics.horizontalAdvance(QString::fromStdString(content.YTitle)),
+                         plot.height() >= metrics.horizontalAdvance(QString::fromStdString(canvas->Layout().YTitle)),
                      qPrintable(QString("view %1: %2 x %3").arg(int(view)).arg(plot.width()).arg(plot.height())));
         }
     }
@@ -570,8 +578,8 @@ private slots:
         QVERIFY(window_->Computing());
     }
 
-    // The point under the mouse: its inputs and the texts of the result
-    // fields for it, with the current separator.
+    // The point under the mouse: which point of the grid it is, its inputs
+    // and the texts of the result fields for it, with the current separator.
     void hoverShowsTheResultTexts_data()
     {
         QTest::addColumn<TPlotView>("view");
@@ -605,7 +613,9 @@ private slots:
         const TPoint point = EvaluatePoint(window_->Data()->Request().PointParams(series, sample));
         const std::array labels = {
             "n(x, t) = ", "dn/dt = ", "dn/dx = ", "d2n/dx2 = ", "D*d2n/dx2-n+2*sin(x)*cos(3*x) = ", "", ""};
-        QStringList lines;
+        // Which point of the grid it is: its values are the grid point's, not the pointer's.
+        QStringList lines = {
+            QString("Точка сетки № %1 из %2:").arg(sample + 1).arg(window_->Data()->Request().GridSize(series))};
         if (view == TPlotView::Convergence)
             lines << QString("членов ряда: %1").arg(point.Params.TermCount);
         lines << QString::fromStdString("x = " + NumberText(point.Params.X))

@@ -13,7 +13,7 @@
 #include "foundation/numericenvironment.h"
 #include "qtestmain.h"
 #include "numbertext/decimalseparator.h"
-#include "ui/plots/plotcanvas.h"
+#include "ui/chart/plotcanvas.h"
 #include "ui/plots/plotwindow.h"
 #include "windowtesting.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "command/fields.h"
-#include "plotcontent.h"
+#include "ui/chart/plotcontent.h"
 #include "plotdata.h"
 
 namespace rdcalc {

@@ -57,7 +57,13 @@ TPlotContent ViewFrame(const TPlotRequest& request, TPlotView view, TCurveChoice
     case TPlotView::Profile:
         content.Title = "Профиль n(x, t) при t = " + t + " (" + inputs + ")";
         content.XTitle = "Координата x";
-        content.YTitle = std::string("n(x, t)") + (choice.Nx ? ", dn/dx" : "") + (choice.Nxx ? ", d²n/dx²" : "");
+        // The derivatives go to an axis of their own where they would
+        // squeeze n to a line (at D = 0, d²n/dx² near π/2).
+        content.YTitle = "n(x, t)";
+        content.Y2Title = std::string(choice.Nx ? "dn/dx" : "") + (choice.Nx && choice.Nxx ? ", " : "") +
+                          (choice.Nxx ? "d²n/dx²" : "");
+        content.YName = choice.Nx || choice.Nxx ? "y" : "n";
+        content.Y2Name = choice.Nx && choice.Nxx ? "y₂" : choice.Nx ? "dn/dx" : "d²n/dx²";
         if (!request.BeyondHalfPi && p.X >= 0)
             content.Marks.push_back({false, p.X, "x = " + x});
         break;
@@ -65,11 +71,14 @@ TPlotContent ViewFrame(const TPlotRequest& request, TPlotView view, TCurveChoice
         content.Title = "Эволюция n(x, t) при x = " + x + " (" + inputs + ")";
         content.XTitle = "Время t";
         content.YTitle = "n(x, t)";
+        content.XName = "t";
+        content.YName = "n";
         content.Marks.push_back({false, p.T, "t = " + t});
         break;
     case TPlotView::Convergence:
         content.Title = "Сходимость при x = " + x + ", t = " + t + " (" + inputs + ")";
         content.XTitle = "Число членов ряда";
+        content.XName = "членов ряда";
         content.YTitle = choice.ErrorN || choice.ErrorNxx ? "Модуль погрешности и ошибок" : "Модуль погрешности";
         content.LogX = content.LogY = true;
         content.EmptyText = "Нет точек для логарифмической шкалы";
@@ -93,6 +102,12 @@ void Style(const TCurveSource& source, TPlotCurve& curve)
         curve.Color = *source.Field == TResultField::Nx    ? kDerivativeColor
                       : *source.Field == TResultField::Nxx ? kSecondDerivativeColor
                                                            : kNColor;
+        // The derivatives' partial sums may run away at an end (d²n/dx² at
+        // D = 0): such a value is marked rather than squeezing the curve.
+        if (*source.Field != TResultField::N) {
+            curve.Axis = TCurveAxis::RightIfApart;
+            curve.LeavesOutliersOut = true;
+        }
         break;
     case TPlotSeries::SteadyState:
     case TPlotSeries::SteadyValue:

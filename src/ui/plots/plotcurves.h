@@ -9,7 +9,7 @@
 
 #include "accuracycurves.h"
 #include "command/fields.h"
-#include "plotcontent.h"
+#include "ui/chart/plotcontent.h"
 #include "plotdata.h"
 
 namespace rdcalc {

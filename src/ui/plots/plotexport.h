@@ -1,14 +1,15 @@
 #pragma once
-// A view as a file: a PNG image, an SVG or PDF drawing, or the CSV rows of
-// its points. The whole file is made in memory and then written at once
-// (WriteFileAtomically): a failed write leaves no part of a file, and the
-// error box says which file and why.
+// A view as a file: a PNG image, an SVG or PDF drawing (TPictureFormat),
+// or the CSV rows of its points. The whole file is made in memory and then
+// written at once (WriteFileAtomically): a failed write leaves no part of
+// a file, and the error box says which file and why.
 
 #include <QByteArray>
-#include <QImage>
 #include <QSize>
 #include <QString>
 #include <string>
+
+#include "ui/chart/plotpicture.h"
 
 namespace rdcalc {
 
@@ -18,10 +19,6 @@ enum class TExportFormat { Png, Svg, Pdf, Csv };
 
 // The file's usual suffix, without the dot.
 const char* ExportSuffix(TExportFormat format);
-
-// The view drawn at the given size in pixels, as an image of twice as many
-// pixels at the screen's resolution (for print and zoom).
-QImage ViewImage(const TPlotCanvas& canvas, QSize size);
 
 // The bytes of the file: the drawing at the given size, or the CSV text;
 // empty when the drawing could not be made.

@@ -5,6 +5,7 @@
 
 #include "accuracytexts.h"
 #include "command/resultvalue.h"
+#include "numbertext/numbertext.h"
 #include "solver/grid.h"
 
 namespace rdcalc {
@@ -105,6 +106,7 @@ TPlotContent MapContent(const TPlotData& data, TMapQuantity quantity)
     content.Title = MapTitle(request, quantity);
     content.XTitle = "Координата x";
     content.YTitle = "Время t";
+    content.YName = "t";
     content.EmptyText = quantity == TMapQuantity::TrueError && request.Params.D < 0 ? "При D < 0 точного решения нет"
                                                                                     : "Нет точек для построения";
     const TMapCells cells = MapCells(data);
@@ -129,6 +131,10 @@ TPlotContent MapContent(const TPlotData& data, TMapQuantity quantity)
         raster.Ys = {request.MapT.front(), request.MapT.back()};
     }
     content.Raster = std::move(raster);
+    // The entered point (the map's t run to it, or further).
+    const TProblemParams& p = request.Params;
+    if (!request.BeyondHalfPi && p.X >= 0 && p.T >= 0)
+        content.Markers.push_back({QPointF(p.X, p.T), "x = " + NumberText(p.X) + ", t = " + NumberText(p.T)});
     return content;
 }
 

@@ -3,7 +3,8 @@
 // the size of the residual over the map's grid of x and t, as coloured
 // cells with a colour bar: the points that have come, all of them or the
 // coarse ones first. A point without a value (a fault, no true solution, an
-// error or residual of 0) is a cell of "no value".
+// error or residual of 0) is a cell of "no value". The entered point is
+// marked on it.
 
 #include <optional>
 #include <string>

@@ -52,6 +52,27 @@ std::string PointText(TPlotSeries series, const TPoint& point)
     return text;
 }
 
+// Which point of its series' grid a sample is: the values under the
+// mouse are those of the grid's point nearest it, not of where it is.
+std::string GridLine(std::size_t index, std::size_t size)
+{
+    return "Точка сетки № " + std::to_string(index + 1) + " из " + std::to_string(size) + ":\n";
+}
+
+// The index in the series' grid of the point drawn as its sample-th: the
+// sample-th that has come (with its accuracy record, for the error curves).
+std::optional<std::size_t> GridIndex(const TPlotData& data, TPlotSeries series, int sample, bool withRecord)
+{
+    const std::vector<std::optional<TPoint>>& points = data.Points(series);
+    int seen = 0;
+    for (std::size_t j = 0; j < points.size(); ++j) {
+        const bool drawn = points[j] && (!withRecord || (j < data.Accuracy(series).size() && data.Accuracy(series)[j]));
+        if (drawn && seen++ == sample)
+            return j;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string SampleText(const TPlotData& data, TPlotView view, TCurveChoice choice, TSampleRef sample)
@@ -61,7 +82,11 @@ std::string SampleText(const TPlotData& data, TPlotView view, TCurveChoice choic
         if (view != TPlotView::Map || sample.Sample < 0 || static_cast<std::size_t>(sample.Sample) >= cells.size())
             return {};
         const int index = cells[static_cast<std::size_t>(sample.Sample)];
-        std::string text = PointText(TPlotSeries::Map, *data.Points(TPlotSeries::Map)[static_cast<std::size_t>(index)]);
+        const std::size_t columns = data.Request().MapX.size(), rows = data.Request().MapT.size();
+        std::string text = "Узел сетки карты: x № " + std::to_string(std::size_t(index) % columns + 1) + " из " +
+                           std::to_string(columns) + ", t № " + std::to_string(std::size_t(index) / columns + 1) +
+                           " из " + std::to_string(rows) + ":\n";
+        text += PointText(TPlotSeries::Map, *data.Points(TPlotSeries::Map)[static_cast<std::size_t>(index)]);
         if (const std::optional<std::string> mapped = MappedValueText(data, index, choice.Map))
             text += "\n" + *mapped;
         return text;
@@ -70,8 +95,11 @@ std::string SampleText(const TPlotData& data, TPlotView view, TCurveChoice choic
     if (sample.Curve < 0 || static_cast<std::size_t>(sample.Curve) >= sources.size() || sample.Sample < 0)
         return {};
     const TCurveSource& source = sources[static_cast<std::size_t>(sample.Curve)];
-    if (source.Part)
-        return ErrorSampleText(data, *source.Field, sample.Sample);
+    if (source.Part) {
+        const std::string text = ErrorSampleText(data, *source.Field, sample.Sample);
+        const std::optional<std::size_t> index = GridIndex(data, source.Series, sample.Sample, true);
+        return text.empty() || !index ? text : GridLine(*index, data.Points(source.Series).size()) + text;
+    }
     if (!source.Field) {
         const std::vector<double>& xs = data.Request().ProfileX;
         if (static_cast<std::size_t>(sample.Sample) >= xs.size())
@@ -79,8 +107,11 @@ std::string SampleText(const TPlotData& data, TPlotView view, TCurveChoice choic
         const std::string x = NumberText(xs[static_cast<std::size_t>(sample.Sample)]);
         return "x = " + x + "\nn(x, 0) = " + x;
     }
-    const TPoint* point = data.Sample(source.Series, sample.Sample);
-    return point ? PointText(source.Series, *point) : std::string();
+    const std::optional<std::size_t> index = GridIndex(data, source.Series, sample.Sample, false);
+    if (!index)
+        return {};
+    return GridLine(*index, data.Points(source.Series).size()) +
+           PointText(source.Series, *data.Points(source.Series)[*index]);
 }
 
 std::string ViewFileName(const TPlotRequest& request, TPlotView view, TCurveChoice choice)

@@ -1,8 +1,8 @@
 #pragma once
 // What the views say of their points in words: the text for the point
-// under the mouse (its inputs, the texts its result fields would show, and
-// what the series does not define there), and the names files are offered
-// under.
+// under the mouse (which point of the grid it is, its inputs, the texts
+// its result fields would show, and what the series does not define
+// there), and the names files are offered under.
 
 #include <string>
 

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -20,8 +21,8 @@
 #include "numbertext/numbertext.h"
 #include "accuracyview.h"
 #include "atomicfile.h"
-#include "elidedlabel.h"
-#include "plotcanvas.h"
+#include "ui/chart/elidedlabel.h"
+#include "ui/chart/plotcanvas.h"
 #include "plotcsv.h"
 #include "plotstatus.h"
 #include "plottexts.h"
@@ -73,7 +74,6 @@ TPlotWindow::TPlotWindow(QWidget* owner)
                 [this](TPlotComputation::TEnd end, const std::string& message) { ComputationEnded(end, message); }})
 {
     setWindowTitle(kTitle);
-    SizeAndPlace(owner);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(NewTabs(), 1);
@@ -81,6 +81,7 @@ TPlotWindow::TPlotWindow(QWidget* owner)
     layout->addWidget(NewStatusLine());
     Connect();
     UpdateButtons();
+    SizeAndPlace(owner);
 }
 
 TPlotWindow::~TPlotWindow()
@@ -266,10 +267,7 @@ void TPlotWindow::UpdateButtons()
     const TPlotCanvas* canvas = Canvas(view);
     const bool drawable = Data() != nullptr;
     // Each view's own choice of curves, in one place of the row.
-    DerivativeBox->setVisible(view == TPlotView::Profile);
-    SecondDerivativeBox->setVisible(view == TPlotView::Profile);
-    NErrorBox->setVisible(view == TPlotView::Convergence);
-    NxxErrorBox->setVisible(view == TPlotView::Convergence);
+    viewControls_->setCurrentIndex(static_cast<int>(view));
     BackButton->setEnabled(canvas && canvas->CanGoBack());
     ForwardButton->setEnabled(canvas && canvas->CanGoForward());
     ResetZoomButton->setEnabled(canvas != nullptr);

@@ -30,8 +30,10 @@
 class QCheckBox;
 class QComboBox;
 class QLayout;
+class QMenu;
 class QProgressBar;
 class QPushButton;
+class QStackedWidget;
 class QTabWidget;
 class QToolButton;
 
@@ -101,12 +103,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void SizeAndPlace(const QWidget* owner);
     QWidget* NewTabs();
     QWidget* NewMapPage(TPlotCanvas* canvas);
     QLayout* NewButtonRow();
+    void AddMenuEntries(QMenu& menu);
     QWidget* NewStatusLine();
     void Connect();
 
@@ -127,6 +131,7 @@ private:
     void AskAndExport(TExportFormat format);
 
     QTabWidget* tabs_;
+    QStackedWidget* viewControls_;  // each view's choice of curves
     TPlotCanvas* canvases_[kPlotViewCount] = {};
     TAccuracyView* accuracy_;
     TElidedLabel* status_;

@@ -5,20 +5,24 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "accuracyview.h"
-#include "elidedlabel.h"
-#include "plotcanvas.h"
+#include "flowrow.h"
 #include "plottexts.h"
 #include "plotwindow.h"
+#include "ui/chart/elidedlabel.h"
+#include "ui/chart/plotcanvas.h"
 #include "windowplacement.h"
 
 namespace rdcalc {
@@ -36,12 +40,17 @@ const char kGestures[] =
     "Колесо мыши — масштаб около указателя (над осью — только по ней)\n"
     "Перетаскивание — сдвиг графика\n"
     "Перетаскивание с Shift или Ctrl — увеличить выделенный прямоугольник\n"
-    "Двойной щелчок, правая кнопка мыши или Home — весь график\n"
+    "Двойной щелчок или Home — весь график\n"
+    "Правая кнопка мыши или клавиша меню — меню: масштаб, копирование, файлы\n"
     "Стрелки — сдвиг, + и − — масштаб (когда график в фокусе, Tab)\n"
+    "Shift+← и Shift+→ — курсор по точкам кривой, Shift+↑ и Shift+↓ — на кривую выше или ниже "
+    "(на карте — по ячейкам); Escape убирает курсор\n"
     "Alt+← и Alt+→ — предыдущий и следующий масштаб\n"
+    "Ctrl+Tab и Ctrl+Shift+Tab — следующая и предыдущая вкладка\n"
     "Ctrl+C — копировать рисунок графика";
 const char kTableTip[] =
     "Насколько показанные значения отличаются от точного решения задачи\n"
+    "Ctrl+Tab и Ctrl+Shift+Tab — следующая и предыдущая вкладка\n"
     "Ctrl+C — копировать таблицу как текст (столбцы через табуляцию)";
 
 QPushButton* NewButton(const char* caption, const char* tip, QWidget* owner)
@@ -69,7 +78,9 @@ void AddShortcut(QKeySequence keys, QWidget* window, std::function<void()> actio
 
 }  // namespace
 
-// Beside the owner, within its screen, with a frame like the owner's.
+// Beside the owner, within its screen, with a frame like the owner's;
+// narrower than it would be, down to its smallest, where that keeps it
+// from covering the owner.
 void TPlotWindow::SizeAndPlace(const QWidget* owner)
 {
     resize(kSize);
@@ -81,7 +92,8 @@ void TPlotWindow::SizeAndPlace(const QWidget* owner)
                          ownerFrame.bottom() - owner->geometry().bottom());
     const QScreen* screen = owner->screen();
     const QRect available = screen ? screen->availableGeometry() : ownerFrame;
-    const QRect placed = FrameBeside(ownerFrame, kSize.grownBy(frame), available, kGap);
+    const QRect placed =
+        FrameBeside(ownerFrame, kSize.grownBy(frame), minimumSizeHint().grownBy(frame), available, kGap);
     resize(placed.size().shrunkBy(frame));
     move(placed.topLeft());
 }
@@ -103,6 +115,7 @@ QWidget* TPlotWindow::NewTabs()
             return Data() ? SampleText(*Data(), view, CurveChoice(), sample) : std::string();
         };
         canvases_[v]->OnShownChanged = [this] { UpdateButtons(); };
+        canvases_[v]->AddMenuEntries = [this](QMenu& menu) { AddMenuEntries(menu); };
         canvases_[v]->setAccessibleName(kTabNames[v]);
         canvases_[v]->setAccessibleDescription(kGestures);
         tabs_->addTab(view == TPlotView::Map ? NewMapPage(canvases_[v]) : canvases_[v], kTabNames[v]);
@@ -154,16 +167,52 @@ QLayout* TPlotWindow::NewButtonRow()
     SvgButton = NewButton("SVG…", "Сохранить график как рисунок SVG", this);
     PdfButton = NewButton("PDF…", "Сохранить график как документ PDF", this);
     CsvButton = NewButton("CSV…", "Сохранить точки графика как таблицу CSV", this);
-    auto* buttons = new QHBoxLayout;
-    for (QWidget* control : std::initializer_list<QWidget*>{DerivativeBox, SecondDerivativeBox, NErrorBox, NxxErrorBox,
-                                                            nullptr, BackButton, ForwardButton, ResetZoomButton,
-                                                            nullptr, PngButton, SvgButton, PdfButton, CsvButton}) {
-        if (control)
-            buttons->addWidget(control);
-        else
-            buttons->addStretch(1);
+
+    // Each view's own choice of curves in one place, as wide on every tab:
+    // a page of boxes for each view (none for those without a choice).
+    viewControls_ = new QStackedWidget(this);
+    viewControls_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    for (int v = 0; v < kPlotViewCount; ++v) {
+        auto* page = new QWidget(viewControls_);
+        auto* boxes = new QHBoxLayout(page);
+        boxes->setContentsMargins(0, 0, 0, 0);
+        const auto view = static_cast<TPlotView>(v);
+        if (view == TPlotView::Profile)
+            for (QCheckBox* box : {DerivativeBox, SecondDerivativeBox})
+                boxes->addWidget(box);
+        if (view == TPlotView::Convergence)
+            for (QCheckBox* box : {NErrorBox, NxxErrorBox})
+                boxes->addWidget(box);
+        boxes->addStretch(1);
+        viewControls_->addWidget(page);
     }
-    return buttons;
+    // The groups wrap onto a second row in a narrow window.
+    auto* row = new TFlowRow;
+    row->addWidget(viewControls_);
+    for (const std::initializer_list<QWidget*> group :
+         {std::initializer_list<QWidget*>{BackButton, ForwardButton, ResetZoomButton},
+          {PngButton, SvgButton, PdfButton, CsvButton}}) {
+        auto* box = new QWidget(this);
+        auto* buttons = new QHBoxLayout(box);
+        buttons->setContentsMargins(0, 0, 0, 0);
+        for (QWidget* control : group)
+            buttons->addWidget(control);
+        row->addWidget(box);
+    }
+    return row;
+}
+
+// The window's entries in the menu of a plot: copy it, and write it to a file.
+void TPlotWindow::AddMenuEntries(QMenu& menu)
+{
+    menu.addAction("Копировать рисунок\tCtrl+C", this, [this] { CopyView(); });
+    const std::pair<QPushButton*, TExportFormat> files[] = {{PngButton, TExportFormat::Png},
+                                                            {SvgButton, TExportFormat::Svg},
+                                                            {PdfButton, TExportFormat::Pdf},
+                                                            {CsvButton, TExportFormat::Csv}};
+    for (const auto& [button, format] : files)
+        menu.addAction("Сохранить как " + button->text(), this, [this, format] { AskAndExport(format); })
+            ->setEnabled(button->isEnabled());
 }
 
 // The status line: what the view shown could not draw, and how far the
@@ -181,6 +230,8 @@ QWidget* TPlotWindow::NewStatusLine()
     statusLayout->setContentsMargins(0, 0, 0, 0);
     statusLayout->addWidget(status_, 1);
     statusLayout->addWidget(progress_);
+    // As high with the bar as without it: the plot above stays put when it comes and goes.
+    statusLine->setMinimumHeight(std::max(progress_->sizeHint().height(), status_->sizeHint().height()));
     return statusLine;
 }
 
@@ -223,10 +274,29 @@ void TPlotWindow::Connect()
                                                               {CsvButton, TExportFormat::Csv}};
     for (const auto& [button, format] : exports)
         QObject::connect(button, &QPushButton::clicked, this, [this, format] { AskAndExport(format); });
-    AddShortcut(QKeySequence(Qt::Key_Escape), this, [this] { close(); });
     AddShortcut(QKeySequence::Copy, this, [this] { CopyView(); });
+    // The next and the previous view from any control of the window: a
+    // drop-down or a box below the plot would otherwise take the keys.
+    const auto turn = [this](int by) {
+        return [this, by] { tabs_->setCurrentIndex((tabs_->currentIndex() + by + kPlotViewCount) % kPlotViewCount); };
+    };
+    AddShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_Tab), this, turn(1));
+    AddShortcut(QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Backtab), this, turn(-1));
+    AddShortcut(QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Tab), this, turn(-1));
     AddShortcut(QKeySequence::Back, this, onPlot(&TPlotCanvas::GoBack));
     AddShortcut(QKeySequence::Forward, this, onPlot(&TPlotCanvas::GoForward));
+}
+
+// Escape that no control of the window took closes it: a drop-down or a
+// menu that is open takes its Escape first and closes, and a plot takes
+// the one that removes its cursor. (A shortcut would come before them.)
+void TPlotWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace rdcalc

@@ -59,6 +59,49 @@ TAxisRange PannedRange(TAxisRange range, bool logarithmic, double fraction)
     return Checked({linear.From + shift, linear.To + shift}, range, logarithmic);
 }
 
+TPlotRanges ZoomedAbout(const TPlotLayout& layout, QPointF pixel, double factor, TZoomAxes axes)
+{
+    TPlotRanges ranges = layout.Ranges();
+    if (axes != TZoomAxes::Y)
+        ranges.X = ZoomedRange(ranges.X, layout.X.Log, (pixel.x() - layout.X.Start) / layout.X.Length, factor);
+    if (axes != TZoomAxes::X) {
+        const double fraction = (pixel.y() - layout.Y.Start) / layout.Y.Length;
+        ranges.Y = ZoomedRange(ranges.Y, layout.Y.Log, fraction, factor);
+        if (ranges.Y2)
+            ranges.Y2 = ZoomedRange(*ranges.Y2, layout.Y2->Log, fraction, factor);
+    }
+    return ranges;
+}
+
+TPlotRanges Panned(const TPlotRanges& from, const TPlotLayout& layout, double xShare, double yShare)
+{
+    TPlotRanges ranges = from;
+    ranges.X = PannedRange(ranges.X, layout.X.Log, xShare);
+    ranges.Y = PannedRange(ranges.Y, layout.Y.Log, yShare);
+    if (ranges.Y2 && layout.Y2)
+        ranges.Y2 = PannedRange(*ranges.Y2, layout.Y2->Log, yShare);
+    return ranges;
+}
+
+TPlotRanges Panned(const TPlotLayout& layout, double xShare, double yShare)
+{
+    return Panned(layout.Ranges(), layout, xShare, yShare);
+}
+
+std::optional<TPlotRanges> RangesBetween(const TPlotLayout& layout, QPointF from, QPointF to)
+{
+    const QRectF band = QRectF(from, to).normalized().intersected(layout.Plot);
+    if (band.width() < 1 || band.height() < 1)
+        return std::nullopt;
+    TPlotRanges ranges{{layout.X.Value(band.left()), layout.X.Value(band.right())},
+                       {layout.Y.Value(band.bottom()), layout.Y.Value(band.top())}};
+    if (layout.Y2)
+        ranges.Y2 = TAxisRange{layout.Y2->Value(band.bottom()), layout.Y2->Value(band.top())};
+    const bool showable = ShowableRange(ranges.X, layout.X.Log) && ShowableRange(ranges.Y, layout.Y.Log) &&
+                          (!ranges.Y2 || ShowableRange(*ranges.Y2, layout.Y2->Log));
+    return showable ? std::optional(ranges) : std::nullopt;
+}
+
 void TViewHistory::Record(const TShown& now)
 {
     back_.push_back(now);
@@ -87,6 +130,43 @@ void TViewHistory::Clear()
 {
     back_.clear();
     forward_.clear();
+}
+
+void TPlotZoom::Show(std::optional<TPlotRanges> ranges, TZoomGesture gesture)
+{
+    if (gesture.Kind == TZoomGesture::Single || !(gesture == lastGesture_))
+        history_.Record(zoom_);
+    lastGesture_ = gesture;
+    zoom_ = std::move(ranges);
+}
+
+void TPlotZoom::Reset()
+{
+    if (zoom_)
+        Show(std::nullopt);
+}
+
+void TPlotZoom::GoBack()
+{
+    if (history_.CanGoBack()) {
+        zoom_ = history_.GoBack(zoom_);
+        lastGesture_ = {};
+    }
+}
+
+void TPlotZoom::GoForward()
+{
+    if (history_.CanGoForward()) {
+        zoom_ = history_.GoForward(zoom_);
+        lastGesture_ = {};
+    }
+}
+
+void TPlotZoom::Clear()
+{
+    zoom_.reset();
+    history_.Clear();
+    lastGesture_ = {};
 }
 
 }  // namespace rdcalc

@@ -145,7 +145,7 @@ std::vector<TTick> LogTicks(TAxisRange range, int maxTicks)
     for (TTick& tick : ticks)
         if (tick.Major) {
             const auto [multiple, exponent] = *label++;
-            tick.Text = scientific ? std::to_string(multiple) + "E" + std::to_string(exponent)
+            tick.Text = scientific ? PowerOfTenText(multiple, exponent)
                                    : WithSeparator(Fixed(tick.Value, std::max(0, -exponent)));
         }
     return ticks;
@@ -168,6 +168,27 @@ std::string TickText(double value, double step)
         mantissa = Fixed(value / std::pow(10.0, exponent), std::max(0, decimals - 1));
     }
     return WithSeparator(mantissa) + "E" + std::to_string(exponent);
+}
+
+std::string ReadoutText(double value, double step)
+{
+    if (!(step > 0) || !std::isfinite(step))
+        step = std::max(std::fabs(value), 1.0) * 1e-7;
+    const double magnitude = std::fabs(value);
+    if (value == 0 || (magnitude >= kSmallestFixedStep && magnitude < kLargestFixed))
+        return WithSeparator(Fixed(value, std::clamp(-DecimalExponent(step), 0, 17)));
+    return TickText(value, step);
+}
+
+std::string PowerOfTenText(int multiple, int exponent)
+{
+    static const char* const kSuperscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string power = "10";
+    if (exponent < 0)
+        power += "⁻";
+    for (const char digit : std::to_string(std::abs(exponent)))
+        power += kSuperscripts[digit - '0'];
+    return multiple == 1 ? power : std::to_string(multiple) + "·" + power;
 }
 
 }  // namespace rdcalc

@@ -1,8 +1,9 @@
 // The ticks of the plots' axes: round steps, texts with the program's
 // decimal separator in fixed or scientific notation, decades on a
-// logarithmic axis, and ranges that stay finite.
+// logarithmic axis as powers of ten, and ranges that stay finite; the
+// read-out's texts.
 
-#include "ui/plots/axisticks.h"
+#include "ui/chart/axisticks.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,8 @@ TEST(AxisTicks, TextsFollowTheSeparatorAndTheNumberTextsThresholds)
 }
 
 // Whole decades, every one or every few on a grid of whole multiples,
-// with 2 and 5 times each over a short span; one notation on an axis.
+// with 2 and 5 times each over a short span; one notation on an axis,
+// fixed or powers of ten with superscript exponents.
 TEST(AxisTicks, LogarithmicAxesLabelDecadesOnTheirGridInOneNotation)
 {
     test::SeparatorScope comma(U',');
@@ -80,13 +82,13 @@ TEST(AxisTicks, LogarithmicAxesLabelDecadesOnTheirGridInOneNotation)
         {{1, 100000}, 10, {"1", "10", "100", "1000", "10000", "100000"}},
         {{1, 10}, 10, {"1", "2", "5", "10"}},
         {{0.01, 1}, 10, {"0,01", "0,02", "0,05", "0,1", "0,2", "0,5", "1"}},
-        {{1e-5, 1e-3}, 10, {"1E-5", "2E-5", "5E-5", "1E-4", "2E-4", "5E-4", "1E-3"}},
+        {{1e-5, 1e-3}, 10, {"10⁻⁵", "2·10⁻⁵", "5·10⁻⁵", "10⁻⁴", "2·10⁻⁴", "5·10⁻⁴", "10⁻³"}},
         {{1e-5, 1e7},
          13,
-         {"1E-5", "1E-4", "1E-3", "1E-2", "1E-1", "1E0", "1E1", "1E2", "1E3", "1E4", "1E5", "1E6", "1E7"}},
-        {{1e-11, 10}, 8, {"1E-10", "1E-8", "1E-6", "1E-4", "1E-2", "1E0"}},
-        {{1e-18, 1e22}, 6, {"1E-10", "1E0", "1E10", "1E20"}},
-        {{1e-300, 1e300}, 8, {"1E-300", "1E-200", "1E-100", "1E0", "1E100", "1E200", "1E300"}},
+         {"10⁻⁵", "10⁻⁴", "10⁻³", "10⁻²", "10⁻¹", "10⁰", "10¹", "10²", "10³", "10⁴", "10⁵", "10⁶", "10⁷"}},
+        {{1e-11, 10}, 8, {"10⁻¹⁰", "10⁻⁸", "10⁻⁶", "10⁻⁴", "10⁻²", "10⁰"}},
+        {{1e-18, 1e22}, 6, {"10⁻¹⁰", "10⁰", "10¹⁰", "10²⁰"}},
+        {{1e-300, 1e300}, 8, {"10⁻³⁰⁰", "10⁻²⁰⁰", "10⁻¹⁰⁰", "10⁰", "10¹⁰⁰", "10²⁰⁰", "10³⁰⁰"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Labels(LogTicks(c.range, c.maxTicks)), c.labels) << c.range.From << " " << c.range.To;
@@ -121,6 +123,30 @@ TEST(AxisTicks, FittedRangesStayFiniteAndOpen)
     const TAxisRange power = FittedRange(100, 100, true);
     EXPECT_DOUBLE_EQ(power.From, 10);
     EXPECT_DOUBLE_EQ(power.To, 1000);
+}
+
+}  // namespace
+
+namespace {
+
+// The read-out of a value known to a step: as many decimals as the step
+// tells, fixed from 0.0001 to below a million, else with an exponent.
+TEST(AxisTicks, ReadoutsCarryTheDigitsTheStepTells)
+{
+    test::SeparatorScope comma(U',');
+    struct Case {
+        double value, step;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.73412345, 0.0031, "0,734"},   {1234.5, 0.5, "1234,5"}, {0, 0.01, "0,00"},     {0.0001, 1e-8, "0,00010000"},
+        {-3.2e-11, 1e-14, "-3,200E-11"}, {2e6, 1000, "2,000E6"},  {0.5, 0, "0,5000000"},  // no step: about seven digits
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadoutText(c.value, c.step), c.text) << c.value << " " << c.step;
+    EXPECT_EQ(PowerOfTenText(1, -11), "10⁻¹¹");
+    EXPECT_EQ(PowerOfTenText(2, 5), "2·10⁵");
+    EXPECT_EQ(PowerOfTenText(1, 0), "10⁰");
 }
 
 }  // namespace
