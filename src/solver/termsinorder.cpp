@@ -4,6 +4,7 @@
 
 #include "blockring.h"
 #include "blockterms.h"
+#include "foundation/assert.h"
 #include "foundation/numericenvironment.h"
 #include "team.h"
 
@@ -138,6 +139,9 @@ bool RunsInBlocks(const TProblemParams& params, const TSeriesRunOptions& options
 void AddTermsInOrder(const TProblemParams& params, const TSeriesRunOptions& options,
                      std::span<const std::int64_t> checkpoints, const TCheckpointReached& reached, TPartialSums& sums)
 {
+    RDCALC_ASSERT(std::adjacent_find(checkpoints.begin(), checkpoints.end(), std::greater_equal<>()) ==
+                  checkpoints.end());
+    RDCALC_ASSERT(checkpoints.empty() || checkpoints.back() <= std::max<std::int64_t>(params.TermCount, 0));
     std::size_t next = 0;
     while (next < checkpoints.size() && checkpoints[next] < 1)
         reached(next++, sums);
