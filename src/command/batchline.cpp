@@ -1,6 +1,5 @@
 #include "batchline.h"
 
-#include "foundation/failures.h"
 
 namespace rdcalc {
 
@@ -32,7 +31,7 @@ TPoint EvaluateBatchLine(std::string_view line, const TSeriesRunOptions& options
         return EvaluateEntryTexts(*texts, options);
     TPoint point;
     point.InputsRead = 0;
-    point.Failure = std::make_exception_ptr(Exception(std::get<std::string>(split)));
+    point.Failure = TFailure{TFailureClass::Other, std::get<std::string>(split)};
     return point;
 }
 

@@ -27,7 +27,7 @@ void CalculateSolution(TFieldTexts& fields, int threads)
         if (const std::optional<std::string> text = ResultText(point, field))
             fields.SetResult(field, *text);
     if (point.Failure)
-        std::rethrow_exception(point.Failure);
+        Throw(*point.Failure);
 }
 
 }  // namespace rdcalc

@@ -17,7 +17,7 @@ TPoint EvaluatePoint(const TProblemParams& params, const TSeriesRunOptions& opti
     return CompletePoint(params, OutcomeOf([&] { return SumSeriesParallel(params, run); }));
 }
 
-TPoint PointOfFailedReading(const TReading& reading, std::exception_ptr failure)
+TPoint PointOfFailedReading(const TReading& reading, TFailure failure)
 {
     TPoint point;
     point.Params = reading.Params;
@@ -30,7 +30,7 @@ TPoint EvaluateEntryTexts(const TEntryTexts& texts, const TSeriesRunOptions& opt
 {
     const TReading reading = ReadEntryTexts(texts);
     if (reading.Failure)
-        return PointOfFailedReading(reading, reading.Failure);
+        return PointOfFailedReading(reading, *reading.Failure);
     return EvaluatePoint(reading.Params, options);
 }
 

@@ -24,7 +24,7 @@ TPoint EvaluatePoint(const TProblemParams& params, const TSeriesRunOptions& opti
 
 // The point of a reading that ended with a failure: the inputs read
 // before it, and the failure.
-TPoint PointOfFailedReading(const TReading& reading, std::exception_ptr failure);
+TPoint PointOfFailedReading(const TReading& reading, TFailure failure);
 
 // The point of four entry texts read as the command reads them; a text
 // that is not a number gives the point its failure, with the inputs read

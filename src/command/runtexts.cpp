@@ -29,7 +29,7 @@ std::vector<TRunPoint> OnePoint(const TEntryTexts& texts, const TRunSettings& se
 {
     const TReading reading = ReadEntryTexts(texts);
     if (reading.Failure)
-        return WithAccuracy({PointOfFailedReading(reading, reading.Failure)}, settings);
+        return WithAccuracy({PointOfFailedReading(reading, *reading.Failure)}, settings);
     return WithAccuracy({EvaluatePoint(reading.Params, SeriesRunOptions(settings, reading.Params.TermCount))},
                         settings);
 }
@@ -54,7 +54,7 @@ private:
     {
         const TReading reading = ReadEntryTexts(entries_);
         if (reading.Failure)
-            return {PointOfFailedReading(reading, reading.Failure)};
+            return {PointOfFailedReading(reading, *reading.Failure)};
         const TProblemParams& params = reading.Params;
         return EvaluateConvergence(params, LogSpacedTermCounts(params.TermCount, count_),
                                    SeriesRunOptions(settings_, params.TermCount));

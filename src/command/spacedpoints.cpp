@@ -35,7 +35,7 @@ std::vector<TPoint> FailedPoints(const TReading& reading, std::span<const double
             TReading point = reading;
             point.Params.X = x;
             point.Params.T = t;
-            points.push_back(PointOfFailedReading(point, reading.Failure));
+            points.push_back(PointOfFailedReading(point, *reading.Failure));
         }
     }
     return points;

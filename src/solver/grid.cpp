@@ -245,7 +245,7 @@ private:
         try {
             SumTerms(PointOf(p), first, last, sums_[p]);
         } catch (...) {
-            failures_[p] = std::current_exception();
+            failures_[p] = CurrentFailure();
         }
     }
 
@@ -280,7 +280,7 @@ private:
     std::vector<unsigned short> rowStatus_;  // of the factors of each t, then the sines and cosines of each x
     std::vector<unsigned short> memberStatus_;
     std::vector<TPartialSums> sums_;
-    std::vector<std::exception_ptr> failures_;
+    std::vector<std::optional<TFailure>> failures_;
 };
 
 }  // namespace

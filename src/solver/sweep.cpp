@@ -161,7 +161,7 @@ private:
 
     // The terms added one by one, each with its own fault flags and those
     // of its shared part: the first fault is the point's failure.
-    void AddOneByOne(std::int64_t count, double value, TPartialSums& sums, std::exception_ptr& failure)
+    void AddOneByOne(std::int64_t count, double value, TPartialSums& sums, std::optional<TFailure>& failure)
     {
         for (std::int64_t k = 0; k < count; ++k) {
             BeginFaultWatch(value);
@@ -185,7 +185,7 @@ private:
     std::vector<unsigned short> memberStatus_;
     bool blockFaulted_ = false;
     std::vector<TPartialSums> sums_;
-    std::vector<std::exception_ptr> failures_;
+    std::vector<std::optional<TFailure>> failures_;
 };
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST_F(ReadRunTest, AGridWhoseTextsFailGivesEveryPointTheFailure)
     ASSERT_EQ(points.size(), 3u);
     for (const TRunPoint& point : points) {
         EXPECT_EQ(point.Point.InputsRead, 0);
-        EXPECT_THROW(std::rethrow_exception(point.Point.Failure), EConvertError);
+        EXPECT_EQ(point.Point.Failure->Class, TFailureClass::ConvertError);
     }
 }
 

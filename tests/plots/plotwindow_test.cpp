@@ -97,9 +97,9 @@ std::string ExpectedCsv(const TPlotRequest& request, TPlotView view)
     case TPlotView::Accuracy: break;  // the accuracy's tests have its table
     }
     // The steady state's relative residual is not defined (dn/dt is 0): no fault.
-    for (TPoint point : steady) {
-        point.Failure = nullptr;
+    for (const TPoint& point : steady) {
         points.push_back(point);
+        points.back().Failure.reset();
     }
     std::string csv = CsvHeader();
     for (const TPoint& point : points)

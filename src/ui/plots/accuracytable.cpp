@@ -52,7 +52,7 @@ std::vector<std::string> LinesBelow(const TPoint& point, const TAccuracy& record
     for (const TAccuracyNote note : record.Notes) {
         std::string line = NoteText(note);
         if (note == TAccuracyNote::PointFailed && point.Failure)
-            line += " Причина: " + FaultName(point.Failure) + ".";
+            line += " Причина: " + FaultName(*point.Failure) + ".";
         lines.push_back(line);
     }
     return lines;

@@ -47,8 +47,8 @@ std::string PointText(TPlotSeries series, const TPoint& point)
     }
     if (RelativeResidualUndefined(series, point))
         text += "\nотносительная погрешность не определена: dn/dt = 0";
-    if (const std::exception_ptr fault = PointFault(series, point))
-        text += "\n" + FailureDisplayText(fault);
+    if (const std::optional<TFailure> fault = PointFault(series, point))
+        text += "\n" + FailureDisplayText(fault->Message);
     return text;
 }
 

@@ -9,9 +9,9 @@ bool RelativeResidualUndefined(TPlotSeries series, const TPoint& point)
     return IsSteadyState(series) && point.Sums && point.Sums->Nt == 0 && !point.RelativeResidual && point.Params.X > 0;
 }
 
-std::exception_ptr PointFault(TPlotSeries series, const TPoint& point)
+std::optional<TFailure> PointFault(TPlotSeries series, const TPoint& point)
 {
-    return RelativeResidualUndefined(series, point) ? nullptr : point.Failure;
+    return RelativeResidualUndefined(series, point) ? std::nullopt : point.Failure;
 }
 
 bool SecondDerivativeDiverges(const TProblemParams& params)
