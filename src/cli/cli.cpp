@@ -86,12 +86,11 @@ int RunRows(const TCliOptions& options, std::istream& in, TOutput& out, std::ost
     TTerminalProgress terminal(err,
                                options.accuracy ? "summing the series, then its exact sums" : "summing the series");
     TRunSettings settings;
-    settings.Threads = options.threads;
+    settings.Control.Threads = options.threads;
     settings.Accuracy = options.accuracy;
     if (errIsTerminal)
-        settings.Progress = [&terminal](std::int64_t done, std::int64_t total) {
+        settings.Control.Progress = [&terminal](std::int64_t done, std::int64_t total) {
             terminal.Report(done, total);
-            return true;
         };
     TInputLines input(in);
     std::unique_ptr<TPointSource> points;

@@ -100,13 +100,13 @@ void AddNote(TAccuracy& accuracy, std::optional<TAccuracyNote> note)
         accuracy.Notes.push_back(*note);
 }
 
-TExactOptions AfterTerms(const TExactOptions& options, std::int64_t termsBefore)
+// The options of the passes after the exact sums of `terms` terms (the
+// true solution's series, the sums again in balls): their progress is
+// told as the sums' end.
+TExactOptions AfterTheSums(const TExactOptions& options, std::int64_t terms)
 {
     TExactOptions after = options;
-    if (options.Progress)
-        after.Progress = [progress = options.Progress, termsBefore](std::int64_t done) {
-            return progress(termsBefore + done);
-        };
+    after.Run = options.Run.Part(terms, 0, terms);
     return after;
 }
 
@@ -166,18 +166,18 @@ TAccuracy EvaluateAccuracy(const TPoint& point, const TExactOptions& options)
         return AccuracyOf(point, {}, {});
     const std::int64_t terms = std::max<std::int64_t>(point.Params.TermCount, 0);
     TExactSumsOutcome sums = ExactSums(point.Params, options);
-    TSolutionOutcome solution = TrueSolution(point.Params, AfterTerms(options, terms));
+    TSolutionOutcome solution = TrueSolution(point.Params, AfterTheSums(options, terms));
     TAccuracy accuracy = AccuracyOf(point, sums, solution);
     if (!options.FixedPoint || !std::count(accuracy.Notes.begin(), accuracy.Notes.end(), TAccuracyNote::TooWide))
         return accuracy;
     // Fixed point bounds its errors in absolute terms: values far below 1
     // (small x, small t, large D) may need the balls' relative precision.
-    TExactOptions balls = AfterTerms(options, terms + solution.TransientTerms);
+    TExactOptions balls = AfterTheSums(options, terms);
     balls.FixedPoint = false;
     if (terms <= options.BallTermLimit)
         sums = ExactSums(point.Params, balls);
     if (solution.Values && solution.TransientTerms <= options.BallTermLimit)
-        solution = TrueSolution(point.Params, AfterTerms(balls, terms));
+        solution = TrueSolution(point.Params, balls);
     return AccuracyOf(point, sums, solution);
 }
 
@@ -190,7 +190,7 @@ TConvergenceAccuracy::TConvergenceAccuracy(std::span<const TPoint> points, const
     for (const TPoint& point : points)
         counts.push_back(point.Params.TermCount);
     sums_ = ExactSumsAtTermCounts(points[0].Params, counts, options);
-    solution_ = TrueSolution(points[0].Params, AfterTerms(options, std::max<std::int64_t>(counts.back(), 0)));
+    solution_ = TrueSolution(points[0].Params, AfterTheSums(options, std::max<std::int64_t>(counts.back(), 0)));
 }
 
 TAccuracy TConvergenceAccuracy::Record(std::size_t k) const

@@ -16,9 +16,14 @@ void CalculateSolution(TFieldTexts& fields, int threads)
         fields.ShowRangeWarning(kRangeWarning);
     }
 
-    TSeriesRunOptions run;
+    std::atomic<bool> cancel = false;
+    TRunControl run;
     run.Threads = threads;
-    run.Progress = [&fields, &params](std::int64_t done) { return fields.ReportProgress(done, params.TermCount); };
+    run.Cancel = &cancel;
+    run.Progress = [&fields, &cancel](std::int64_t done, std::int64_t total) {
+        if (!fields.ReportProgress(done, total))
+            cancel = true;
+    };
     const TPoint point = EvaluatePoint(params, run);
 
     // What was computed is written in order, so that a failure of the

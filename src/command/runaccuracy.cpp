@@ -26,31 +26,11 @@ std::int64_t TermsOf(const TPoint& point)
     return std::max<std::int64_t>(point.Params.TermCount, 0);
 }
 
-// The progress of the second pass over `all` points, told the terms done
-// over the exact sums of those from `before` on.
-std::function<bool(std::int64_t)> SecondPass(const TRunSettings& settings, std::int64_t terms, std::size_t all,
-                                             std::size_t before = 0)
+// The control of the exact sums of a run's points of `terms` terms: its
+// second pass over the terms.
+TRunControl ExactControl(const TRunSettings& settings, std::int64_t terms)
 {
-    if (!settings.Progress)
-        return {};
-    const auto count = static_cast<std::int64_t>(std::max<std::size_t>(all, 1));
-    const std::int64_t doneBefore = static_cast<std::int64_t>(before) * terms;
-    return [progress = settings.Progress, terms, count, doneBefore](std::int64_t done) {
-        return progress(terms + std::min((doneBefore + done) / count, terms), 2 * terms);
-    };
-}
-
-// work(k) for every k below count, side by side on the threads, with the
-// progress told `terms` terms for each k done.
-void SideBySide(std::size_t count, std::int64_t terms, int threads, std::function<bool(std::int64_t)> progress,
-                const std::function<void(std::size_t k)>& work)
-{
-    TSpreadOptions spread;
-    spread.Threads = threads;
-    spread.Progress = std::move(progress);
-    SpreadChunks(
-        static_cast<std::int64_t>(count), [terms](std::int64_t) { return terms; },
-        [&](int, std::int64_t k) { work(static_cast<std::size_t>(k)); }, spread);
+    return settings.Control.Part(terms, terms, 2 * terms);
 }
 
 std::vector<TRunPoint> RunPoints(std::vector<TPoint> points)
@@ -68,39 +48,38 @@ void AddRecords(std::span<TRunPoint> run, const TRunSettings& settings, std::siz
     if (run.empty())
         return;
     const std::int64_t terms = TermsOf(run[0].Point);
-    const std::function<bool(std::int64_t)> progress = SecondPass(settings, terms, all, before);
+    const auto count = static_cast<std::int64_t>(run.size());
+    const TRunControl records = ExactControl(settings, terms)
+                                    .Part(static_cast<std::int64_t>(before) * terms, count * terms,
+                                          static_cast<std::int64_t>(all) * terms);
     if (run.size() > 1 && terms < kSideBySideTerms) {
-        SideBySide(run.size(), terms, settings.Threads, progress, [&run](std::size_t k) {
-            TExactOptions alone;
-            alone.Threads = 1;
-            run[k].Accuracy = EvaluateAccuracy(run[k].Point, alone);
-        });
+        TExactOptions alone;
+        alone.Run = records.Beside();
+        SpreadChunks(
+            count, [terms](std::int64_t) { return terms; },
+            [&](int, std::int64_t k) {
+                TRunPoint& point = run[static_cast<std::size_t>(k)];
+                point.Accuracy = EvaluateAccuracy(point.Point, alone);
+            },
+            records);
         return;
     }
-    for (std::size_t k = 0; k < run.size(); ++k) {
+    for (std::int64_t k = 0; k < count; ++k) {
         TExactOptions options;
-        options.Threads = settings.Threads;
-        if (progress) {
-            const std::int64_t done = static_cast<std::int64_t>(k) * terms;
-            options.Progress = [&progress, done, terms](std::int64_t more) {
-                return progress(done + std::min(more, terms));
-            };
-        }
-        run[k].Accuracy = EvaluateAccuracy(run[k].Point, options);
+        options.Run = records.Part(k * terms, terms, count * terms);
+        TRunPoint& point = run[static_cast<std::size_t>(k)];
+        point.Accuracy = EvaluateAccuracy(point.Point, options);
     }
 }
 
 }  // namespace
 
-TSeriesRunOptions SeriesRunOptions(const TRunSettings& settings, std::int64_t termCount)
+TRunControl SumsControl(const TRunSettings& settings, std::int64_t termCount)
 {
-    TSeriesRunOptions options;
-    options.Threads = settings.Threads;
-    if (settings.Progress) {
-        const std::int64_t total = settings.Accuracy ? 2 * std::max<std::int64_t>(termCount, 0) : termCount;
-        options.Progress = [progress = settings.Progress, total](std::int64_t done) { return progress(done, total); };
-    }
-    return options;
+    if (!settings.Accuracy)
+        return settings.Control;
+    const std::int64_t terms = std::max<std::int64_t>(termCount, 0);
+    return settings.Control.Part(0, terms, 2 * terms);
 }
 
 std::vector<TRunPoint> WithAccuracy(std::vector<TPoint> points, const TRunSettings& settings)
@@ -141,8 +120,7 @@ TConvergenceRows::TConvergenceRows(std::vector<TPoint> points, const TRunSetting
     if (!settings.Accuracy || points_.empty() || points_[0].InputsRead < kEntryFieldCount)
         return;
     TExactOptions options;
-    options.Threads = settings.Threads;
-    options.Progress = SecondPass(settings, TermsOf(points_.back()), 1);
+    options.Run = ExactControl(settings, TermsOf(points_.back()));
     accuracy_.emplace(points_, options);
 }
 
@@ -150,10 +128,17 @@ std::vector<TRunPoint> TConvergenceRows::Next()
 {
     const std::size_t count = std::min(kChunkPoints, points_.size() - next_);
     std::vector<TRunPoint> run = RunPoints({points_.begin() + next_, points_.begin() + next_ + count});
-    if (accuracy_)
-        SideBySide(count, 0, settings_.Threads, {},
-                   [&](std::size_t k) { run[k].Accuracy = accuracy_->Record(next_ + k); });
-    else if (settings_.Accuracy)
+    if (accuracy_) {
+        // Some tens of microseconds each, told to nobody.
+        TRunControl records = settings_.Control;
+        records.Progress = nullptr;
+        SpreadChunks(
+            static_cast<std::int64_t>(count), [](std::int64_t) { return 0; },
+            [&](int, std::int64_t k) {
+                run[static_cast<std::size_t>(k)].Accuracy = accuracy_->Record(next_ + static_cast<std::size_t>(k));
+            },
+            records);
+    } else if (settings_.Accuracy)
         for (TRunPoint& point : run)
             point.Accuracy = EvaluateAccuracy(point.Point);
     next_ += count;

@@ -30,8 +30,7 @@ std::vector<TRunPoint> OnePoint(const TEntryTexts& texts, const TRunSettings& se
     const TReading reading = ReadEntryTexts(texts);
     if (reading.Failure)
         return WithAccuracy({PointOfFailedReading(reading, *reading.Failure)}, settings);
-    return WithAccuracy({EvaluatePoint(reading.Params, SeriesRunOptions(settings, reading.Params.TermCount))},
-                        settings);
+    return WithAccuracy({EvaluatePoint(reading.Params, SumsControl(settings, reading.Params.TermCount))}, settings);
 }
 
 // The points of a convergence, from one pass; their rows a chunk at a time.
@@ -57,7 +56,7 @@ private:
             return {PointOfFailedReading(reading, *reading.Failure)};
         const TProblemParams& params = reading.Params;
         return EvaluateConvergence(params, LogSpacedTermCounts(params.TermCount, count_),
-                                   SeriesRunOptions(settings_, params.TermCount));
+                                   SumsControl(settings_, params.TermCount));
     }
 
     TEntryTexts entries_;
@@ -71,8 +70,7 @@ class TBatchPoints : public TPointSource {
 public:
     TBatchPoints(TLineSource lines, const TRunSettings& settings) : lines_(std::move(lines)), settings_(settings)
     {
-        settings_.Progress = nullptr;
-        options_.Threads = settings.Threads;
+        settings_.Control.Progress = nullptr;
     }
 
     std::vector<TRunPoint> Next() override
@@ -80,13 +78,12 @@ public:
         const std::optional<std::string> line = lines_ ? lines_() : std::nullopt;
         if (!line)
             return {};
-        return WithAccuracy({EvaluateBatchLine(*line, options_)}, settings_);
+        return WithAccuracy({EvaluateBatchLine(*line, settings_.Control)}, settings_);
     }
 
 private:
     TLineSource lines_;
     TRunSettings settings_;
-    TSeriesRunOptions options_;
 };
 
 }  // namespace

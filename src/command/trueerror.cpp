@@ -52,16 +52,14 @@ std::vector<TTrueErrorSize> EvaluateTrueErrorSizes(std::span<const TPoint> point
 {
     std::vector<TTrueErrorSize> sizes(points.size());
     TExactOptions one = options;
-    one.Threads = 1;
-    one.Progress = nullptr;
-    const TSpreadOptions spread{options.Threads, options.Progress, 1, 0};
+    one.Run = options.Run.Beside();
     SpreadChunks(
-        static_cast<std::int64_t>(points.size()), [](std::int64_t) { return 1; },
+        static_cast<std::int64_t>(points.size()), [](std::int64_t) { return kTrueErrorWork; },
         [&](int, std::int64_t p) {
             const auto k = static_cast<std::size_t>(p);
             sizes[k] = TrueErrorSize(points[k], one);
         },
-        spread);
+        options.Run);
     return sizes;
 }
 

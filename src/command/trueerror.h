@@ -34,6 +34,10 @@ struct TTrueErrorSize {
 // The decimals of Log10.
 constexpr int kErrorSizeDecimals = 2;
 
+// The work of a point's size of its error, about as much as this many
+// terms of a series, for the progress of many.
+constexpr std::int64_t kTrueErrorWork = 3000;
+
 // The options of the true solutions of a map's points: a cap on the terms
 // of the transient series and of the slow path in balls, so that no point
 // takes more than about a millisecond; the threads run one point each.
@@ -41,8 +45,8 @@ TExactOptions MapTrueSolutionOptions(const TExactOptions& options = {});
 
 TTrueErrorSize TrueErrorSize(const TPoint& point, const TExactOptions& options = {});
 
-// The sizes at many points, spread over options.Threads threads (progress
-// counts points; false ends it with EAbort).
+// The sizes at many points, spread over options.Run.Threads threads; the
+// progress counts kTrueErrorWork for each point.
 std::vector<TTrueErrorSize> EvaluateTrueErrorSizes(std::span<const TPoint> points, const TExactOptions& options = {});
 
 }  // namespace rdcalc

@@ -68,11 +68,6 @@ bool NarrowEnough(const TExactSums& sums)
            NarrowEnough(sums.Residual, kResidualWidth);
 }
 
-TSpreadOptions SpreadOptionsOf(const TExactOptions& options)
-{
-    return {options.Threads, options.Progress, options.ProgressInterval, 0};
-}
-
 std::vector<TExactSumsOutcome> Outcomes(const TProblemParams& params, const std::vector<TTermSums>& sums)
 {
     std::vector<TExactSumsOutcome> outcomes(sums.size());
@@ -104,10 +99,9 @@ std::vector<TExactSumsOutcome> ExactSumsAtTermCounts(const TProblemParams& param
     for (const std::int32_t count : termCounts)
         ends.push_back(std::max<std::int64_t>(count, 0));
     const std::int64_t last = ends.empty() ? 0 : ends.back();
-    TSpreadOptions spread = SpreadOptionsOf(options);
     std::optional<std::vector<TTermSums>> sums;
     if (options.FixedPoint)
-        sums = SumTermsUpTo(params, 1, ends, TTermKinds::All, TTermPath::FixedPoint, spread);
+        sums = SumTermsUpTo(params, 1, ends, TTermKinds::All, TTermPath::FixedPoint, options.Run);
     std::vector<TExactSumsOutcome> outcomes;
     if (sums) {
         outcomes = Outcomes(params, *sums);
@@ -115,12 +109,15 @@ std::vector<TExactSumsOutcome> ExactSumsAtTermCounts(const TProblemParams& param
                                         [](const TExactSumsOutcome& o) { return !o.Sums || NarrowEnough(*o.Sums); });
         if (narrow || last > options.BallTermLimit)
             return outcomes;
-        spread.TermsBefore = last;
-    } else if (last > options.BallTermLimit) {
+        // The pass again in balls, told as the end of the first.
+        return Outcomes(params, *SumTermsUpTo(params, 1, ends, TTermKinds::All, TTermPath::Balls,
+                                              options.Run.Part(last, 0, last)));
+    }
+    if (last > options.BallTermLimit) {
         outcomes.assign(ends.size(), {std::nullopt, TExactReason::TooManyBallTerms});
         return outcomes;
     }
-    return Outcomes(params, *SumTermsUpTo(params, 1, ends, TTermKinds::All, TTermPath::Balls, spread));
+    return Outcomes(params, *SumTermsUpTo(params, 1, ends, TTermKinds::All, TTermPath::Balls, options.Run));
 }
 
 }  // namespace rdcalc

@@ -72,17 +72,16 @@ std::optional<TExactValues> WithDiffusion(const TProblemParams& params, const TE
         return std::nullopt;
     }
     outcome.TransientTerms = *m;
-    const TSpreadOptions spread{options.Threads, options.Progress, options.ProgressInterval, 0};
     const std::int64_t ends[] = {*m};
     std::optional<std::vector<TTermSums>> sums;
     if (options.FixedPoint)
-        sums = SumTermsUpTo(params, 1, ends, TTermKinds::TransientOnly, TTermPath::FixedPoint, spread);
+        sums = SumTermsUpTo(params, 1, ends, TTermKinds::TransientOnly, TTermPath::FixedPoint, options.Run);
     if (!sums && *m > options.BallTermLimit) {
         outcome.Reason = TExactReason::TooManyBallTerms;
         return std::nullopt;
     }
     if (!sums)
-        sums = SumTermsUpTo(params, 1, ends, TTermKinds::TransientOnly, TTermPath::Balls, spread);
+        sums = SumTermsUpTo(params, 1, ends, TTermKinds::TransientOnly, TTermPath::Balls, options.Run);
     std::array<TBall, kCoefficientCount> transient = (*sums)[0].Transient;
     const TBall tail = TransientTail(params.D, params.T, *m);
     for (TBall& sum : transient)

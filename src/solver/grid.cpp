@@ -39,7 +39,7 @@ public:
           team_(static_cast<std::int64_t>(params.TermCount) * static_cast<std::int64_t>(points_) <=
                         options.SmallTermCount
                     ? 1
-                    : options.Threads),
+                    : options.Run.Threads),
           terms_(new TTermForD[blockTerms_]),
           factors_(new TTermFactors[blockTerms_ * ts.size()]),
           sinCos_(new TTermSinCos[Fused(ts.size()) ? 0 : blockTerms_ * xs.size()]),
@@ -52,7 +52,7 @@ public:
 
     std::vector<TPointOutcome> Run()
     {
-        TProgress progress(options_, static_cast<std::int64_t>(points_));
+        TProgressReports progress(options_.Run, params_.TermCount, static_cast<std::int64_t>(points_));
         for (std::int64_t first = 1; first <= params_.TermCount; first += static_cast<std::int64_t>(blockTerms_)) {
             const std::int64_t last =
                 std::min<std::int64_t>(first + static_cast<std::int64_t>(blockTerms_) - 1, params_.TermCount);

@@ -79,7 +79,7 @@ public:
           team_(static_cast<std::int64_t>(params.TermCount) * static_cast<std::int64_t>(values.size()) <=
                         options.SmallTermCount
                     ? 1
-                    : options.Threads),
+                    : options.Run.Threads),
           shared_(new TShared[static_cast<std::size_t>(blockTerms_)]),
           sharedStatus_(static_cast<std::size_t>(blockTerms_)),
           memberStatus_(static_cast<std::size_t>(team_.Members())),
@@ -90,7 +90,7 @@ public:
 
     std::vector<TPointOutcome> Run()
     {
-        TProgress progress(options_, static_cast<std::int64_t>(values_.size()));
+        TProgressReports progress(options_.Run, params_.TermCount, static_cast<std::int64_t>(values_.size()));
         for (std::int64_t first = 1; first <= params_.TermCount; first += blockTerms_) {
             const std::int64_t last = std::min<std::int64_t>(first + blockTerms_ - 1, params_.TermCount);
             ShareTerms(first, last);

@@ -79,7 +79,7 @@ void AddBlocks(TBlockRing<THandOff>& ring, const TProblemParams& params, const T
                std::span<const std::int64_t> checkpoints, std::size_t next, const TCheckpointReached& reached,
                TPartialSums& sums)
 {
-    TProgress progress(options, 1);
+    TProgressReports progress(options.Run, params.TermCount);
     for (std::int64_t b = 0; b < ring.BlockCount(); ++b) {
         const auto* slot = ring.Take(b);
         const std::int64_t blockFirst = ring.FirstTerm(b), last = ring.LastTerm(b);
@@ -149,7 +149,7 @@ void AddTermsInOrder(const TProblemParams& params, const TSeriesRunOptions& opti
         SumTermsInOrder(params, checkpoints, next, reached, sums);
         return;
     }
-    TTeam team(options.Threads, TTeam::TPlacement::ProcessorEach);
+    TTeam team(options.Run.Threads, TTeam::TPlacement::ProcessorEach);
     AddBlocksOnTeam<TProductsHandOff>(team, params, options, checkpoints, next, reached, sums);
 }
 

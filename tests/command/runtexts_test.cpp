@@ -143,9 +143,8 @@ TEST_F(ReadRunTest, ProgressCountsTheExactSumsAndCancelsThem)
         std::vector<TReport> reports;
         TRunSettings settings;
         settings.Accuracy = true;
-        settings.Progress = [&reports](std::int64_t done, std::int64_t total) {
+        settings.Control.Progress = [&reports](std::int64_t done, std::int64_t total) {
             reports.push_back({done, total});
-            return true;
         };
         EXPECT_EQ(AllPoints(*ReadRun(*texts, settings)).size(), texts->Mode == TRunMode::Sweep ? 2u : 1u);
         ASSERT_FALSE(reports.empty());
@@ -158,7 +157,9 @@ TEST_F(ReadRunTest, ProgressCountsTheExactSumsAndCancelsThem)
         }
         EXPECT_GT(reports.back().done, kTerms) << "no report from the exact sums";
 
-        settings.Progress = [](std::int64_t done, std::int64_t) { return done <= kTerms; };
+        std::atomic<bool> cancel = false;
+        settings.Control.Cancel = &cancel;
+        settings.Control.Progress = [&cancel](std::int64_t done, std::int64_t) { cancel = done > kTerms; };
         EXPECT_THROW(AllPoints(*ReadRun(*texts, settings)), EAbort);
     }
 }

@@ -177,7 +177,7 @@ struct TComputedTable {
 TComputedTable ComputeTable(const TEntryTexts& texts)
 {
     TPlotData data(PlotRequest(texts));
-    TAccuracySeries series = EvaluateAccuracySeries(data.Request(), TPlotSeries::Accuracy, [](double) { return true; });
+    TAccuracySeries series = EvaluateAccuracySeries(data.Request(), TPlotSeries::Accuracy, {});
     data.Add({TPlotSeries::Accuracy, {0}, std::move(series.Points), std::move(series.Records)});
     const TPoint point = EvaluatePoint(data.Request().Params);
     return {AccuracyTable(data, false), point, EvaluateAccuracy(point)};
@@ -378,12 +378,16 @@ private slots:
         QFETCH(double, share);
         const TPlotRequest request = PlotRequest({"1", "131072", "1", "-1e-10"});
         int reportsAfter = -1;
-        const TShareProgress progress = [&](double done) {
-            if (reportsAfter >= 0 || done > share)
+        std::atomic<bool> stop = false;
+        TRunControl control;
+        control.ProgressInterval = 1;
+        control.Cancel = &stop;
+        control.Progress = [&](std::int64_t done, std::int64_t total) {
+            if (reportsAfter >= 0 || static_cast<double>(done) / static_cast<double>(total) > share)
                 ++reportsAfter;
-            return reportsAfter < 0;
+            stop = reportsAfter >= 0;
         };
-        QVERIFY_THROWS_EXCEPTION(EAbort, EvaluateAccuracySeries(request, static_cast<TPlotSeries>(series), progress));
+        QVERIFY_THROWS_EXCEPTION(EAbort, EvaluateAccuracySeries(request, static_cast<TPlotSeries>(series), control));
         QCOMPARE(reportsAfter, 0);
     }
 
@@ -499,7 +503,7 @@ private slots:
         QVERIFY(CsvComplete(data, TPlotView::Convergence));
         QVERIFY(!data.Complete(TPlotView::Convergence));
         QVERIFY(!CsvComplete(data, TPlotView::Accuracy));
-        TAccuracySeries point = EvaluateAccuracySeries(request, TPlotSeries::Accuracy, [](double) { return true; });
+        TAccuracySeries point = EvaluateAccuracySeries(request, TPlotSeries::Accuracy, {});
         data.Add({TPlotSeries::Accuracy, {0}, std::move(point.Points), std::move(point.Records)});
         QVERIFY(CsvComplete(data, TPlotView::Accuracy));
     }

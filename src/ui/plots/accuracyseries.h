@@ -5,29 +5,26 @@
 // the 80-bit sums (one pass over the terms), then the exact sums and the
 // true solution.
 
-#include <functional>
 #include <vector>
 
 #include "command/accuracy.h"
 #include "command/point.h"
 #include "plotrequest.h"
+#include "solver/runcontrol.h"
 
 namespace rdcalc {
 
-// Reports the share of a series' work done, from 0 to 1; false ends the
-// run with EAbort.
-using TShareProgress = std::function<bool(double share)>;
-
 // The work of a series with accuracy, in passes over the terms: the sums,
 // and the exact sums at a few times a pass.
-constexpr double kAccuracyWork = 3;
+constexpr std::int64_t kAccuracyWork = 3;
 
 struct TAccuracySeries {
     std::vector<TPoint> Points;      // in the order of the series' grid
     std::vector<TAccuracy> Records;  // one for each point
 };
 
-// Every point of the series (one for which CarriesAccuracy holds) with its record.
-TAccuracySeries EvaluateAccuracySeries(const TPlotRequest& request, TPlotSeries series, const TShareProgress& progress);
+// Every point of the series (one for which CarriesAccuracy holds) with its
+// record; the progress counts the series' work, kAccuracyWork passes.
+TAccuracySeries EvaluateAccuracySeries(const TPlotRequest& request, TPlotSeries series, const TRunControl& control);
 
 }  // namespace rdcalc

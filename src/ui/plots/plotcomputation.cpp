@@ -32,7 +32,7 @@ std::vector<int> AllIndices(int size)
 
 // The points of one series swept in x or t at the indices of its grid.
 std::vector<TPoint> SweepPoints(const TPlotRequest& request, TPlotSeries series, const std::vector<int>& indices,
-                                const TSeriesRunOptions& options)
+                                const TRunControl& control)
 {
     const bool inT = SeriesVariable(series) == TPlotVariable::T;
     std::vector<double> values;
@@ -40,7 +40,7 @@ std::vector<TPoint> SweepPoints(const TPlotRequest& request, TPlotSeries series,
         const TProblemParams p = request.PointParams(series, j);
         values.push_back(inT ? p.T : p.X);
     }
-    return EvaluateSweep(request.PointParams(series, 0), inT ? TSweepVariable::T : TSweepVariable::X, values, options);
+    return EvaluateSweep(request.PointParams(series, 0), inT ? TSweepVariable::T : TSweepVariable::X, values, control);
 }
 
 // The batches of the points of a grid over xs and ts, t by t: the points of
@@ -85,12 +85,11 @@ void TPlotComputation::Wait()
 
 std::vector<TPlotComputation::TStage> TPlotComputation::Stages() const
 {
-    const double terms = std::max(1.0, static_cast<double>(request_.Params.TermCount));
+    const std::int64_t terms = std::max<std::int64_t>(1, request_.Params.TermCount);
     std::vector<TStage> stages;
     auto add = [&](std::vector<TPlotSeries> series, std::vector<int> indices, std::vector<int> tIndices,
-                   double pointWork) {
-        const double points = static_cast<double>(indices.size()) *
-                              static_cast<double>(tIndices.empty() ? series.size() : tIndices.size());
+                   std::int64_t pointWork) {
+        const auto points = static_cast<std::int64_t>(indices.size() * (tIndices.empty() ? series.size() : tIndices.size()));
         const bool asked = std::all_of(series.begin(), series.end(), [this](TPlotSeries s) { return series_.Has(s); });
         if (points > 0 && asked)
             stages.push_back({std::move(series), std::move(indices), std::move(tIndices), pointWork * points});
@@ -119,7 +118,7 @@ std::vector<TPlotComputation::TStage> TPlotComputation::Stages() const
     }
     // The map: its coarse points, then the rest in two grids (the fine x at
     // every t, the coarse x at the fine t).
-    const double mapPointWork = terms + kTrueErrorTerms;
+    const std::int64_t mapPointWork = terms + kTrueErrorWork;
     add({TPlotSeries::Map}, CoarseIndices(mapX), CoarseIndices(mapT), mapPointWork);
     add({TPlotSeries::Map}, FineIndices(mapX), AllIndices(mapT), mapPointWork);
     add({TPlotSeries::Map}, CoarseIndices(mapX), FineIndices(mapT), mapPointWork);
@@ -132,15 +131,25 @@ void TPlotComputation::Run()
     ApplyNumericEnvironment();
 
     const std::vector<TStage> stages = Stages();
-    double total = 0;
+    std::int64_t total = 0;
     for (const TStage& stage : stages)
         total += stage.Work;
+    TRunControl control;
+    control.ProgressInterval = 1;  // every block: the bar moves as the terms are summed
+    control.Cancel = &cancelled_;
+    control.Progress = [this](std::int64_t done, std::int64_t all) {
+        const int percent = static_cast<int>(100 * done / std::max<std::int64_t>(all, 1));
+        if (percent != percentShown_ && receiver_.Progress) {
+            percentShown_ = percent;
+            receiver_.Progress(static_cast<double>(done) / static_cast<double>(std::max<std::int64_t>(all, 1)));
+        }
+    };
     TEnd end = TEnd::Done;
     std::string message;
     try {
-        double before = 0;
+        std::int64_t before = 0;
         for (const TStage& stage : stages) {
-            RunStage(stage, before, total);
+            RunStage(stage, control.Part(before, stage.Work, total));
             before += stage.Work;
         }
     } catch (const EAbort&) {
@@ -160,12 +169,11 @@ void TPlotComputation::Run()
         receiver_.Ended(end, message);
 }
 
-std::vector<TPlotBatch> TPlotComputation::Evaluate(const TStage& stage, const TSeriesRunOptions& options,
-                                                   const std::function<bool(double)>& exactDone) const
+std::vector<TPlotBatch> TPlotComputation::Evaluate(const TStage& stage, const TRunControl& control) const
 {
     const TPlotSeries first = stage.Series.front();
     if (CarriesAccuracy(first)) {
-        TAccuracySeries series = EvaluateAccuracySeries(request_, first, exactDone);
+        TAccuracySeries series = EvaluateAccuracySeries(request_, first, control);
         TPlotBatch batch{.Series = first, .Indices = stage.Indices, .Points = std::move(series.Points)};
         batch.Accuracy = std::move(series.Records);
         return {std::move(batch)};
@@ -174,73 +182,46 @@ std::vector<TPlotBatch> TPlotComputation::Evaluate(const TStage& stage, const TS
     case TPlotVariable::TermCount:
         return {{.Series = first,
                  .Indices = stage.Indices,
-                 .Points = EvaluateConvergence(request_.Params, request_.TermCounts, options)}};
+                 .Points = EvaluateConvergence(request_.Params, request_.TermCounts, control)}};
     case TPlotVariable::T:
         return {{.Series = first,
                  .Indices = stage.Indices,
-                 .Points = SweepPoints(request_, first, stage.Indices, options)}};
+                 .Points = SweepPoints(request_, first, stage.Indices, control)}};
     case TPlotVariable::X: {
         if (first != TPlotSeries::Profile)
             return {{.Series = first,
                      .Indices = stage.Indices,
-                     .Points = SweepPoints(request_, first, stage.Indices, options)}};
+                     .Points = SweepPoints(request_, first, stage.Indices, control)}};
         std::vector<double> ts;
         for (const TPlotSeries series : stage.Series)
             ts.push_back(request_.PointParams(series, 0).T);
-        return GridBatches(EvaluateGrid(request_.Params, Values(request_.ProfileX, stage.Indices), ts, options),
+        return GridBatches(EvaluateGrid(request_.Params, Values(request_.ProfileX, stage.Indices), ts, control),
                            stage.Series, stage.Indices);
     }
     case TPlotVariable::XAndT: break;
     }
+    // The map: the 80-bit sums of its points, then their true errors, each
+    // its share of the stage's work.
     TPlotBatch batch{.Series = TPlotSeries::Map};
     for (const int it : stage.TIndices)
         for (const int ix : stage.Indices)
             batch.Indices.push_back(static_cast<int>(GridIndex(ix, it, request_.MapX.size())));
+    const std::int64_t terms = std::max<std::int64_t>(1, request_.Params.TermCount);
     batch.Points = EvaluateGrid(request_.Params, Values(request_.MapX, stage.Indices),
-                                Values(request_.MapT, stage.TIndices), options);
+                                Values(request_.MapT, stage.TIndices), control.Part(0, terms, terms + kTrueErrorWork));
     TExactOptions exact = MapTrueSolutionOptions();
-    exact.Progress = [&](std::int64_t pointsDone) {
-        return exactDone(static_cast<double>(pointsDone) / static_cast<double>(batch.Points.size()));
-    };
+    exact.Run = control.Part(terms, kTrueErrorWork, terms + kTrueErrorWork);
     batch.Errors = EvaluateTrueErrorSizes(batch.Points, exact);
     return {std::move(batch)};
 }
 
-void TPlotComputation::RunStage(const TStage& stage, double workBefore, double totalWork)
+void TPlotComputation::RunStage(const TStage& stage, const TRunControl& control)
 {
-    if (cancelled_)
-        throw EAbort();
-    const double terms = std::max(1.0, static_cast<double>(request_.Params.TermCount));
-    // The share of the stage's work that its 80-bit terms are; the rest is
-    // the map's true errors or, where the series carries accuracy records,
-    // all of it (their progress counts both).
-    const TPlotSeries first = stage.Series.front();
-    const double termShare = first == TPlotSeries::Map ? terms / (terms + kTrueErrorTerms)
-                             : CarriesAccuracy(first)  ? 0
-                                                       : 1;
-    auto reached = [&](double stageDone) {
-        if (cancelled_)
-            return false;
-        const double done = workBefore + stage.Work * std::min(1.0, stageDone);
-        const int percent = static_cast<int>(100 * done / totalWork);
-        if (percent != percentShown_ && receiver_.Progress) {
-            percentShown_ = percent;
-            receiver_.Progress(done / totalWork);
-        }
-        return true;
-    };
-    TSeriesRunOptions options;
-    options.ProgressInterval = 1;  // every block: a cancel is seen at once
-    options.Progress = [&](std::int64_t termsDone) {
-        return reached(termShare * static_cast<double>(termsDone) / terms);
-    };
-
-    std::vector<TPlotBatch> batches =
-        Evaluate(stage, options, [&](double exactDone) { return reached(termShare + (1 - termShare) * exactDone); });
-    if (cancelled_)
-        throw EAbort();
-    if (receiver_.Progress)
-        receiver_.Progress((workBefore + stage.Work) / totalWork);
+    control.StopIfCancelled();
+    std::vector<TPlotBatch> batches = Evaluate(stage, control);
+    control.StopIfCancelled();
+    if (control.Progress)
+        control.Progress(1, 1);
     for (TPlotBatch& batch : batches)
         if (receiver_.Batch)
             receiver_.Batch(std::move(batch));

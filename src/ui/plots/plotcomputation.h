@@ -23,7 +23,7 @@
 #include "command/trueerror.h"
 #include "plotrequest.h"
 #include "plotseriesset.h"
-#include "solver/runoptions.h"
+#include "solver/runcontrol.h"
 
 namespace rdcalc {
 
@@ -74,16 +74,14 @@ private:
         std::vector<TPlotSeries> Series;
         std::vector<int> Indices;   // of x on the map
         std::vector<int> TIndices;  // of t on the map
-        double Work;                // terms times points
+        std::int64_t Work;          // terms times points
     };
 
     std::vector<TStage> Stages() const;
     void Run();
-    void RunStage(const TStage& stage, double workBefore, double totalWork);
-    // The stage's points; exactDone hears the share done of their exact
-    // figures (the map's true errors, the accuracy records).
-    std::vector<TPlotBatch> Evaluate(const TStage& stage, const TSeriesRunOptions& options,
-                                     const std::function<bool(double)>& exactDone) const;
+    void RunStage(const TStage& stage, const TRunControl& control);
+    // The stage's points, their progress told of the stage's work.
+    std::vector<TPlotBatch> Evaluate(const TStage& stage, const TRunControl& control) const;
 
     const TPlotRequest request_;
     const TSeriesSet series_;

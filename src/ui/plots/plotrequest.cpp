@@ -23,7 +23,7 @@ bool IsCoarse(int index, int size)
 }
 
 // The map's work at most: kMapSamples squared points at 100000 terms.
-constexpr double kMapWork = double(kMapSamples) * kMapSamples * (100000 + kTrueErrorTerms);
+constexpr double kMapWork = double(kMapSamples) * kMapSamples * (100000 + double(kTrueErrorWork));
 
 }  // namespace
 
@@ -118,7 +118,7 @@ double EvolutionEnd(const TProblemParams& params)
 
 int MapSamples(std::int32_t termCount)
 {
-    const double perPoint = std::max(0.0, static_cast<double>(termCount)) + kTrueErrorTerms;
+    const double perPoint = std::max(0.0, static_cast<double>(termCount)) + double(kTrueErrorWork);
     int samples = kMapSamples;
     for (int finer = 2 * kMapSamples - 1; finer <= kPlotSamples && double(finer) * finer * perPoint <= kMapWork;
          finer = 2 * finer - 1)

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "command/fields.h"
+#include "command/trueerror.h"
 #include "solver/problem.h"
 
 namespace rdcalc {
@@ -66,8 +67,6 @@ constexpr int kCoarseIntervals = 16;
 // The map's points along each axis: at least this many, more where the
 // terms are few (MapSamples).
 constexpr int kMapSamples = 65;
-// What the true error of a point of the map costs, in terms of the series.
-constexpr double kTrueErrorTerms = 3000;
 
 // A time so large that the decay of every term rounds to +0 when no rate
 // is negative (D >= 0): there the sums are the steady state.
