@@ -4,7 +4,6 @@
 #include <istream>
 #include <ostream>
 
-#include "command/calculatesolution.h"
 #include "command/startup.h"
 #include "foundation/failures.h"
 #include "foundation/failuretext.h"
@@ -30,57 +29,14 @@ int UsageError(std::ostream& err, const std::string& what)
     return kExitUsage;
 }
 
-// The fields given as arguments; the range warning goes to standard
-// error, and so does the progress of a long run on a terminal.
-class TArgumentFields : public TFieldTexts {
-public:
-    TArgumentFields(TEntryTexts entries, std::ostream& err, bool errIsTerminal)
-        : TFieldTexts(std::move(entries)), err_(err), showProgress_(errIsTerminal), progress_(err)
-    {
-    }
-
-    void ShowRangeWarning(const std::string& text) override { err_ << text << '\n'; }
-
-    bool ReportProgress(std::int64_t termsDone, std::int64_t termCount) override
-    {
-        if (showProgress_)
-            progress_.Report(termsDone, termCount);
-        return true;
-    }
-
-    void Print(TOutput& out)
-    {
-        progress_.Wipe();
-        std::string lines;
-        for (const std::string& text : Results())
-            lines += text + '\n';
-        out.Write(lines);
-    }
-
-private:
-    std::ostream& err_;
-    bool showProgress_;
-    TTerminalProgress progress_;
-};
-
-// The seven texts of the result fields, as the window shows them.
-int RunText(const TCliOptions& options, TOutput& out, std::ostream& err, bool errIsTerminal)
-{
-    TArgumentFields fields(options.run.Entries, err, errIsTerminal);
-    try {
-        CalculateSolution(fields, options.threads);
-    } catch (const Exception& failure) {
-        fields.Print(out);
-        err << FailureDisplayText(failure.Message()) << '\n';
-        return kExitFailure;
-    }
-    fields.Print(out);
-    return kExitOk;
-}
-
-// Rows of csv or json: one point, a sweep, a grid, a convergence or a batch.
+// The rows of the run: in text the seven texts of the one point's result
+// fields, as the window shows them, its range warning before the sums and
+// its failure after the texts, on standard error; in csv or json a row a
+// point of one point, a sweep, a grid, a convergence or a batch. A long
+// run on a terminal shows its progress there.
 int RunRows(const TCliOptions& options, std::istream& in, TOutput& out, std::ostream& err, bool errIsTerminal)
 {
+    const bool text = options.format == TFormat::Text;
     // The exact sums are a second pass over the terms, counted with the
     // first.
     TTerminalProgress terminal(err,
@@ -92,6 +48,8 @@ int RunRows(const TCliOptions& options, std::istream& in, TOutput& out, std::ost
         settings.Control.Progress = [&terminal](std::int64_t done, std::int64_t total) {
             terminal.Report(done, total);
         };
+    if (text)
+        settings.RangeWarningAhead = [&err](const std::string& warning) { err << warning << '\n'; };
     TInputLines input(in);
     std::unique_ptr<TPointSource> points;
     try {
@@ -99,11 +57,13 @@ int RunRows(const TCliOptions& options, std::istream& in, TOutput& out, std::ost
     } catch (const Exception& failure) {
         return UsageError(err, ModeOption(options.run.Mode) + ": " + FailureDisplayText(failure.Message()));
     }
-    TRowWriter rows(out, options);
+    TRowWriter rows(out, err, options);
     while (rows.Good()) {
         const std::vector<TRunPoint> next = points->Next();
         if (next.empty())
             break;
+        if (text)
+            terminal.Wipe();
         for (const TRunPoint& point : next)
             rows.Write(point);
     }
@@ -112,7 +72,9 @@ int RunRows(const TCliOptions& options, std::istream& in, TOutput& out, std::ost
         err << kName << "cannot read standard input" << (failure->empty() ? "" : ": " + *failure) << '\n';
     if (rows.FailedRows() == 0)
         return input.Failure() ? kExitFailure : kExitOk;
-    err << kName << rows.FailedRows() << " of " << rows.Rows() << (rows.Rows() == 1 ? " row" : " rows") << " failed\n";
+    if (!text)
+        err << kName << rows.FailedRows() << " of " << rows.Rows() << (rows.Rows() == 1 ? " row" : " rows")
+            << " failed\n";
     return kExitFailure;
 }
 
@@ -127,8 +89,7 @@ int Run(const TCliOptions& options, std::istream& in, TOutput& out, std::ostream
         return kExitOk;
     }
     StartComputing(options.separator);
-    return options.format == TFormat::Text ? RunText(options, out, err, errIsTerminal)
-                                           : RunRows(options, in, out, err, errIsTerminal);
+    return RunRows(options, in, out, err, errIsTerminal);
 }
 
 }  // namespace

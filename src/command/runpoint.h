@@ -3,7 +3,9 @@
 // number at a time, each with its accuracy record where the run asks for
 // it; and how their series run.
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "accuracy.h"
@@ -21,6 +23,9 @@ namespace rdcalc {
 struct TRunSettings {
     TRunControl Control;
     bool Accuracy = false;
+    // Where the run shows the range warning of its one point before the
+    // sums, as the window does, rather than in its row: told it then.
+    std::function<void(const std::string& warning)> RangeWarningAhead;
 };
 
 // A point of a run, with its accuracy record where the run asks for it.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "batchline.h"
+#include "commandtexts.h"
 #include "evaluation.h"
 #include "runaccuracy.h"
 #include "spacedpoints.h"
@@ -30,6 +31,8 @@ std::vector<TRunPoint> OnePoint(const TEntryTexts& texts, const TRunSettings& se
     const TReading reading = ReadEntryTexts(texts);
     if (reading.Failure)
         return WithAccuracy({PointOfFailedReading(reading, *reading.Failure)}, settings);
+    if (settings.RangeWarningAhead && BeyondHalfPi(reading.Params.X))
+        settings.RangeWarningAhead(kRangeWarning);
     return WithAccuracy({EvaluatePoint(reading.Params, SumsControl(settings, reading.Params.TermCount))}, settings);
 }
 
