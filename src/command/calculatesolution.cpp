@@ -6,33 +6,30 @@
 
 namespace rdcalc {
 
-void CalculateSolution(TFieldTexts& fields, int threads)
+TProblemParams BeginCommand(TFields& fields, TCommandSink& sink)
 {
     const TProblemParams params = ReadProblem(fields.Entries());
-
     // The command goes on after the warning with the x it has read.
     if (BeyondHalfPi(params.X)) {
         fields.SetEntry(TEntryField::X, "");  // which empties the results
-        fields.ShowRangeWarning(kRangeWarning);
+        sink.ShowRangeWarning(kRangeWarning);
     }
+    return params;
+}
 
-    std::atomic<bool> cancel = false;
-    TRunControl run;
-    run.Threads = threads;
-    run.Cancel = &cancel;
-    run.Progress = [&fields, &cancel](std::int64_t done, std::int64_t total) {
-        if (!fields.ReportProgress(done, total))
-            cancel = true;
-    };
-    const TPoint point = EvaluatePoint(params, run);
-
-    // What was computed is written in order, so that a failure of the
-    // relative residual leaves the six fields before it.
+void FinishCommand(const TPoint& point, TFields& fields)
+{
     for (const TResultField field : kResultFields)
         if (const std::optional<std::string> text = ResultText(point, field))
             fields.SetResult(field, *text);
     if (point.Failure)
         Throw(*point.Failure);
+}
+
+void CalculateSolution(TFields& fields, TCommandSink& sink, const TRunControl& control)
+{
+    const TProblemParams params = BeginCommand(fields, sink);
+    FinishCommand(EvaluatePoint(params, control), fields);
 }
 
 }  // namespace rdcalc
