@@ -391,30 +391,25 @@ private slots:
         QCOMPARE(reportsAfter, 0);
     }
 
-    // The window's computation of the accuracy alone, cancelled while it
-    // waits in its report of progress (so that it is still running then):
-    // it ends as cancelled, and nothing of it is handed over.
+    // The window's computation of the accuracy alone, cancelled once it
+    // has reported its progress (its 2147483647 terms take minutes, so that
+    // it is still running then): it ends as cancelled, and nothing of it is
+    // handed over.
     void cancelReachesTheAccuracy()
     {
         const TPlotRequest request = PlotRequest(kLongRun);
-        std::atomic<TPlotComputation*> computation = nullptr;
-        std::atomic<bool> reached = false, batch = false;
+        bool reached = false, batch = false;
         TPlotComputation::TReceiver receiver;
-        receiver.Progress = [&](double) {
-            if (reached.exchange(true))
-                return;
-            while (!computation.load() || !computation.load()->CancelRequested())
-                std::this_thread::yield();
-        };
+        receiver.Progress = [&](double) { reached = true; };
         receiver.Batch = [&](TPlotBatch) { batch = true; };
         TPlotComputation run(request, {TPlotSeries::Accuracy}, receiver);
-        computation = &run;
-        QVERIFY(QTest::qWaitFor([&] { return reached.load(); }, kComputeBound));
+        QVERIFY(QTest::qWaitFor([&] { return reached; }, kComputeBound));
         {
             TWatchdog bound(std::chrono::milliseconds(kComputeBound), "cancelling the accuracy");
             run.Cancel();
         }
         QCOMPARE(run.End(), TPlotComputation::TEnd::Cancelled);
+        QCoreApplication::processEvents();
         QVERIFY(!batch);
     }
 

@@ -7,8 +7,6 @@
 #include "command/evaluation.h"
 #include "exact/spread.h"
 #include "foundation/failures.h"
-#include "foundation/failuretext.h"
-#include "foundation/numericenvironment.h"
 #include "solver/grid.h"
 
 namespace rdcalc {
@@ -62,8 +60,22 @@ std::vector<TPlotBatch> GridBatches(std::vector<TPoint> points, const std::vecto
 }  // namespace
 
 TPlotComputation::TPlotComputation(TPlotRequest request, TSeriesSet series, TReceiver receiver)
-    : request_(std::move(request)), series_(series), receiver_(std::move(receiver)), thread_([this] { Run(); })
+    : request_(std::move(request)), series_(series), receiver_(std::make_shared<const TReceiver>(std::move(receiver)))
 {
+    TBackgroundRun::THandlers handlers;
+    handlers.Progress = [receiver = receiver_](std::int64_t done, std::int64_t total) {
+        if (receiver->Progress)
+            receiver->Progress(static_cast<double>(done) / static_cast<double>(std::max<std::int64_t>(total, 1)));
+    };
+    handlers.Ended = [receiver = receiver_](TRunEnd end, const TFailure& failure) {
+        if (!receiver->Ended)
+            return;
+        const TEnd ended = end == TRunEnd::Done ? TEnd::Done : end == TRunEnd::Cancelled ? TEnd::Cancelled : TEnd::Failed;
+        receiver->Ended(ended, failure.Message);
+    };
+    TRunControl control;
+    control.ProgressInterval = 1;  // every block: the bar moves as the terms are summed
+    run_ = std::make_unique<TBackgroundRun>([this](TRunWorker& worker) { Run(worker); }, std::move(handlers), control);
 }
 
 TPlotComputation::~TPlotComputation()
@@ -73,14 +85,9 @@ TPlotComputation::~TPlotComputation()
 
 void TPlotComputation::Cancel()
 {
-    cancelled_ = true;
-    Wait();
-}
-
-void TPlotComputation::Wait()
-{
-    if (thread_.joinable())
-        thread_.join();
+    cancelRequested_ = true;
+    // Its thread has ended once the run has gone.
+    run_.reset();
 }
 
 std::vector<TPlotComputation::TStage> TPlotComputation::Stages() const
@@ -125,48 +132,31 @@ std::vector<TPlotComputation::TStage> TPlotComputation::Stages() const
     return stages;
 }
 
-void TPlotComputation::Run()
+void TPlotComputation::Run(TRunWorker& worker)
 {
-    // The control word is the thread's own.
-    ApplyNumericEnvironment();
-
+    // The thread ends with its run: the caches Arb kept for it (the map's
+    // true errors, the accuracy records) go with it, however it ends.
+    struct TCachesReleased {
+        ~TCachesReleased() { ReleaseThreadCaches(); }
+    } released;
     const std::vector<TStage> stages = Stages();
     std::int64_t total = 0;
     for (const TStage& stage : stages)
         total += stage.Work;
-    TRunControl control;
-    control.ProgressInterval = 1;  // every block: the bar moves as the terms are summed
-    control.Cancel = &cancelled_;
-    control.Progress = [this](std::int64_t done, std::int64_t all) {
-        const int percent = static_cast<int>(100 * done / std::max<std::int64_t>(all, 1));
-        if (percent != percentShown_ && receiver_.Progress) {
-            percentShown_ = percent;
-            receiver_.Progress(static_cast<double>(done) / static_cast<double>(std::max<std::int64_t>(all, 1)));
-        }
-    };
-    TEnd end = TEnd::Done;
-    std::string message;
+    end_ = TEnd::Cancelled;
     try {
         std::int64_t before = 0;
         for (const TStage& stage : stages) {
-            RunStage(stage, control.Part(before, stage.Work, total));
+            RunStage(stage, worker.Control().Part(before, stage.Work, total), worker);
             before += stage.Work;
         }
     } catch (const EAbort&) {
-        end = TEnd::Cancelled;
-    } catch (const std::exception& failure) {
-        end = TEnd::Failed;
-        message = FailureMessage(failure);
+        throw;
     } catch (...) {
-        end = TEnd::Failed;
-        message = "Unknown failure";
+        end_ = TEnd::Failed;
+        throw;
     }
-    // The thread ends with its run: the caches Arb kept for it (the map's
-    // true errors, the accuracy records) go with it.
-    ReleaseThreadCaches();
-    end_ = end;
-    if (receiver_.Ended)
-        receiver_.Ended(end, message);
+    end_ = TEnd::Done;
 }
 
 std::vector<TPlotBatch> TPlotComputation::Evaluate(const TStage& stage, const TRunControl& control) const
@@ -215,7 +205,7 @@ std::vector<TPlotBatch> TPlotComputation::Evaluate(const TStage& stage, const TR
     return {std::move(batch)};
 }
 
-void TPlotComputation::RunStage(const TStage& stage, const TRunControl& control)
+void TPlotComputation::RunStage(const TStage& stage, const TRunControl& control, TRunWorker& worker)
 {
     control.StopIfCancelled();
     std::vector<TPlotBatch> batches = Evaluate(stage, control);
@@ -223,8 +213,10 @@ void TPlotComputation::RunStage(const TStage& stage, const TRunControl& control)
     if (control.Progress)
         control.Progress(1, 1);
     for (TPlotBatch& batch : batches)
-        if (receiver_.Batch)
-            receiver_.Batch(std::move(batch));
+        worker.Post([receiver = receiver_, batch = std::move(batch)]() mutable {
+            if (receiver->Batch)
+                receiver->Batch(std::move(batch));
+        });
 }
 
 }  // namespace rdcalc

@@ -2,7 +2,7 @@
 
 namespace rdcalc {
 
-TPlotSession::TPlotSession(QObject& context, THandlers handlers) : context_(context), handlers_(std::move(handlers)) {}
+TPlotSession::TPlotSession(THandlers handlers) : handlers_(std::move(handlers)) {}
 
 TPlotSession::~TPlotSession()
 {
@@ -30,8 +30,7 @@ void TPlotSession::Want(TSeriesSet series)
 
 std::optional<TPlotComputation::TEnd> TPlotSession::Stop()
 {
-    // Results already on their way are dropped by their generation.
-    ++generation_;
+    // What the run has not handed over yet goes with it.
     if (!computation_)
         return std::nullopt;
     const bool wasComputing = computing_;
@@ -57,10 +56,9 @@ void TPlotSession::Run(TSeriesSet series)
     // The run before has handed over its end, its last call: its thread is
     // ending, if it has not ended.
     computation_.reset();
-    ++generation_;
     running_ = series;
     computing_ = true;
-    computation_ = std::make_unique<TPlotComputation>(data_->Request(), series, Receiver(generation_));
+    computation_ = std::make_unique<TPlotComputation>(data_->Request(), series, Receiver());
 }
 
 void TPlotSession::RunEnded(TPlotComputation::TEnd end, const std::string& message)
@@ -78,37 +76,19 @@ void TPlotSession::RunEnded(TPlotComputation::TEnd end, const std::string& messa
         handlers_.Ended(end, message);
 }
 
-template <class TAction>
-void TPlotSession::Post(std::uint64_t generation, TAction action)
-{
-    QMetaObject::invokeMethod(
-        &context_,
-        [this, generation, action = std::move(action)]() mutable {
-            if (generation == generation_)
-                action();
-        },
-        Qt::QueuedConnection);
-}
-
-TPlotComputation::TReceiver TPlotSession::Receiver(std::uint64_t generation)
+TPlotComputation::TReceiver TPlotSession::Receiver()
 {
     TPlotComputation::TReceiver receiver;
-    receiver.Batch = [this, generation](TPlotBatch batch) {
-        Post(generation, [this, batch = std::move(batch)] {
-            data_->Add(batch);
-            if (handlers_.Batch)
-                handlers_.Batch(batch);
-        });
+    receiver.Batch = [this](TPlotBatch batch) {
+        data_->Add(batch);
+        if (handlers_.Batch)
+            handlers_.Batch(batch);
     };
-    receiver.Progress = [this, generation](double done) {
-        Post(generation, [this, done] {
-            if (handlers_.Progress)
-                handlers_.Progress(done);
-        });
+    receiver.Progress = [this](double done) {
+        if (handlers_.Progress)
+            handlers_.Progress(done);
     };
-    receiver.Ended = [this, generation](TPlotComputation::TEnd end, std::string message) {
-        Post(generation, [this, end, message = std::move(message)] { RunEnded(end, message); });
-    };
+    receiver.Ended = [this](TPlotComputation::TEnd end, std::string message) { RunEnded(end, message); };
     return receiver;
 }
 

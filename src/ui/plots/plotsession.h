@@ -5,12 +5,9 @@
 // run of their own, which starts once the run going has ended, and their
 // points join those of the request. To the window the runs of a request
 // are one computation: Computing() holds until every series asked for has
-// come, and the end is said once. The runs' batches, progress and end are
-// handed to the thread of the window, the context, where those of a run
-// that has been stopped since are dropped.
+// come, and the end is said once. The runs' batches, progress and end come
+// on the window's thread; a run stopped hands nothing more over.
 
-#include <QObject>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,14 +21,14 @@ namespace rdcalc {
 
 class TPlotSession {
 public:
-    // Called on the context's thread.
+    // Called on the window's thread.
     struct THandlers {
         std::function<void(const TPlotBatch&)> Batch;  // once its points are stored
         std::function<void(double)> Progress;          // of the run going
         std::function<void(TPlotComputation::TEnd, const std::string&)> Ended;
     };
 
-    TPlotSession(QObject& context, THandlers handlers);
+    explicit TPlotSession(THandlers handlers);
     ~TPlotSession();  // stops the run
     TPlotSession(const TPlotSession&) = delete;
     TPlotSession& operator=(const TPlotSession&) = delete;
@@ -61,18 +58,14 @@ private:
     // Starts a run of the series, in place of the one that has ended.
     void Run(TSeriesSet series);
     void RunEnded(TPlotComputation::TEnd end, const std::string& message);
-    template <class TAction>
-    void Post(std::uint64_t generation, TAction action);
-    TPlotComputation::TReceiver Receiver(std::uint64_t generation);
+    TPlotComputation::TReceiver Receiver();
 
-    QObject& context_;
     const THandlers handlers_;
     std::unique_ptr<TPlotData> data_;
     std::unique_ptr<TPlotComputation> computation_;
     TSeriesSet wanted_, computed_;
     TSeriesSet running_;  // the series of the run going, or of the last one
     bool computing_ = false;
-    std::uint64_t generation_ = 0;  // of the run whose results are taken
 };
 
 }  // namespace rdcalc

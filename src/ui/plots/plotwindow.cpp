@@ -67,8 +67,7 @@ const char* UnaskedCause(TPlotView view, TSeriesSet wanted)
 
 TPlotWindow::TPlotWindow(QWidget* owner)
     : QWidget(owner, Qt::Window),
-      session_(*this,
-               {[this](const TPlotBatch& batch) { TakeBatch(batch); },
+      session_({[this](const TPlotBatch& batch) { TakeBatch(batch); },
                 [this](double done) { progress_->setValue(int(done * 100)); },
                 [this](TPlotComputation::TEnd end, const std::string& message) { ComputationEnded(end, message); }})
 {
