@@ -1,6 +1,5 @@
 #include "batchline.h"
 
-
 namespace rdcalc {
 
 std::variant<TEntryTexts, std::string> SplitBatchLine(std::string_view line)

@@ -49,9 +49,9 @@ void AddRecords(std::span<TRunPoint> run, const TRunSettings& settings, std::siz
         return;
     const std::int64_t terms = TermsOf(run[0].Point);
     const auto count = static_cast<std::int64_t>(run.size());
-    const TRunControl records = ExactControl(settings, terms)
-                                    .Part(static_cast<std::int64_t>(before) * terms, count * terms,
-                                          static_cast<std::int64_t>(all) * terms);
+    const TRunControl records =
+        ExactControl(settings, terms)
+            .Part(static_cast<std::int64_t>(before) * terms, count * terms, static_cast<std::int64_t>(all) * terms);
     if (run.size() > 1 && terms < kSideBySideTerms) {
         TExactOptions alone;
         alone.Run = records.Beside();

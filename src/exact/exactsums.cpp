@@ -110,8 +110,8 @@ std::vector<TExactSumsOutcome> ExactSumsAtTermCounts(const TProblemParams& param
         if (narrow || last > options.BallTermLimit)
             return outcomes;
         // The pass again in balls, told as the end of the first.
-        return Outcomes(params, *SumTermsUpTo(params, 1, ends, TTermKinds::All, TTermPath::Balls,
-                                              options.Run.Part(last, 0, last)));
+        return Outcomes(
+            params, *SumTermsUpTo(params, 1, ends, TTermKinds::All, TTermPath::Balls, options.Run.Part(last, 0, last)));
     }
     if (last > options.BallTermLimit) {
         outcomes.assign(ends.size(), {std::nullopt, TExactReason::TooManyBallTerms});

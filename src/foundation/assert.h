@@ -10,8 +10,7 @@
 #ifdef NDEBUG
 #define RDCALC_ASSERT(condition) ((void)0)
 #else
-#define RDCALC_ASSERT(condition) \
-    ((condition) ? (void)0 : ::rdcalc::AssertionFailed(#condition, __FILE__, __LINE__))
+#define RDCALC_ASSERT(condition) ((condition) ? (void)0 : ::rdcalc::AssertionFailed(#condition, __FILE__, __LINE__))
 #endif
 
 namespace rdcalc {

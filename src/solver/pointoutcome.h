@@ -11,7 +11,7 @@
 namespace rdcalc {
 
 struct TPointOutcome {
-    TSeriesSums Sums;                // when there is no failure
+    TSeriesSums Sums;                 // when there is no failure
     std::optional<TFailure> Failure;  // the failure SumSeries would end with
 };
 

@@ -17,9 +17,8 @@ TRunControl TRunControl::Part(std::int64_t before, std::int64_t share, std::int6
     TRunControl part = *this;
     if (Progress)
         part.Progress = [progress = Progress, before, share, whole](std::int64_t done, std::int64_t total) {
-            const __int128 within = total > 0 ? static_cast<__int128>(std::clamp<std::int64_t>(done, 0, total)) *
-                                                    share / total
-                                              : share;
+            const __int128 within =
+                total > 0 ? static_cast<__int128>(std::clamp<std::int64_t>(done, 0, total)) * share / total : share;
             progress(before + static_cast<std::int64_t>(within), whole);
         };
     return part;

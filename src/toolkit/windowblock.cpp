@@ -77,8 +77,7 @@ void TWindowBlock::Watch(QObject* object)
 
 bool TWindowBlock::eventFilter(QObject* receiver, QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate && receiver == window_ && activationTo_ &&
-        activationTo_->isVisible()) {
+    if (event->type() == QEvent::WindowActivate && receiver == window_ && activationTo_ && activationTo_->isVisible()) {
         // Once the window system has done with this activation.
         QWidget* front = activationTo_;
         QTimer::singleShot(0, front, [front] { front->activateWindow(); });

@@ -169,7 +169,8 @@ private slots:
         QFETCH(std::function<void(QWidget*)>, close);
         TModalBoxes boxes(close);
         int cancels = 0;
-        TProgressBox progress(Texts(), [&cancels] { ++cancels; }, 0ms);
+        TProgressBox progress(
+            Texts(), [&cancels] { ++cancels; }, 0ms);
         QVERIFY(!Step(progress, 1, 3));
         QVERIFY(!Step(progress, 2, 3));
         QCOMPARE(boxes.Shown().size(), std::size_t(1));

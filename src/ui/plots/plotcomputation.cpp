@@ -70,7 +70,9 @@ TPlotComputation::TPlotComputation(TPlotRequest request, TSeriesSet series, TRec
     handlers.Ended = [receiver = receiver_](TRunEnd end, const TFailure& failure) {
         if (!receiver->Ended)
             return;
-        const TEnd ended = end == TRunEnd::Done ? TEnd::Done : end == TRunEnd::Cancelled ? TEnd::Cancelled : TEnd::Failed;
+        const TEnd ended = end == TRunEnd::Done        ? TEnd::Done
+                           : end == TRunEnd::Cancelled ? TEnd::Cancelled
+                                                       : TEnd::Failed;
         receiver->Ended(ended, failure.Message);
     };
     TRunControl control;
@@ -96,7 +98,8 @@ std::vector<TPlotComputation::TStage> TPlotComputation::Stages() const
     std::vector<TStage> stages;
     auto add = [&](std::vector<TPlotSeries> series, std::vector<int> indices, std::vector<int> tIndices,
                    std::int64_t pointWork) {
-        const auto points = static_cast<std::int64_t>(indices.size() * (tIndices.empty() ? series.size() : tIndices.size()));
+        const auto points =
+            static_cast<std::int64_t>(indices.size() * (tIndices.empty() ? series.size() : tIndices.size()));
         const bool asked = std::all_of(series.begin(), series.end(), [this](TPlotSeries s) { return series_.Has(s); });
         if (points > 0 && asked)
             stages.push_back({std::move(series), std::move(indices), std::move(tIndices), pointWork * points});
