@@ -53,7 +53,7 @@ int RunRows(const TCliOptions& options, std::istream& in, TOutput& out, std::ost
     TInputLines input(in);
     std::unique_ptr<TPointSource> points;
     try {
-        points = ReadRun(options.run, settings, [&input] { return input.Next(); });
+        points = RunPointSource(options.run, settings, [&input] { return input.Next(); });
     } catch (const Exception& failure) {
         return UsageError(err, ModeOption(options.run.Mode) + ": " + FailureDisplayText(failure.Message()));
     }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "standins.h"
+#include "processorstandins.h"
 
 namespace rdcalc {
 
@@ -50,8 +50,7 @@ TPoint EvaluateEntryTexts(const TEntryTexts& texts, const TRunControl& control)
 std::vector<TPoint> EvaluateSweep(const TProblemParams& params, TSweepVariable variable, std::span<const double> values,
                                   const TRunControl& control)
 {
-    const TSeriesRunOptions run =
-        ProgramRunOptions(control, Terms(params) * static_cast<std::int64_t>(values.size()));
+    const TSeriesRunOptions run = ProgramRunOptions(control, Terms(params) * static_cast<std::int64_t>(values.size()));
     const std::vector<TPointOutcome> outcomes = SumSeriesSweep(params, variable, values, run);
     std::vector<TPoint> points;
     points.reserve(values.size());

@@ -91,12 +91,12 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TPointSource> ReadRun(const TRunTexts& texts, const TRunSettings& settings, TLineSource lines)
+std::unique_ptr<TPointSource> RunPointSource(const TRunTexts& texts, const TRunSettings& settings, TLineSource lines)
 {
     switch (texts.Mode) {
     case TRunMode::Point: return std::make_unique<TPointList>([=] { return OnePoint(texts.Entries, settings); });
-    case TRunMode::Sweep: return ReadSweep(texts.SweepVariable, texts.Sweep, texts.Entries, settings);
-    case TRunMode::Grid: return ReadGrid(texts.Grid, texts.Entries, settings);
+    case TRunMode::Sweep: return SweepPointSource(texts.SweepVariable, texts.Sweep, texts.Entries, settings);
+    case TRunMode::Grid: return GridPointSource(texts.Grid, texts.Entries, settings);
     case TRunMode::Convergence: return std::make_unique<TConvergencePoints>(texts, settings);
     case TRunMode::Batch: return std::make_unique<TBatchPoints>(std::move(lines), settings);
     }

@@ -139,14 +139,14 @@ TEntryField SweptField(TSweepVariable variable)
     return variable == TSweepVariable::X ? TEntryField::X : TEntryField::T;
 }
 
-std::unique_ptr<TPointSource> ReadSweep(TSweepVariable variable, const TSpacingTexts& values,
-                                        const TEntryTexts& entries, const TRunSettings& settings)
+std::unique_ptr<TPointSource> SweepPointSource(TSweepVariable variable, const TSpacingTexts& values,
+                                               const TEntryTexts& entries, const TRunSettings& settings)
 {
     return std::make_unique<TSweepPoints>(variable, values, entries, settings);
 }
 
-std::unique_ptr<TPointSource> ReadGrid(const TGridTexts& values, const TEntryTexts& entries,
-                                       const TRunSettings& settings)
+std::unique_ptr<TPointSource> GridPointSource(const TGridTexts& values, const TEntryTexts& entries,
+                                              const TRunSettings& settings)
 {
     return std::make_unique<TGridPoints>(values, entries, settings);
 }

@@ -36,7 +36,7 @@ public:
           run_(params, points_, static_cast<std::int64_t>(BlockTermsFor(xs.size(), ts.size(), options.BlockTerms)),
                options),
           blockTerms_(static_cast<std::size_t>(run_.BlockTerms())),
-          terms_(new TTermForD[blockTerms_]),
+          terms_(new TTermOfD[blockTerms_]),
           factors_(new TTermFactors[blockTerms_ * ts.size()]),
           sinCos_(new TTermSinCos[Fused(ts.size()) ? 0 : blockTerms_ * xs.size()]),
           rowStatus_(ts.size() + xs.size())
@@ -59,7 +59,7 @@ private:
     static std::size_t BlockTermsFor(std::size_t xCount, std::size_t tCount, std::int64_t blockTerms)
     {
         const std::size_t perTerm =
-            sizeof(TTermForD) + (Fused(tCount) ? 0 : xCount * sizeof(TTermSinCos)) + tCount * sizeof(TTermFactors);
+            sizeof(TTermOfD) + (Fused(tCount) ? 0 : xCount * sizeof(TTermSinCos)) + tCount * sizeof(TTermFactors);
         return std::clamp<std::size_t>(kSharedBytes / perTerm, 1,
                                        static_cast<std::size_t>(std::max<std::int64_t>(1, blockTerms)));
     }
@@ -81,7 +81,7 @@ private:
     {
         const std::int64_t count = last - first + 1;
         termsStatus_ = run_.FormShares(count, [&](std::int64_t from, std::int64_t to) {
-            FastBlockTermsForD(first + from, first + to - 1, params_.D, StandIns(), terms_.get() + from);
+            FormTermsOfD(first + from, first + to - 1, params_.D, StandIns(), terms_.get() + from);
         });
         const std::size_t rows = Fused(ts_.size()) ? ts_.size() : rowStatus_.size();
         run_.Team().Run([&](int member) {
@@ -97,10 +97,10 @@ private:
     {
         const std::int64_t count = last - first + 1;
         if (row < ts_.size()) {
-            FastBlockFactorsAtT(terms_.get(), count, ts_[row], factors_.get() + row * blockTerms_);
+            FormFactorsAtT(terms_.get(), count, ts_[row], factors_.get() + row * blockTerms_);
         } else {
             const std::size_t ix = row - ts_.size();
-            FastBlockSinCos(first, last, xs_[ix], StandIns(), sinCos_.get() + ix * blockTerms_);
+            FormSinCosAtX(first, last, xs_[ix], StandIns(), sinCos_.get() + ix * blockTerms_);
         }
     }
 
@@ -155,8 +155,8 @@ private:
             sums,
             [&](std::vector<TPartialSums>& at) {
                 unsigned short flags = FaultFlagsOf([&] {
-                    FastBlockAddProductsOfRow(FactorsOf(from), SinCosOf(from), blockTerms_, last - first + 1,
-                                              at.data(), end - from);
+                    AddProductsOfRow(FactorsOf(from), SinCosOf(from), blockTerms_, last - first + 1, at.data(),
+                                     end - from);
                 });
                 for (std::size_t p = from; p < end; ++p)
                     flags |= SharedStatus(p);
@@ -205,8 +205,7 @@ private:
             sums,
             [&](std::array<TPartialSums, kFusedTs>& at) {
                 unsigned short flags = FaultFlagsOf([&] {
-                    FastBlockAddAtXForTs(first, last, xs_[ix], StandIns(), factors_.get(), blockTerms_, at.data(),
-                                         count);
+                    FormAndAddAtXForTs(first, last, xs_[ix], StandIns(), factors_.get(), blockTerms_, at.data(), count);
                 });
                 for (std::size_t r = 0; r < count; ++r)
                     flags |= SharedStatus(r * xs_.size() + ix);
@@ -228,8 +227,8 @@ private:
             run_.Sums(p),
             [&](TPartialSums& sums) {
                 return FaultFlagsOf([&] {
-                           FastBlockAddAtXForTs(first, last, xs_[p % xs_.size()], StandIns(), FactorsOf(p),
-                                                blockTerms_, &sums, 1);
+                           FormAndAddAtXForTs(first, last, xs_[p % xs_.size()], StandIns(), FactorsOf(p), blockTerms_,
+                                              &sums, 1);
                        }) |
                        SharedStatus(p);
             },
@@ -256,7 +255,7 @@ private:
         FastThenChecked(
             run_.Sums(p),
             [&](TPartialSums& sums) {
-                return FaultFlagsOf([&] { FastBlockAddProductsOf(FactorsOf(p), SinCosOf(p), last - first + 1, sums); }) |
+                return FaultFlagsOf([&] { AddProductsOfFactors(FactorsOf(p), SinCosOf(p), last - first + 1, sums); }) |
                        SharedStatus(p);
             },
             [&](TPartialSums&) { SumAlone(p, first, last); });
@@ -267,7 +266,7 @@ private:
     const std::size_t points_;
     TPointsRun run_;
     const std::size_t blockTerms_;
-    std::unique_ptr<TTermForD[]> terms_;
+    std::unique_ptr<TTermOfD[]> terms_;
     std::unique_ptr<TTermFactors[]> factors_;  // a row of blockTerms_ for each t
     std::unique_ptr<TTermSinCos[]> sinCos_;    // a row of blockTerms_ for each x
     unsigned short termsStatus_ = 0;

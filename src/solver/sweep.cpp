@@ -12,19 +12,19 @@ namespace {
 
 // Points that differ in x: what they share of a term, and the rest.
 struct TAcrossX {
-    using TShared = TTermForX;
+    using TShared = TTermAcrossX;
 
     static void Shared(std::int64_t first, std::int64_t last, const TProblemParams& p, TStandIns standIns, TShared* out)
     {
-        FastBlockTermsForX(first, last, p.D, p.T, standIns, out);
+        FormTermsAcrossX(first, last, p.D, p.T, standIns, out);
     }
     static TShared SharedOneByOne(std::int64_t i, const TProblemParams& p)
     {
-        return TermForX<kInstructionSteps>(i, p.D, p.T, ReciprocalsOf(i));
+        return TermAcrossX<kInstructionSteps>(i, p.D, p.T, ReciprocalsOf(i));
     }
     static void Add(const TShared* terms, std::int64_t count, double x, TStandIns standIns, TPartialSums& sums)
     {
-        FastBlockAddAtX(terms, count, x, standIns, sums);
+        AddProductsAtX(terms, count, x, standIns, sums);
     }
     static TTermProducts ProductsOneByOne(const TShared& term, double x)
     {
@@ -39,19 +39,19 @@ struct TAcrossX {
 
 // Points that differ in t.
 struct TAcrossT {
-    using TShared = TTermForT;
+    using TShared = TTermAcrossT;
 
     static void Shared(std::int64_t first, std::int64_t last, const TProblemParams& p, TStandIns standIns, TShared* out)
     {
-        FastBlockTermsForT(first, last, p.D, p.X, standIns, out);
+        FormTermsAcrossT(first, last, p.D, p.X, standIns, out);
     }
     static TShared SharedOneByOne(std::int64_t i, const TProblemParams& p)
     {
-        return TermForT<kInstructionSteps>(i, p.D, p.X, ReciprocalsOf(i));
+        return TermAcrossT<kInstructionSteps>(i, p.D, p.X, ReciprocalsOf(i));
     }
     static void Add(const TShared* terms, std::int64_t count, double t, TStandIns, TPartialSums& sums)
     {
-        FastBlockAddAtT(terms, count, t, sums);
+        AddProductsAtT(terms, count, t, sums);
     }
     static TTermProducts ProductsOneByOne(const TShared& term, double t)
     {

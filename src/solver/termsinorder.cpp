@@ -21,7 +21,7 @@ void AddTermsAsFormed(const TProblemParams& params, TStandIns standIns, std::int
     const TPartialSums before = sums;
     double D = params.D, X = params.X, T = params.T;
     BeginFaultWatch(D, X, T);
-    FastBlockAddTerms(first, last, D, X, T, standIns, sums);
+    FormAndAddTerms(first, last, D, X, T, standIns, sums);
     if (!HasTrappedFault(StatusWordAfter(sums.N, sums.Nt, sums.Nx, sums.Nxx)))
         return;
     sums = before;
@@ -37,7 +37,7 @@ struct TProductsHandOff {
     static void Form(std::int64_t first, std::int64_t last, double D, double X, double T, TStandIns standIns,
                      TItem* out)
     {
-        FastBlockTermProducts(first, last, D, X, T, standIns, out);
+        FormSplitProducts(first, last, D, X, T, standIns, out);
     }
 };
 

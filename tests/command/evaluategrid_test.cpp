@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "command/standins.h"
+#include "command/processorstandins.h"
 #include "pointbits.h"
 
 namespace rdcalc {

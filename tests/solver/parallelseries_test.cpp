@@ -64,8 +64,8 @@ TEST_F(SumSeriesParallelTest, EqualsTheBaselineOnRandomInputs)
         const Outcome expected = Baseline(p);
         faults += !expected.failure.empty();
         ASSERT_EQ(Parallel(p, options), expected)
-            << "D=" << p.D << " terms=" << p.TermCount << " x=" << p.X << " t=" << p.T << " threads=" << options.Run.Threads
-            << " block=" << options.BlockTerms;
+            << "D=" << p.D << " terms=" << p.TermCount << " x=" << p.X << " t=" << p.T
+            << " threads=" << options.Run.Threads << " block=" << options.BlockTerms;
         EXPECT_EQ(x87::StackDepth(), 0u);
     }
     EXPECT_GT(faults, 100) << "the sample must exercise the faults";
@@ -213,7 +213,8 @@ TEST(AddTermsInOrderDeathTest, ChecksThatTheCheckpointsIncrease)
     TPartialSums sums;
     for (const std::vector<std::int64_t>& checkpoints :
          {std::vector<std::int64_t>{5, 3}, std::vector<std::int64_t>{4, 4}, std::vector<std::int64_t>{101}})
-        EXPECT_DEATH(AddTermsInOrder(p, {}, checkpoints, [](std::size_t, const TPartialSums&) {}, sums),
+        EXPECT_DEATH(AddTermsInOrder(
+                         p, {}, checkpoints, [](std::size_t, const TPartialSums&) {}, sums),
                      "precondition failed");
 }
 
@@ -238,7 +239,7 @@ TEST(BlockTermProducts, GiveTheBitsOfTermProducts)
             for (const TStandIns& with : standIns) {
                 long double guard = 0;
                 BeginFaultWatch(guard);
-                FastBlockTermProducts(first, first + 299, p.D, p.X, p.T, with, block);
+                FormSplitProducts(first, first + 299, p.D, p.X, p.T, with, block);
                 const bool exact = SplitsAreExact(StatusWordAfterStores());
                 if (p.X == 1e-300) {
                     ASSERT_FALSE(exact) << "first " << first;

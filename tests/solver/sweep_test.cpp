@@ -153,16 +153,16 @@ TEST(BlockTermsForSweeps, GiveTheBitsOfTermProducts)
     ApplyNumericEnvironment();
     const std::int64_t starts[] = {1, 3, 1000, kSignedFactorLastTerm - 150, 2147483647 - 300};
     const TProblemParams inputs[] = {{1, 0, 1, 1}, {0.3, 0, 0.2, 0.05}, {2, 0, 1.5, 1e6}, {1, 0, 4.6e15, 1}};
-    TTermForX forX[300];
-    TTermForT forT[300];
+    TTermAcrossX forX[300];
+    TTermAcrossT forT[300];
     TTermProducts atX[300], atT[300];
     for (const TProblemParams& p : inputs) {
         for (std::int64_t first : starts) {
             for (const TStandIns with : {TStandIns{false, false}, TStandIns{true, true}}) {
-                FastBlockTermsForX(first, first + 299, p.D, p.T, with, forX);
-                FastBlockProductsAtX(forX, 300, p.X, with, atX);
-                FastBlockTermsForT(first, first + 299, p.D, p.X, with, forT);
-                FastBlockProductsAtT(forT, 300, p.T, atT);
+                FormTermsAcrossX(first, first + 299, p.D, p.T, with, forX);
+                FormProductsAtX(forX, 300, p.X, with, atX);
+                FormTermsAcrossT(first, first + 299, p.D, p.X, with, forT);
+                FormProductsAtT(forT, 300, p.T, atT);
                 for (std::int64_t k = 0; k < 300; ++k) {
                     const TTermProducts q = TermProducts(first + k, p.D, p.X, p.T);
                     for (const TTermProducts* b : {&atX[k], &atT[k]})

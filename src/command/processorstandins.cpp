@@ -1,4 +1,4 @@
-#include "standins.h"
+#include "processorstandins.h"
 
 #include <atomic>
 
