@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "accuracyseries.h"
+#include "accuracypoints.h"
 #include "command/evaluation.h"
 #include "exact/spread.h"
 #include "foundation/failures.h"
@@ -28,27 +28,27 @@ std::vector<int> AllIndices(int size)
     return all;
 }
 
-// The points of one series swept in x or t at the indices of its grid.
-std::vector<TPoint> SweepPoints(const TPlotRequest& request, TPlotSeries series, const std::vector<int>& indices,
+// The points of one point set swept in x or t at the indices of its grid.
+std::vector<TPoint> SweepPoints(const TPlotRequest& request, TPointSet set, const std::vector<int>& indices,
                                 const TRunControl& control)
 {
-    const bool inT = SeriesVariable(series) == TPlotVariable::T;
+    const bool inT = PointSetVariable(set) == TPlotVariable::T;
     std::vector<double> values;
     for (const int j : indices) {
-        const TProblemParams p = request.PointParams(series, j);
+        const TProblemParams p = request.PointParams(set, j);
         values.push_back(inT ? p.T : p.X);
     }
-    return EvaluateSweep(request.PointParams(series, 0), inT ? TSweepVariable::T : TSweepVariable::X, values, control);
+    return EvaluateSweep(request.PointParams(set, 0), inT ? TSweepVariable::T : TSweepVariable::X, values, control);
 }
 
 // The batches of the points of a grid over xs and ts, t by t: the points of
-// each t in turn to the series of that t, at the indices.
-std::vector<TPlotBatch> GridBatches(std::vector<TPoint> points, const std::vector<TPlotSeries>& series,
+// each t in turn to the point set of that t, at the indices.
+std::vector<TPlotBatch> GridBatches(std::vector<TPoint> points, const std::vector<TPointSet>& sets,
                                     const std::vector<int>& indices)
 {
     std::vector<TPlotBatch> batches;
-    for (std::size_t s = 0; s < series.size(); ++s) {
-        TPlotBatch batch{.Series = series[s], .Indices = indices};
+    for (std::size_t s = 0; s < sets.size(); ++s) {
+        TPlotBatch batch{.Set = sets[s], .Indices = indices};
         const auto begin = points.begin() + static_cast<std::ptrdiff_t>(s * indices.size());
         batch.Points.assign(std::make_move_iterator(begin),
                             std::make_move_iterator(begin + static_cast<std::ptrdiff_t>(indices.size())));
@@ -59,8 +59,8 @@ std::vector<TPlotBatch> GridBatches(std::vector<TPoint> points, const std::vecto
 
 }  // namespace
 
-TPlotComputation::TPlotComputation(TPlotRequest request, TSeriesSet series, TReceiver receiver)
-    : request_(std::move(request)), series_(series), receiver_(std::make_shared<const TReceiver>(std::move(receiver)))
+TPlotComputation::TPlotComputation(TPlotRequest request, TPointSets sets, TReceiver receiver)
+    : request_(std::move(request)), sets_(sets), receiver_(std::make_shared<const TReceiver>(std::move(receiver)))
 {
     TBackgroundRun::THandlers handlers;
     handlers.Progress = [receiver = receiver_](std::int64_t done, std::int64_t total) {
@@ -96,42 +96,42 @@ std::vector<TPlotComputation::TStage> TPlotComputation::Stages() const
 {
     const std::int64_t terms = std::max<std::int64_t>(1, request_.Params.TermCount);
     std::vector<TStage> stages;
-    auto add = [&](std::vector<TPlotSeries> series, std::vector<int> indices, std::vector<int> tIndices,
+    auto add = [&](std::vector<TPointSet> sets, std::vector<int> indices, std::vector<int> tIndices,
                    std::int64_t pointWork) {
         const auto points =
-            static_cast<std::int64_t>(indices.size() * (tIndices.empty() ? series.size() : tIndices.size()));
-        const bool asked = std::all_of(series.begin(), series.end(), [this](TPlotSeries s) { return series_.Has(s); });
+            static_cast<std::int64_t>(indices.size() * (tIndices.empty() ? sets.size() : tIndices.size()));
+        const bool asked = std::all_of(sets.begin(), sets.end(), [this](TPointSet s) { return sets_.Has(s); });
         if (points > 0 && asked)
-            stages.push_back({std::move(series), std::move(indices), std::move(tIndices), pointWork * points});
+            stages.push_back({std::move(sets), std::move(indices), std::move(tIndices), pointWork * points});
     };
     // The profile and the steady state at the same x share the sines.
-    std::vector<TPlotSeries> profile = {TPlotSeries::Profile};
+    std::vector<TPointSet> profile = {TPointSet::Profile};
     if (request_.HasSteadyState)
-        profile.push_back(TPlotSeries::SteadyState);
-    const int profileSize = request_.GridSize(TPlotSeries::Profile);
-    const int evolutionSize = request_.GridSize(TPlotSeries::Evolution);
+        profile.push_back(TPointSet::SteadyState);
+    const int profileSize = request_.GridSize(TPointSet::Profile);
+    const int evolutionSize = request_.GridSize(TPointSet::Evolution);
     const int mapX = static_cast<int>(request_.MapX.size()), mapT = static_cast<int>(request_.MapT.size());
 
     add(profile, CoarseIndices(profileSize), {}, terms);
-    add({TPlotSeries::Evolution}, CoarseIndices(evolutionSize), {}, terms);
-    add({TPlotSeries::SteadyValue}, AllIndices(request_.GridSize(TPlotSeries::SteadyValue)), {}, terms);
+    add({TPointSet::Evolution}, CoarseIndices(evolutionSize), {}, terms);
+    add({TPointSet::SteadyValue}, AllIndices(request_.GridSize(TPointSet::SteadyValue)), {}, terms);
     // One pass over the terms, about as much work as one point.
-    const int counts = request_.GridSize(TPlotSeries::Convergence);
-    add({TPlotSeries::Convergence}, AllIndices(counts), {}, terms / std::max(counts, 1));
+    const int counts = request_.GridSize(TPointSet::Convergence);
+    add({TPointSet::Convergence}, AllIndices(counts), {}, terms / std::max(counts, 1));
     add(profile, FineIndices(profileSize), {}, terms);
-    add({TPlotSeries::Evolution}, FineIndices(evolutionSize), {}, terms);
-    // The series with accuracy records: the exact sums take about
+    add({TPointSet::Evolution}, FineIndices(evolutionSize), {}, terms);
+    // The point sets with accuracy records: the exact sums take about
     // kAccuracyWork times the terms of one pass.
-    for (const TPlotSeries series : {TPlotSeries::Accuracy, TPlotSeries::ConvergenceAccuracy}) {
-        const int size = request_.GridSize(series);
-        add({series}, AllIndices(size), {}, terms * kAccuracyWork / std::max(size, 1));
+    for (const TPointSet set : {TPointSet::Accuracy, TPointSet::ConvergenceAccuracy}) {
+        const int size = request_.GridSize(set);
+        add({set}, AllIndices(size), {}, terms * kAccuracyWork / std::max(size, 1));
     }
     // The map: its coarse points, then the rest in two grids (the fine x at
     // every t, the coarse x at the fine t).
     const std::int64_t mapPointWork = terms + kTrueErrorWork;
-    add({TPlotSeries::Map}, CoarseIndices(mapX), CoarseIndices(mapT), mapPointWork);
-    add({TPlotSeries::Map}, FineIndices(mapX), AllIndices(mapT), mapPointWork);
-    add({TPlotSeries::Map}, CoarseIndices(mapX), FineIndices(mapT), mapPointWork);
+    add({TPointSet::Map}, CoarseIndices(mapX), CoarseIndices(mapT), mapPointWork);
+    add({TPointSet::Map}, FineIndices(mapX), AllIndices(mapT), mapPointWork);
+    add({TPointSet::Map}, CoarseIndices(mapX), FineIndices(mapT), mapPointWork);
     return stages;
 }
 
@@ -164,38 +164,37 @@ void TPlotComputation::Run(TRunWorker& worker)
 
 std::vector<TPlotBatch> TPlotComputation::Evaluate(const TStage& stage, const TRunControl& control) const
 {
-    const TPlotSeries first = stage.Series.front();
+    const TPointSet first = stage.Sets.front();
     if (CarriesAccuracy(first)) {
-        TAccuracySeries series = EvaluateAccuracySeries(request_, first, control);
-        TPlotBatch batch{.Series = first, .Indices = stage.Indices, .Points = std::move(series.Points)};
-        batch.Accuracy = std::move(series.Records);
+        TAccuracyPoints points = EvaluateAccuracyPoints(request_, first, control);
+        TPlotBatch batch{.Set = first, .Indices = stage.Indices, .Points = std::move(points.Points)};
+        batch.Accuracy = std::move(points.Records);
         return {std::move(batch)};
     }
-    switch (SeriesVariable(first)) {
+    switch (PointSetVariable(first)) {
     case TPlotVariable::TermCount:
-        return {{.Series = first,
+        return {{.Set = first,
                  .Indices = stage.Indices,
                  .Points = EvaluateConvergence(request_.Params, request_.TermCounts, control)}};
     case TPlotVariable::T:
-        return {{.Series = first,
-                 .Indices = stage.Indices,
-                 .Points = SweepPoints(request_, first, stage.Indices, control)}};
+        return {
+            {.Set = first, .Indices = stage.Indices, .Points = SweepPoints(request_, first, stage.Indices, control)}};
     case TPlotVariable::X: {
-        if (first != TPlotSeries::Profile)
-            return {{.Series = first,
+        if (first != TPointSet::Profile)
+            return {{.Set = first,
                      .Indices = stage.Indices,
                      .Points = SweepPoints(request_, first, stage.Indices, control)}};
         std::vector<double> ts;
-        for (const TPlotSeries series : stage.Series)
-            ts.push_back(request_.PointParams(series, 0).T);
+        for (const TPointSet set : stage.Sets)
+            ts.push_back(request_.PointParams(set, 0).T);
         return GridBatches(EvaluateGrid(request_.Params, Values(request_.ProfileX, stage.Indices), ts, control),
-                           stage.Series, stage.Indices);
+                           stage.Sets, stage.Indices);
     }
     case TPlotVariable::XAndT: break;
     }
     // The map: the 80-bit sums of its points, then their true errors, each
     // its share of the stage's work.
-    TPlotBatch batch{.Series = TPlotSeries::Map};
+    TPlotBatch batch{.Set = TPointSet::Map};
     for (const int it : stage.TIndices)
         for (const int ix : stage.Indices)
             batch.Indices.push_back(static_cast<int>(GridIndex(ix, it, request_.MapX.size())));

@@ -1,11 +1,11 @@
 #pragma once
-// TPlotComputation: the points of the series of a plot request that are
+// TPlotComputation: the points of the point sets of a plot request that are
 // asked for, computed off the window's thread (a TBackgroundRun, whose
 // evaluators spread over every processor), so that the window stays free. Of those, the coarse
-// points of every series swept in x or t (the profile with the steady
+// points of every point set swept in x or t (the profile with the steady
 // state, one grid of their x and two t; the evolution) come first, then
-// the series over term counts (the convergence, one pass over the terms),
-// then the remaining points of those views; then the series that carry
+// the point set over term counts (the convergence, one pass over the terms),
+// then the remaining points of those views; then the point sets that carry
 // accuracy records (the entered point, the convergence's points); then the
 // map, coarse and then fine, each point with the size of its true error.
 // Each batch is handed over to the window's thread as soon as it is done.
@@ -21,17 +21,17 @@
 #include "command/point.h"
 #include "command/trueerror.h"
 #include "plotrequest.h"
-#include "plotseriesset.h"
+#include "pointsets.h"
 #include "solver/runcontrol.h"
 #include "toolkit/backgroundrun.h"
 
 namespace rdcalc {
 
 struct TPlotBatch {
-    TPlotSeries Series = TPlotSeries::Profile;
-    std::vector<int> Indices = {};    // into the series' grid
+    TPointSet Set = TPointSet::Profile;
+    std::vector<int> Indices = {};    // into the point set's grid
     std::vector<TPoint> Points = {};  // one for each index
-    // Where the series carries accuracy: the record of each point.
+    // Where the point set carries accuracy: the record of each point.
     std::vector<TAccuracy> Accuracy = {};
     // The map's: the size of each point's true error.
     std::vector<TTrueErrorSize> Errors = {};
@@ -50,9 +50,9 @@ public:
         std::function<void(TEnd, std::string)> Ended;
     };
 
-    // Computes the request's points of the series (a stage of points shared
-    // by several series runs where all of them are asked for).
-    TPlotComputation(TPlotRequest request, TSeriesSet series, TReceiver receiver);
+    // Computes the request's points of the point set (a stage of points shared
+    // by the runs of several point sets where all of them are asked for).
+    TPlotComputation(TPlotRequest request, TPointSets sets, TReceiver receiver);
     ~TPlotComputation();  // cancels and waits
     TPlotComputation(const TPlotComputation&) = delete;
     TPlotComputation& operator=(const TPlotComputation&) = delete;
@@ -65,11 +65,11 @@ public:
     bool CancelRequested() const { return cancelRequested_; }
 
 private:
-    // Points computed together: those of one series at indices of its
+    // Points computed together: those of one point set at indices of its
     // grid, or of the profile and the steady state at the same x, or of
     // the map at each pair of its x and t indices.
     struct TStage {
-        std::vector<TPlotSeries> Series;
+        std::vector<TPointSet> Sets;
         std::vector<int> Indices;   // of x on the map
         std::vector<int> TIndices;  // of t on the map
         std::int64_t Work;          // terms times points
@@ -83,7 +83,7 @@ private:
     std::vector<TPlotBatch> Evaluate(const TStage& stage, const TRunControl& control) const;
 
     const TPlotRequest request_;
-    const TSeriesSet series_;
+    const TPointSets sets_;
     // Shared with what the run hands over, which may outlive the object.
     const std::shared_ptr<const TReceiver> receiver_;
     bool cancelRequested_ = false;

@@ -9,22 +9,22 @@ TPlotSession::~TPlotSession()
     Stop();
 }
 
-void TPlotSession::Start(TPlotRequest request, TSeriesSet series)
+void TPlotSession::Start(TPlotRequest request, TPointSets sets)
 {
     Stop();
     data_ = std::make_unique<TPlotData>(std::move(request));
-    wanted_ = series;
+    wanted_ = sets;
     computed_ = {};
-    Run(series);
+    Run(sets);
 }
 
-void TPlotSession::Want(TSeriesSet series)
+void TPlotSession::Want(TPointSets sets)
 {
-    wanted_ = wanted_ | series;
+    wanted_ = wanted_ | sets;
     // A run going takes up the rest when it ends.
     if (computing_ || !data_)
         return;
-    if (const TSeriesSet missing = wanted_ - computed_; !missing.Empty())
+    if (const TPointSets missing = wanted_ - computed_; !missing.Empty())
         Run(missing);
 }
 
@@ -51,14 +51,14 @@ void TPlotSession::Clear()
     wanted_ = computed_ = {};
 }
 
-void TPlotSession::Run(TSeriesSet series)
+void TPlotSession::Run(TPointSets sets)
 {
     // The run before has handed over its end, its last call: its thread is
     // ending, if it has not ended.
     computation_.reset();
-    running_ = series;
+    running_ = sets;
     computing_ = true;
-    computation_ = std::make_unique<TPlotComputation>(data_->Request(), series, Receiver());
+    computation_ = std::make_unique<TPlotComputation>(data_->Request(), sets, Receiver());
 }
 
 void TPlotSession::RunEnded(TPlotComputation::TEnd end, const std::string& message)
@@ -66,7 +66,7 @@ void TPlotSession::RunEnded(TPlotComputation::TEnd end, const std::string& messa
     if (end == TPlotComputation::TEnd::Done) {
         computed_ = computed_ | running_;
         // Series asked for while the run went.
-        if (const TSeriesSet missing = wanted_ - computed_; !missing.Empty()) {
+        if (const TPointSets missing = wanted_ - computed_; !missing.Empty()) {
             Run(missing);
             return;
         }

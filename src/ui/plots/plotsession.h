@@ -1,10 +1,10 @@
 #pragma once
 // TPlotSession: the request a window draws, its points as they come in,
-// and the computations that bring them. The series asked for when the
+// and the computations that bring them. The point sets asked for when the
 // request starts are computed by one run; those asked for later come by a
 // run of their own, which starts once the run going has ended, and their
 // points join those of the request. To the window the runs of a request
-// are one computation: Computing() holds until every series asked for has
+// are one computation: Computing() holds until every point set asked for has
 // come, and the end is said once. The runs' batches, progress and end come
 // on the window's thread; a run stopped hands nothing more over.
 
@@ -15,7 +15,7 @@
 
 #include "plotcomputation.h"
 #include "plotdata.h"
-#include "plotseriesset.h"
+#include "pointsets.h"
 
 namespace rdcalc {
 
@@ -33,14 +33,14 @@ public:
     TPlotSession(const TPlotSession&) = delete;
     TPlotSession& operator=(const TPlotSession&) = delete;
 
-    // Starts computing the request's points of the series, in place of
+    // Starts computing the request's points of the point sets, in place of
     // those before.
-    void Start(TPlotRequest request, TSeriesSet series);
-    // Asks for the series too; those asked for before stay asked for. The
-    // series asked for whose points have not all come (a run of them may
+    void Start(TPlotRequest request, TPointSets sets);
+    // Asks for the point sets too; those asked for before stay asked for. The
+    // point sets asked for whose points have not all come (a run of them may
     // have been stopped, or have failed) are computed after the run going,
     // or at once where none is.
-    void Want(TSeriesSet series);
+    void Want(TPointSets sets);
     // Stops the run, keeping the points that came; how it ended when it was
     // still computing (cancelled where its end had not been taken).
     std::optional<TPlotComputation::TEnd> Stop();
@@ -49,22 +49,22 @@ public:
 
     const TPlotData* Data() const { return data_.get(); }
     bool Computing() const { return computing_; }
-    // The series asked for the data's request, and those of them whose
+    // The point sets asked for the data's request, and those of them whose
     // every point has come.
-    TSeriesSet Wanted() const { return wanted_; }
-    TSeriesSet Computed() const { return computed_; }
+    TPointSets Wanted() const { return wanted_; }
+    TPointSets Computed() const { return computed_; }
 
 private:
-    // Starts a run of the series, in place of the one that has ended.
-    void Run(TSeriesSet series);
+    // Starts a run of the point sets, in place of the one that has ended.
+    void Run(TPointSets sets);
     void RunEnded(TPlotComputation::TEnd end, const std::string& message);
     TPlotComputation::TReceiver Receiver();
 
     const THandlers handlers_;
     std::unique_ptr<TPlotData> data_;
     std::unique_ptr<TPlotComputation> computation_;
-    TSeriesSet wanted_, computed_;
-    TSeriesSet running_;  // the series of the run going, or of the last one
+    TPointSets wanted_, computed_;
+    TPointSets running_;  // the point sets of the run going, or of the last one
     bool computing_ = false;
 };
 

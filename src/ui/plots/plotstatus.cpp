@@ -63,11 +63,11 @@ struct TCurveFaults {
 TCurveFaults CurveFaults(const TPlotData& data, const TCurveSource& source)
 {
     TCurveFaults faults;
-    for (const std::optional<TPoint>& point : data.Points(source.Series)) {
+    for (const std::optional<TPoint>& point : data.Points(source.Set)) {
         if (!point)
             continue;
         ++faults.Computed;
-        const std::optional<TFailure> fault = PointFault(source.Series, *point);
+        const std::optional<TFailure> fault = PointFault(source.Set, *point);
         if (fault && std::isnan(CurveValue(*point, *source.Field, false))) {
             ++faults.Missing;
             if (!faults.First)

@@ -30,14 +30,14 @@ std::string FieldLabel(TResultField field)
     return "";
 }
 
-std::string PointText(TPlotSeries series, const TPoint& point)
+std::string PointText(TPointSet set, const TPoint& point)
 {
     const TProblemParams& p = point.Params;
     std::string text;
-    if (SeriesVariable(series) == TPlotVariable::TermCount)
+    if (PointSetVariable(set) == TPlotVariable::TermCount)
         text = "членов ряда: " + std::to_string(p.TermCount) + "\n";
     text += "x = " + NumberText(p.X) + "\n";
-    text += IsSteadyState(series) ? std::string("t → ∞") : "t = " + NumberText(p.T);
+    text += IsSteadyState(set) ? std::string("t → ∞") : "t = " + NumberText(p.T);
     for (const TResultField field : kResultFields) {
         if (const std::optional<std::string> value = ResultText(point, field)) {
             text += "\n" + FieldLabel(field) + *value;
@@ -45,9 +45,9 @@ std::string PointText(TPlotSeries series, const TPoint& point)
                 text += kDivergesNote;
         }
     }
-    if (RelativeResidualUndefined(series, point))
+    if (RelativeResidualUndefined(set, point))
         text += "\nотносительная погрешность не определена: dn/dt = 0";
-    if (const std::optional<TFailure> fault = PointFault(series, point))
+    if (const std::optional<TFailure> fault = PointFault(set, point))
         text += "\n" + FailureDisplayText(fault->Message);
     return text;
 }
@@ -61,7 +61,7 @@ std::string SampleText(const TPlotData& data, TPlotView view, TCurveChoice choic
         if (view != TPlotView::Map || sample.Sample < 0 || static_cast<std::size_t>(sample.Sample) >= cells.size())
             return {};
         const int index = cells[static_cast<std::size_t>(sample.Sample)];
-        std::string text = PointText(TPlotSeries::Map, *data.Points(TPlotSeries::Map)[static_cast<std::size_t>(index)]);
+        std::string text = PointText(TPointSet::Map, *data.Points(TPointSet::Map)[static_cast<std::size_t>(index)]);
         if (const std::optional<std::string> mapped = MappedValueText(data, index, choice.Map))
             text += "\n" + *mapped;
         return text;
@@ -79,8 +79,8 @@ std::string SampleText(const TPlotData& data, TPlotView view, TCurveChoice choic
         const std::string x = NumberText(xs[static_cast<std::size_t>(sample.Sample)]);
         return "x = " + x + "\nn(x, 0) = " + x;
     }
-    const TPoint* point = data.Sample(source.Series, sample.Sample);
-    return point ? PointText(source.Series, *point) : std::string();
+    const TPoint* point = data.Sample(source.Set, sample.Sample);
+    return point ? PointText(source.Set, *point) : std::string();
 }
 
 std::string ViewFileName(const TPlotRequest& request, TPlotView view, TCurveChoice choice)

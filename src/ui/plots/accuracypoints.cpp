@@ -1,4 +1,4 @@
-#include "accuracyseries.h"
+#include "accuracypoints.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 
 namespace rdcalc {
 
-TAccuracySeries EvaluateAccuracySeries(const TPlotRequest& request, TPlotSeries series, const TRunControl& control)
+TAccuracyPoints EvaluateAccuracyPoints(const TPlotRequest& request, TPointSet set, const TRunControl& control)
 {
     // The 80-bit sums the first pass of the work, the exact sums (those of
     // the sums, then of the true solution's series) the rest.
@@ -14,8 +14,8 @@ TAccuracySeries EvaluateAccuracySeries(const TPlotRequest& request, TPlotSeries 
     const TRunControl sums = control.Part(0, terms, kAccuracyWork * terms);
     TExactOptions exact;
     exact.Run = control.Part(terms, (kAccuracyWork - 1) * terms, kAccuracyWork * terms);
-    TAccuracySeries result;
-    if (series == TPlotSeries::Accuracy) {
+    TAccuracyPoints result;
+    if (set == TPointSet::Accuracy) {
         result.Points.push_back(EvaluatePoint(request.Params, sums));
         result.Records.push_back(EvaluateAccuracy(result.Points[0], exact));
     } else {
