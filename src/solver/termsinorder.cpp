@@ -139,8 +139,7 @@ bool RunsInBlocks(const TProblemParams& params, const TSeriesRunOptions& options
 void AddTermsInOrder(const TProblemParams& params, const TSeriesRunOptions& options,
                      std::span<const std::int64_t> checkpoints, const TCheckpointReached& reached, TPartialSums& sums)
 {
-    RDCALC_ASSERT(std::adjacent_find(checkpoints.begin(), checkpoints.end(), std::greater_equal<>()) ==
-                  checkpoints.end());
+    RDCALC_ASSERT(std::is_sorted(checkpoints.begin(), checkpoints.end()));
     RDCALC_ASSERT(checkpoints.empty() || checkpoints.back() <= std::max<std::int64_t>(params.TermCount, 0));
     std::size_t next = 0;
     while (next < checkpoints.size() && checkpoints[next] < 1)

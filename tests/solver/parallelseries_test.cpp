@@ -207,12 +207,12 @@ TEST_F(SumSeriesParallelTest, SmallTermCountsGiveTheBaselineToo)
 // The stated preconditions are checked in the builds the tests run: a
 // caller's fault ends the program with its message rather than with
 // wrong sums.
-TEST(AddTermsInOrderDeathTest, ChecksThatTheCheckpointsIncrease)
+TEST(AddTermsInOrderDeathTest, ChecksTheCheckpoints)
 {
     const TProblemParams p{1, 100, 1, 1};
     TPartialSums sums;
     for (const std::vector<std::int64_t>& checkpoints :
-         {std::vector<std::int64_t>{5, 3}, std::vector<std::int64_t>{4, 4}, std::vector<std::int64_t>{101}})
+         {std::vector<std::int64_t>{5, 3}, std::vector<std::int64_t>{101}})
         EXPECT_DEATH(AddTermsInOrder(
                          p, {}, checkpoints, [](std::size_t, const TPartialSums&) {}, sums),
                      "precondition failed");

@@ -192,6 +192,7 @@ TEST_F(SumSeriesAtTermCountsTest, EveryCountIsASeparateRun)
         {"overflow in the fourteenth term", {1, 0, 1, -1}, {1, 5, 13, 14, 15, 40}},
         {"a zero rate", {-1, 0, 1, 1}, {1, 2, 3}},
         {"a negative count", {1, 0, 1, 1}, {-5, 0, 3}},
+        {"counts given twice", {1, 0, 1, 1}, {1, 1, 1000, 1000, 30000, 30000}},
         {"x = 0", {1, 0, 0, 1}, {1, 50, 70000}},
     };
     for (const Case& c : cases) {
