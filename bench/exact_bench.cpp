@@ -22,7 +22,7 @@ void BM_ProgramSums(benchmark::State& state)
 {
     rdcalc::ApplyNumericEnvironment();
     const rdcalc::TProblemParams params = DefaultPoint(state);
-    const rdcalc::TSeriesRunOptions options = rdcalc::ProgramRunOptions(params);
+    const rdcalc::TSeriesRunOptions options = rdcalc::ProgramRunOptions({}, params.TermCount);
     for (auto _ : state)
         benchmark::DoNotOptimize(rdcalc::SumSeriesParallel(params, options));
     state.SetItemsProcessed(state.iterations() * state.range(0));

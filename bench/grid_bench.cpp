@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "command/standins.h"
+#include "command/processorstandins.h"
 #include "foundation/numericenvironment.h"
 #include "solver/grid.h"
 #include "solver/sweep.h"

@@ -4,7 +4,7 @@
 // (the curves they had before the true errors), to the accuracy table
 // filled in, and to the map drawn from all its points (n, then the size of
 // the true error and of the residual drawn from the same points); and how
-// long the accuracy's two series took, from the batch before each to its
+// long the accuracy's two point sets took, from the batch before each to its
 // own: the entered point's record (the table) and the convergence's records
 // (its error curves). Each run asks for the plots anew in one window (after
 // texts that cannot be read, since the same inputs again would compute
@@ -34,8 +34,8 @@ using namespace rdcalc;
 namespace {
 
 constexpr TPlotView kCurveViews[] = {TPlotView::Profile, TPlotView::Evolution, TPlotView::Convergence};
-constexpr TPlotSeries kCurvesSeries[] = {TPlotSeries::Profile, TPlotSeries::SteadyState, TPlotSeries::Evolution,
-                                         TPlotSeries::SteadyValue, TPlotSeries::Convergence};
+constexpr TPointSet kCurvePointSets[] = {TPointSet::Profile, TPointSet::SteadyState, TPointSet::Evolution,
+                                         TPointSet::SteadyValue, TPointSet::Convergence};
 
 void Draw(TPlotCanvas& canvas)
 {
@@ -43,13 +43,13 @@ void Draw(TPlotCanvas& canvas)
     canvas.render(&image);
 }
 
-// Whether every point of the series has come.
-bool Came(const TPlotWindow& window, TPlotSeries series)
+// Whether every point of the point set has come.
+bool Came(const TPlotWindow& window, TPointSet set)
 {
     const TPlotData* data = window.Data();
     if (!data)
         return false;
-    for (const std::optional<TPoint>& point : data->Points(series))
+    for (const std::optional<TPoint>& point : data->Points(set))
         if (!point)
             return false;
     return true;
@@ -65,8 +65,8 @@ double Median(std::vector<double> values)
 // without the true errors.
 bool CurvesComplete(const TPlotWindow& window)
 {
-    return std::all_of(std::begin(kCurvesSeries), std::end(kCurvesSeries),
-                       [&window](TPlotSeries series) { return Came(window, series); });
+    return std::all_of(std::begin(kCurvePointSets), std::end(kCurvePointSets),
+                       [&window](TPointSet set) { return Came(window, set); });
 }
 
 }  // namespace
@@ -108,11 +108,11 @@ int main(int argc, char** argv)
         while (!complete) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             const double now = timer.nsecsElapsed() / 1e6;
-            if (tableAt < 0 && Came(window, TPlotSeries::Accuracy)) {
+            if (tableAt < 0 && Came(window, TPointSet::Accuracy)) {
                 window.AccuracyTab()->grab();
                 tableAt = timer.nsecsElapsed() / 1e6;
             }
-            if (errorsAt < 0 && Came(window, TPlotSeries::ConvergenceAccuracy))
+            if (errorsAt < 0 && Came(window, TPointSet::ConvergenceAccuracy))
                 errorsAt = now;
             if (coarseAt < 0 && std::all_of(canvases.begin(), canvases.end(), [](TPlotCanvas* c) {
                     return !c->Content().Curves.back().Samples.empty();

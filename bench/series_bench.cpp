@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "command/standins.h"
+#include "command/processorstandins.h"
 #include "foundation/numericenvironment.h"
 #include "solver/parallelseries.h"
 #include "solver/series.h"

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <vector>
 
-#include "command/standins.h"
+#include "command/processorstandins.h"
 #include "foundation/numericenvironment.h"
 #include "solver/convergence.h"
 #include "solver/parallelseries.h"

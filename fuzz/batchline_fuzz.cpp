@@ -83,12 +83,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ReadProblem(*texts, reading);
             point.Params = reading.Params;  // read, not evaluated: the term count may be any
         } catch (...) {
-            point = PointOfFailedReading(reading, std::current_exception());
+            point = PointOfFailedReading(reading, CurrentFailure());
         }
     } else {
         fuzz::Require(std::count(content.begin(), content.end(), '\t') != 3, "a line of three tabs splits");
         point.InputsRead = 0;
-        point.Failure = std::make_exception_ptr(Exception(std::get<std::string>(split)));
+        point.Failure = TFailure{TFailureClass::Other, std::get<std::string>(split)};
     }
 
     // The columns of a batch whose rows are numbered by their lines.

@@ -5,7 +5,6 @@
 #include <ostream>
 
 #include "batchinputs.h"
-#include "command/calculatesolution.h"
 #include "command/startup.h"
 #include "foundation/failures.h"
 #include "foundation/failuretext.h"
@@ -44,78 +43,32 @@ std::optional<TProgressStyle> ProgressStyle(const TCliOptions& options, const TC
     return style;
 }
 
-// The fields given as arguments; the range warning goes to standard
-// error, and so does the progress of a long run where it is shown.
-class TArgumentFields : public TFieldTexts {
-public:
-    TArgumentFields(TEntryTexts entries, std::ostream& err, const std::optional<TProgressStyle>& style)
-        : TFieldTexts(std::move(entries)),
-          err_(err),
-          showProgress_(style.has_value()),
-          progress_(err, style.value_or(TProgressStyle{}))
-    {
-    }
-
-    void ShowRangeWarning(const std::string& text) override
-    {
-        progress_.Wipe();
-        WriteMessage(err_, text);
-    }
-
-    bool ReportProgress(std::int64_t termsDone, std::int64_t termCount) override
-    {
-        if (showProgress_)
-            progress_.Report(termsDone, termCount);
-        return true;
-    }
-
-    void Print(TOutput& out)
-    {
-        progress_.Wipe();
-        std::string lines;
-        for (const std::string& text : Results())
-            lines += text + '\n';
-        out.Write(lines);
-        out.Flush();
-    }
-
-private:
-    std::ostream& err_;
-    bool showProgress_;
-    TTerminalProgress progress_;
-};
-
-// The seven texts of the result fields, as the window shows them.
-int RunText(const TCliOptions& options, TOutput& out, std::ostream& err, const TCliSurroundings& surroundings)
-{
-    TArgumentFields fields(options.run.Entries, err, ProgressStyle(options, surroundings));
-    try {
-        CalculateSolution(fields, options.threads);
-    } catch (const Exception& failure) {
-        fields.Print(out);
-        WriteMessage(err, FailureDisplayText(failure.Message()));
-        return kExitFailure;
-    }
-    fields.Print(out);
-    return kExitOk;
-}
-
-// Rows of csv or json: one point, a sweep, a grid, a convergence or a batch.
+// The rows of the run: in text the seven texts of the one point's result
+// fields, as the window shows them, its range warning before the sums and
+// its failure after the texts, on standard error; in csv or json a row a
+// point of one point, a sweep, a grid, a convergence or a batch. A long
+// run shows its progress on standard error where the options and the
+// terminal say so.
 int RunRows(const TCliOptions& options, std::istream& in, TOutput& out, std::ostream& err,
             const TCliSurroundings& surroundings)
 {
+    const bool text = options.format == TFormat::Text;
     const std::optional<TProgressStyle> style = ProgressStyle(options, surroundings);
     // The exact sums are a second pass over the terms, counted with the
     // first.
     TTerminalProgress terminal(err, style.value_or(TProgressStyle{}),
                                options.accuracy ? "summing the series, then its exact sums" : "summing the series");
     TRunSettings settings;
-    settings.Threads = options.threads;
+    settings.Control.Threads = options.threads;
     settings.Accuracy = options.accuracy;
     if (style)
-        settings.Progress = [&terminal](std::int64_t done, std::int64_t total) {
+        settings.Control.Progress = [&terminal](std::int64_t done, std::int64_t total) {
             terminal.Report(done, total);
-            return true;
+        };
+    if (text)
+        settings.RangeWarningAhead = [&terminal, &err](const std::string& warning) {
+            terminal.Wipe();
+            WriteMessage(err, warning);
         };
     // Rows are out before the tool waits on a line that their reader may
     // write only once it has them (a coprocess).
@@ -126,27 +79,28 @@ int RunRows(const TCliOptions& options, std::istream& in, TOutput& out, std::ost
     });
     std::unique_ptr<TPointSource> points;
     try {
-        points = ReadRun(options.run, settings, [&input] { return input.Next(); });
+        points = RunPointSource(options.run, settings, [&input] { return input.Next(); });
     } catch (const Exception& failure) {
         return UsageError(err, ModeOption(options.run.Mode) + ": " + FailureDisplayText(failure.Message()));
     }
     const bool batch = options.run.Mode == TRunMode::Batch;
-    TRowWriter rows(out, options);
+    TRowWriter rows(out, err, options);
     while (rows.Good()) {
         if (style && batch)
             terminal.ReportLine(options.firstLine.value_or(1) + rows.Rows());
         const std::vector<TRunPoint> next = points->Next();
         if (next.empty())
             break;
-        // The rows and the progress line on one screen.
-        if (surroundings.OutIsTerminal)
+        // The rows and the progress line on one screen; in text a failure
+        // after the texts on standard error.
+        if (text || surroundings.OutIsTerminal)
             terminal.Wipe();
         for (const TRunPoint& point : next)
             rows.Write(point);
     }
     terminal.Wipe();
     out.Flush();
-    if (rows.FailedRows() > 0)
+    if (!text && rows.FailedRows() > 0)
         WriteMessage(err, kName + std::to_string(rows.FailedRows()) + " of " + std::to_string(rows.Rows()) +
                               (rows.Rows() == 1 ? " row" : " rows") + " failed");
     if (const std::optional<std::string>& failure = input.Failure()) {
@@ -168,8 +122,7 @@ int Run(const TCliOptions& options, std::istream& in, TOutput& out, std::ostream
         return kExitOk;
     }
     StartComputing(options.separator);
-    return options.format == TFormat::Text ? RunText(options, out, err, surroundings)
-                                           : RunRows(options, in, out, err, surroundings);
+    return RunRows(options, in, out, err, surroundings);
 }
 
 }  // namespace

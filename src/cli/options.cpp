@@ -131,7 +131,7 @@ TUsageError GetoptError(int code, TArgv& argv)
     return {"unknown option '" + name + "'"};
 }
 
-TProblem TakeOption(int code, const char* value, TParse& parse, TArgv& argv)
+TOptionError TakeOption(int code, const char* value, TParse& parse, TArgv& argv)
 {
     TCliOptions& options = parse.options;
     switch (code) {
@@ -154,7 +154,7 @@ TProblem TakeOption(int code, const char* value, TParse& parse, TArgv& argv)
 }
 
 // D TERMS X T, or a batch's files (standard input where none is named).
-TProblem TakeTexts(std::span<char* const> texts, TCliOptions& options)
+TOptionError TakeTexts(std::span<char* const> texts, TCliOptions& options)
 {
     TRunTexts& run = options.run;
     if (run.Mode == TRunMode::Batch) {
@@ -176,7 +176,7 @@ TProblem TakeTexts(std::span<char* const> texts, TCliOptions& options)
     return std::nullopt;
 }
 
-TProblem SettleFormat(TParse& parse)
+TOptionError SettleFormat(TParse& parse)
 {
     TCliOptions& options = parse.options;
     const bool onePoint = options.run.Mode == TRunMode::Point;
@@ -205,14 +205,14 @@ std::variant<TCliOptions, TUsageError> ParseOptions(const std::vector<std::strin
     optind = 0;
     opterr = 0;
     for (int code; (code = getopt_long(argv.Count(), argv.Data(), ":", kOptions, nullptr)) != -1;)
-        if (TProblem problem = TakeOption(code, optarg, parse, argv))
-            return *problem;
+        if (TOptionError error = TakeOption(code, optarg, parse, argv))
+            return *error;
     if (parse.options.help || parse.options.version)
         return parse.options;
-    if (TProblem problem = TakeTexts(argv.From(optind), parse.options))
-        return *problem;
-    if (TProblem problem = SettleFormat(parse))
-        return *problem;
+    if (TOptionError error = TakeTexts(argv.From(optind), parse.options))
+        return *error;
+    if (TOptionError error = SettleFormat(parse))
+        return *error;
     return parse.options;
 }
 

@@ -64,7 +64,7 @@ std::optional<int> SpacingCount(const std::vector<std::string_view>& parts, int 
     return parts.size() == 4 ? Count(parts[3], least) : std::nullopt;
 }
 
-TProblem CountTooLarge(const char* option, const std::vector<std::string_view>& parts)
+TOptionError CountTooLarge(const char* option, const std::vector<std::string_view>& parts)
 {
     if (parts.size() != 4 || !IsOverLarge(parts[3]))
         return std::nullopt;
@@ -84,7 +84,7 @@ char VariableLetter(TSweepVariable variable)
     return variable == TSweepVariable::X ? 'x' : 't';
 }
 
-TProblem ParseFormat(std::string_view value, std::optional<TFormat>& format)
+TOptionError ParseFormat(std::string_view value, std::optional<TFormat>& format)
 {
     if (value == "text")
         format = TFormat::Text;
@@ -97,7 +97,7 @@ TProblem ParseFormat(std::string_view value, std::optional<TFormat>& format)
     return std::nullopt;
 }
 
-TProblem ParseProgress(std::string_view value, TCliOptions& options)
+TOptionError ParseProgress(std::string_view value, TCliOptions& options)
 {
     if (value == "auto")
         options.progress = TProgressWhen::Auto;
@@ -110,7 +110,7 @@ TProblem ParseProgress(std::string_view value, TCliOptions& options)
     return std::nullopt;
 }
 
-TProblem ParseSeparator(std::string_view value, TCliOptions& options)
+TOptionError ParseSeparator(std::string_view value, TCliOptions& options)
 {
     const auto c = numbertext::DecodeSingleUtf8(value);
     if (!c || !CanSeparate(*c))
@@ -128,7 +128,7 @@ std::string Listed(const std::vector<std::string>& names, const char* last)
     return text;
 }
 
-TProblem SetMode(TRunMode mode, TCliOptions& options)
+TOptionError SetMode(TRunMode mode, TCliOptions& options)
 {
     if (options.run.Mode != TRunMode::Point && options.run.Mode != mode)
         return TUsageError{"only one of " + ModeOptions() + " may be given"};
@@ -136,11 +136,11 @@ TProblem SetMode(TRunMode mode, TCliOptions& options)
     return std::nullopt;
 }
 
-TProblem ParseSweep(std::string_view value, TCliOptions& options)
+TOptionError ParseSweep(std::string_view value, TCliOptions& options)
 {
     const std::vector<std::string_view> parts = SpacingParts(value);
-    if (TProblem problem = CountTooLarge("--sweep", parts))
-        return problem;
+    if (TOptionError error = CountTooLarge("--sweep", parts))
+        return error;
     const auto count = SpacingCount(parts, 2);
     if (!count || (parts[0] != "x" && parts[0] != "t"))
         return TUsageError{"--sweep: '" + std::string(value) +
@@ -153,15 +153,15 @@ TProblem ParseSweep(std::string_view value, TCliOptions& options)
 
 // x:FROM:TO:COUNT,t:FROM:TO:COUNT. No number text holds a "t": the t axis
 // begins at the first ",t:".
-TProblem ParseGrid(std::string_view value, TCliOptions& options)
+TOptionError ParseGrid(std::string_view value, TCliOptions& options)
 {
     const std::size_t comma = value.find(",t:");
     const std::vector<std::string_view> x = SpacingParts(value.substr(0, comma)),
                                         t = comma == std::string_view::npos ? std::vector<std::string_view>()
                                                                             : SpacingParts(value.substr(comma + 1));
     for (const std::vector<std::string_view>* axis : {&x, &t})
-        if (TProblem problem = CountTooLarge("--grid", *axis))
-            return problem;
+        if (TOptionError error = CountTooLarge("--grid", *axis))
+            return error;
     const auto xCount = SpacingCount(x, 1), tCount = SpacingCount(t, 1);
     if (!xCount || !tCount || x[0] != "x")
         return TUsageError{"--grid: '" + std::string(value) +
@@ -170,7 +170,7 @@ TProblem ParseGrid(std::string_view value, TCliOptions& options)
     return SetMode(TRunMode::Grid, options);
 }
 
-TProblem ParseConvergence(std::string_view value, TCliOptions& options)
+TOptionError ParseConvergence(std::string_view value, TCliOptions& options)
 {
     // The rows of a convergence are kept until the pass ends.
     constexpr int kMostTermCounts = 1000000;
@@ -182,7 +182,7 @@ TProblem ParseConvergence(std::string_view value, TCliOptions& options)
     return SetMode(TRunMode::Convergence, options);
 }
 
-TProblem CheckConvergenceAccuracy(const TCliOptions& options)
+TOptionError CheckConvergenceAccuracy(const TCliOptions& options)
 {
     // The exact sums of every term count are kept until their pass ends,
     // some two kilobytes each.
@@ -194,7 +194,7 @@ TProblem CheckConvergenceAccuracy(const TCliOptions& options)
                        "' is not a count from 1 to " + std::to_string(kMostAccuracyTermCounts)};
 }
 
-TProblem ParseThreads(std::string_view value, TCliOptions& options)
+TOptionError ParseThreads(std::string_view value, TCliOptions& options)
 {
     // Enough for any machine; more would only cost memory and switches.
     constexpr int kMostThreads = 1024;
@@ -206,7 +206,7 @@ TProblem ParseThreads(std::string_view value, TCliOptions& options)
     return std::nullopt;
 }
 
-TProblem ParseLineNumbers(const char* value, TCliOptions& options)
+TOptionError ParseLineNumbers(const char* value, TCliOptions& options)
 {
     // Line numbers stay integers that a JSON reader keeps exactly in a
     // double.

@@ -11,23 +11,24 @@
 
 namespace rdcalc {
 
-using TProblem = std::optional<TUsageError>;
+// What is wrong with an option, or nothing where it is right.
+using TOptionError = std::optional<TUsageError>;
 
-TProblem ParseFormat(std::string_view value, std::optional<TFormat>& format);
-TProblem ParseSeparator(std::string_view value, TCliOptions& options);
-TProblem ParseSweep(std::string_view value, TCliOptions& options);
-TProblem ParseGrid(std::string_view value, TCliOptions& options);
-TProblem ParseConvergence(std::string_view value, TCliOptions& options);
+TOptionError ParseFormat(std::string_view value, std::optional<TFormat>& format);
+TOptionError ParseSeparator(std::string_view value, TCliOptions& options);
+TOptionError ParseSweep(std::string_view value, TCliOptions& options);
+TOptionError ParseGrid(std::string_view value, TCliOptions& options);
+TOptionError ParseConvergence(std::string_view value, TCliOptions& options);
 // Once every option is read: a convergence's count with the accuracy.
-TProblem CheckConvergenceAccuracy(const TCliOptions& options);
-TProblem ParseProgress(std::string_view value, TCliOptions& options);
-TProblem ParseThreads(std::string_view value, TCliOptions& options);
+TOptionError CheckConvergenceAccuracy(const TCliOptions& options);
+TOptionError ParseProgress(std::string_view value, TCliOptions& options);
+TOptionError ParseThreads(std::string_view value, TCliOptions& options);
 // value: null where the option came without one.
-TProblem ParseLineNumbers(const char* value, TCliOptions& options);
+TOptionError ParseLineNumbers(const char* value, TCliOptions& options);
 
 // Chooses the mode. A mode's option may be given again, its last value
 // counting, as any option's; two modes exclude each other.
-TProblem SetMode(TRunMode mode, TCliOptions& options);
+TOptionError SetMode(TRunMode mode, TCliOptions& options);
 
 // 'x' or 't'.
 char VariableLetter(TSweepVariable variable);

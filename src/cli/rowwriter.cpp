@@ -1,6 +1,11 @@
 #include "rowwriter.h"
 
+#include <ostream>
+
 #include "command/accuracycells.h"
+#include "command/resulttexts.h"
+#include "foundation/failuretext.h"
+#include "messages.h"
 
 namespace rdcalc {
 
@@ -21,8 +26,9 @@ TRowLayout ToolRowLayout(const TCliOptions& options)
 
 }  // namespace
 
-TRowWriter::TRowWriter(TOutput& out, const TCliOptions& options)
+TRowWriter::TRowWriter(TOutput& out, std::ostream& err, const TCliOptions& options)
     : out_(out),
+      err_(err),
       format_(options.format),
       numbers_(options.numbers),
       layout_(ToolRowLayout(options)),
@@ -35,10 +41,22 @@ TRowWriter::TRowWriter(TOutput& out, const TCliOptions& options)
 
 void TRowWriter::Write(const TRunPoint& point)
 {
-    // A batch gives a row a line, in order.
-    const TAccuracy* accuracy = point.Accuracy ? &*point.Accuracy : nullptr;
-    const TRowCells cells = layout_.Cells({point.Point, firstLine_ + rows_, accuracy}, numbers_);
-    out_.Write(format_ == TFormat::Csv ? CsvRow(cells) : JsonRow(layout_, cells));
+    if (format_ == TFormat::Text) {
+        std::string lines;
+        for (const TResultField field : kResultFields)
+            lines += ResultText(point.Point, field).value_or("") + '\n';
+        out_.Write(lines);
+        if (point.Point.Failure) {
+            // The texts first, where both streams go to one place.
+            out_.Flush();
+            WriteMessage(err_, FailureDisplayText(point.Point.Failure->Message));
+        }
+    } else {
+        // A batch gives a row a line, in order.
+        const TAccuracy* accuracy = point.Accuracy ? &*point.Accuracy : nullptr;
+        const TRowCells cells = layout_.Cells({point.Point, firstLine_ + rows_, accuracy}, numbers_);
+        out_.Write(format_ == TFormat::Csv ? CsvRow(cells) : JsonRow(layout_, cells));
+    }
     ++rows_;
     failedRows_ += point.Point.Failure ? 1 : 0;
 }

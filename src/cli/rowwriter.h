@@ -1,8 +1,12 @@
 #pragma once
-// Writes points as rows of csv or json to the tool's standard output, in
-// the columns the options ask for, and counts the rows that failed.
+// Writes points as rows to the tool's standard output and counts the rows
+// that failed: rows of csv or json, in the columns the options ask for, or
+// in text the seven texts of the result fields as the window shows them, a
+// line each (an empty line for a field left empty), with the message of a
+// failure on standard error after them.
 
 #include <cstdint>
+#include <iosfwd>
 
 #include "command/pointrow.h"
 #include "command/runtexts.h"
@@ -14,7 +18,7 @@ namespace rdcalc {
 class TRowWriter {
 public:
     // Writes the csv header at once, unless the options leave it out.
-    TRowWriter(TOutput& out, const TCliOptions& options);
+    TRowWriter(TOutput& out, std::ostream& err, const TCliOptions& options);
 
     // Writes the point's row and passes it on at once.
     void Write(const TRunPoint& point);
@@ -27,6 +31,7 @@ public:
 
 private:
     TOutput& out_;
+    std::ostream& err_;
     TFormat format_;
     TNumberForm numbers_;
     TRowLayout layout_;

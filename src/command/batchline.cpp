@@ -1,7 +1,5 @@
 #include "batchline.h"
 
-#include "foundation/failures.h"
-
 namespace rdcalc {
 
 std::variant<TEntryTexts, std::string> SplitBatchLine(std::string_view line)
@@ -25,14 +23,14 @@ std::variant<TEntryTexts, std::string> SplitBatchLine(std::string_view line)
     return texts;
 }
 
-TPoint EvaluateBatchLine(std::string_view line, const TSeriesRunOptions& options)
+TPoint EvaluateBatchLine(std::string_view line, const TRunControl& control)
 {
     const auto split = SplitBatchLine(line);
     if (const auto* texts = std::get_if<TEntryTexts>(&split))
-        return EvaluateEntryTexts(*texts, options);
+        return EvaluateEntryTexts(*texts, control);
     TPoint point;
     point.InputsRead = 0;
-    point.Failure = std::make_exception_ptr(Exception(std::get<std::string>(split)));
+    point.Failure = TFailure{TFailureClass::Other, std::get<std::string>(split)};
     return point;
 }
 

@@ -17,6 +17,6 @@ std::variant<TEntryTexts, std::string> SplitBatchLine(std::string_view line);
 
 // The point of the line: that of its texts, or, for a line that does not
 // hold four, a point with no input read and what is wrong as its failure.
-TPoint EvaluateBatchLine(std::string_view line, const TSeriesRunOptions& options = {});
+TPoint EvaluateBatchLine(std::string_view line, const TRunControl& control = {});
 
 }  // namespace rdcalc

@@ -6,28 +6,30 @@
 
 namespace rdcalc {
 
-void CalculateSolution(TFieldTexts& fields, int threads)
+TProblemParams BeginCommand(TFields& fields, TCommandSink& sink)
 {
     const TProblemParams params = ReadProblem(fields.Entries());
-
     // The command goes on after the warning with the x it has read.
     if (BeyondHalfPi(params.X)) {
         fields.SetEntry(TEntryField::X, "");  // which empties the results
-        fields.ShowRangeWarning(kRangeWarning);
+        sink.ShowRangeWarning(kRangeWarning);
     }
+    return params;
+}
 
-    TSeriesRunOptions run;
-    run.Threads = threads;
-    run.Progress = [&fields, &params](std::int64_t done) { return fields.ReportProgress(done, params.TermCount); };
-    const TPoint point = EvaluatePoint(params, run);
-
-    // What was computed is written in order, so that a failure of the
-    // relative residual leaves the six fields before it.
+void FinishCommand(const TPoint& point, TFields& fields)
+{
     for (const TResultField field : kResultFields)
         if (const std::optional<std::string> text = ResultText(point, field))
             fields.SetResult(field, *text);
     if (point.Failure)
-        std::rethrow_exception(point.Failure);
+        Throw(*point.Failure);
+}
+
+void CalculateSolution(TFields& fields, TCommandSink& sink, const TRunControl& control)
+{
+    const TProblemParams params = BeginCommand(fields, sink);
+    FinishCommand(EvaluatePoint(params, control), fields);
 }
 
 }  // namespace rdcalc

@@ -1,23 +1,36 @@
 #include "evaluation.h"
 
-#include "standins.h"
+#include <algorithm>
+
+#include "processorstandins.h"
 
 namespace rdcalc {
 
-TSeriesRunOptions ProgramRunOptions(const TProblemParams& params, TSeriesRunOptions options)
+namespace {
+
+std::int64_t Terms(const TProblemParams& params)
 {
-    if (RunsInBlocks(params, options))
+    return std::max<std::int64_t>(params.TermCount, 0);
+}
+
+}  // namespace
+
+TSeriesRunOptions ProgramRunOptions(const TRunControl& control, std::int64_t termEvaluations)
+{
+    TSeriesRunOptions options;
+    options.Run = control;
+    if (termEvaluations > options.SmallTermCount)
         options.StandIns = ProcessorStandIns();
     return options;
 }
 
-TPoint EvaluatePoint(const TProblemParams& params, const TSeriesRunOptions& options)
+TPoint EvaluatePoint(const TProblemParams& params, const TRunControl& control)
 {
-    const TSeriesRunOptions run = ProgramRunOptions(params, options);
+    const TSeriesRunOptions run = ProgramRunOptions(control, Terms(params));
     return CompletePoint(params, OutcomeOf([&] { return SumSeriesParallel(params, run); }));
 }
 
-TPoint PointOfFailedReading(const TReading& reading, std::exception_ptr failure)
+TPoint PointOfFailedReading(const TReading& reading, TFailure failure)
 {
     TPoint point;
     point.Params = reading.Params;
@@ -26,19 +39,18 @@ TPoint PointOfFailedReading(const TReading& reading, std::exception_ptr failure)
     return point;
 }
 
-TPoint EvaluateEntryTexts(const TEntryTexts& texts, const TSeriesRunOptions& options)
+TPoint EvaluateEntryTexts(const TEntryTexts& texts, const TRunControl& control)
 {
     const TReading reading = ReadEntryTexts(texts);
     if (reading.Failure)
-        return PointOfFailedReading(reading, reading.Failure);
-    return EvaluatePoint(reading.Params, options);
+        return PointOfFailedReading(reading, *reading.Failure);
+    return EvaluatePoint(reading.Params, control);
 }
 
 std::vector<TPoint> EvaluateSweep(const TProblemParams& params, TSweepVariable variable, std::span<const double> values,
-                                  const TSeriesRunOptions& options)
+                                  const TRunControl& control)
 {
-    TSeriesRunOptions run = options;
-    run.StandIns = ProcessorStandIns();
+    const TSeriesRunOptions run = ProgramRunOptions(control, Terms(params) * static_cast<std::int64_t>(values.size()));
     const std::vector<TPointOutcome> outcomes = SumSeriesSweep(params, variable, values, run);
     std::vector<TPoint> points;
     points.reserve(values.size());
@@ -51,10 +63,10 @@ std::vector<TPoint> EvaluateSweep(const TProblemParams& params, TSweepVariable v
 }
 
 std::vector<TPoint> EvaluateGrid(const TProblemParams& params, std::span<const double> xs, std::span<const double> ts,
-                                 const TSeriesRunOptions& options)
+                                 const TRunControl& control)
 {
-    TSeriesRunOptions run = options;
-    run.StandIns = ProcessorStandIns();
+    const TSeriesRunOptions run =
+        ProgramRunOptions(control, Terms(params) * static_cast<std::int64_t>(xs.size() * ts.size()));
     const std::vector<TPointOutcome> outcomes = SumSeriesGrid(params, xs, ts, run);
     std::vector<TPoint> points;
     points.reserve(outcomes.size());
@@ -70,10 +82,11 @@ std::vector<TPoint> EvaluateGrid(const TProblemParams& params, std::span<const d
 }
 
 std::vector<TPoint> EvaluateConvergence(const TProblemParams& params, std::span<const std::int32_t> termCounts,
-                                        const TSeriesRunOptions& options)
+                                        const TRunControl& control)
 {
-    TSeriesRunOptions run = options;
-    run.StandIns = ProcessorStandIns();
+    // One pass over the terms of the last count.
+    const TSeriesRunOptions run =
+        ProgramRunOptions(control, termCounts.empty() ? 0 : std::max<std::int64_t>(termCounts.back(), 0));
     const std::vector<TPointOutcome> outcomes = SumSeriesAtTermCounts(params, termCounts, run);
     std::vector<TPoint> points;
     points.reserve(termCounts.size());

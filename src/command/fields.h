@@ -27,6 +27,29 @@ constexpr std::array<TResultField, kResultFieldCount> kResultFields = {TResultFi
 using TEntryTexts = std::array<std::string, kEntryFieldCount>;
 using TResultTexts = std::array<std::string, kResultFieldCount>;
 
+// The eleven fields as the compute command reads and writes them; where
+// their texts are kept is the implementation's (plain texts, a window's
+// edit fields). The one rule between them: a new text in an entry field
+// empties the result fields, in their order, so that what they show
+// always belongs to the entries shown. Each implementation runs
+// ClearResults whenever the text of one of its entry fields changes, by
+// SetEntry or any other way it has of changing.
+class TFields {
+public:
+    virtual ~TFields() = default;
+    virtual TEntryTexts Entries() const = 0;
+    // Setting the text a field holds does nothing.
+    virtual void SetEntry(TEntryField field, const std::string& text) = 0;
+    virtual void SetResult(TResultField field, const std::string& text) = 0;
+
+    // Empties the result fields in their order.
+    void ClearResults()
+    {
+        for (const TResultField field : kResultFields)
+            SetResult(field, "");
+    }
+};
+
 // Where a field stands among the texts of its kind.
 constexpr std::size_t FieldIndex(TEntryField field)
 {

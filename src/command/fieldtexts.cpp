@@ -7,29 +7,18 @@ TFieldTexts::TFieldTexts(TEntryTexts entries, TResultTexts results)
 {
 }
 
-void TFieldTexts::SetEntry(TEntryField field, std::string text)
+void TFieldTexts::SetEntry(TEntryField field, const std::string& text)
 {
-    std::string& entry = entries_[static_cast<int>(field)];
+    std::string& entry = entries_[FieldIndex(field)];
     if (entry == text)
         return;
-    entry = std::move(text);
-    EntryChanged(field);
+    entry = text;
     ClearResults();
 }
 
-void TFieldTexts::SetResult(TResultField field, std::string text)
+void TFieldTexts::SetResult(TResultField field, const std::string& text)
 {
-    std::string& result = results_[static_cast<int>(field)];
-    if (result == text)
-        return;
-    result = std::move(text);
-    ResultChanged(field);
-}
-
-void TFieldTexts::ClearResults()
-{
-    for (const TResultField field : kResultFields)
-        SetResult(field, "");
+    results_[FieldIndex(field)] = text;
 }
 
 }  // namespace rdcalc

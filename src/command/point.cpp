@@ -29,7 +29,7 @@ TPoint CompletePoint(const TProblemParams& params, const TPointOutcome& series)
         try {
             point.RelativeResidual = RelativeResidual(params, series.Sums);
         } catch (...) {
-            point.Failure = std::current_exception();
+            point.Failure = CurrentFailure();
         }
     }
     return point;

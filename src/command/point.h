@@ -3,9 +3,9 @@
 // equation's check values, and the relative residual where x > 0; or the
 // failure at which it ends, with what it computed before.
 
-#include <exception>
 #include <optional>
 
+#include "foundation/failure.h"
 #include "solver/pointoutcome.h"
 #include "solver/problem.h"
 
@@ -19,7 +19,7 @@ struct TPoint {
     std::optional<TSeriesSums> Sums;
     std::optional<TCheckValues> Check;
     std::optional<long double> RelativeResidual;
-    std::exception_ptr Failure;
+    std::optional<TFailure> Failure;
 };
 
 // pi/2 in extended. No double lies between it and pi/2, so a test of a

@@ -95,7 +95,7 @@ TColumnGroup OutcomeColumns()
 {
     return {{"warning", "error"}, [](const TRowSource& row, TNumberForm, TRowCells& cells) {
                 cells.push_back(WarnsOfRange(row.Point) ? Text(kRangeWarning) : TCell{});
-                cells.push_back(row.Point.Failure ? Text(FailureDisplayText(row.Point.Failure)) : TCell{});
+                cells.push_back(row.Point.Failure ? Text(FailureDisplayText(row.Point.Failure->Message)) : TCell{});
             }};
 }
 

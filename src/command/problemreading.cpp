@@ -30,7 +30,7 @@ TReading ReadEntryTexts(const TEntryTexts& texts)
     try {
         ReadProblem(texts, reading);
     } catch (...) {
-        reading.Failure = std::current_exception();
+        reading.Failure = CurrentFailure();
     }
     return reading;
 }

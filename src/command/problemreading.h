@@ -3,17 +3,18 @@
 // count, x and t, in this order, each converted and stored before the next
 // is read.
 
-#include <exception>
+#include <optional>
 
 #include "fields.h"
+#include "foundation/failure.h"
 #include "solver/problem.h"
 
 namespace rdcalc {
 
 struct TReading {
     TProblemParams Params;
-    int Read = 0;                // how many inputs were read, in order
-    std::exception_ptr Failure;  // of the text that ended the reading
+    int Read = 0;                     // how many inputs were read, in order
+    std::optional<TFailure> Failure;  // of the text that ended the reading
 };
 
 // Reads the texts into reading; the first text that is not a number ends

@@ -20,18 +20,11 @@ std::int64_t TermsOf(const TPoint& point)
     return std::max<std::int64_t>(point.Params.TermCount, 0);
 }
 
-// The progress of the second pass over `all` points, told the terms done
-// over the exact sums of those from `before` on.
-std::function<bool(std::int64_t)> SecondPass(const TRunSettings& settings, std::int64_t terms, std::size_t all,
-                                             std::size_t before = 0)
+// The control of the exact sums of a run's points of `terms` terms: its
+// second pass over the terms.
+TRunControl ExactControl(const TRunSettings& settings, std::int64_t terms)
 {
-    if (!settings.Progress)
-        return {};
-    const auto count = static_cast<std::int64_t>(std::max<std::size_t>(all, 1));
-    const std::int64_t doneBefore = static_cast<std::int64_t>(before) * terms;
-    return [progress = settings.Progress, terms, count, doneBefore](std::int64_t done) {
-        return progress(terms + std::min((doneBefore + done) / count, terms), 2 * terms);
-    };
+    return settings.Control.Part(terms, terms, 2 * terms);
 }
 
 std::vector<TRunPoint> RunPoints(std::vector<TPoint> points)
@@ -52,9 +45,14 @@ void AddRecords(std::span<TRunPoint> run, const TRunSettings& settings, std::siz
     std::vector<TPoint> points;
     for (const TRunPoint& point : run)
         points.push_back(point.Point);
+    const std::int64_t terms = TermsOf(run[0].Point);
+    const auto count = static_cast<std::int64_t>(run.size());
+    // The records of these points take their share of the exact sums of
+    // all; the module makes them side by side where they have few terms.
     TExactOptions options;
-    options.Threads = settings.Threads;
-    options.Progress = SecondPass(settings, TermsOf(run[0].Point), all, before);
+    options.Run =
+        ExactControl(settings, terms)
+            .Part(static_cast<std::int64_t>(before) * terms, count * terms, static_cast<std::int64_t>(all) * terms);
     std::vector<TAccuracy> records = EvaluateAccuracies(points, options);
     for (std::size_t k = 0; k < run.size(); ++k)
         run[k].Accuracy = std::move(records[k]);
@@ -62,15 +60,12 @@ void AddRecords(std::span<TRunPoint> run, const TRunSettings& settings, std::siz
 
 }  // namespace
 
-TSeriesRunOptions SeriesRunOptions(const TRunSettings& settings, std::int64_t termCount)
+TRunControl SumsControl(const TRunSettings& settings, std::int64_t termCount)
 {
-    TSeriesRunOptions options;
-    options.Threads = settings.Threads;
-    if (settings.Progress) {
-        const std::int64_t total = settings.Accuracy ? 2 * std::max<std::int64_t>(termCount, 0) : termCount;
-        options.Progress = [progress = settings.Progress, total](std::int64_t done) { return progress(done, total); };
-    }
-    return options;
+    if (!settings.Accuracy)
+        return settings.Control;
+    const std::int64_t terms = std::max<std::int64_t>(termCount, 0);
+    return settings.Control.Part(0, terms, 2 * terms);
 }
 
 std::vector<TRunPoint> WithAccuracy(std::vector<TPoint> points, const TRunSettings& settings)
@@ -111,8 +106,7 @@ TConvergenceRows::TConvergenceRows(std::vector<TPoint> points, const TRunSetting
     if (!settings.Accuracy || points_.empty() || points_[0].InputsRead < kEntryFieldCount)
         return;
     TExactOptions options;
-    options.Threads = settings.Threads;
-    options.Progress = SecondPass(settings, TermsOf(points_.back()), 1);
+    options.Run = ExactControl(settings, TermsOf(points_.back()));
     accuracy_.emplace(points_, options);
 }
 
@@ -121,7 +115,7 @@ std::vector<TRunPoint> TConvergenceRows::Next()
     const std::size_t count = std::min(kChunkPoints, points_.size() - next_);
     std::vector<TRunPoint> run = RunPoints({points_.begin() + next_, points_.begin() + next_ + count});
     if (accuracy_) {
-        std::vector<TAccuracy> records = accuracy_->Records(next_, count, settings_.Threads);
+        std::vector<TAccuracy> records = accuracy_->Records(next_, count, settings_.Control.Threads);
         for (std::size_t k = 0; k < count; ++k)
             run[k].Accuracy = std::move(records[k]);
     } else if (settings_.Accuracy)

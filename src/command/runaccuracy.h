@@ -11,13 +11,12 @@
 
 #include "accuracy.h"
 #include "runpoint.h"
-#include "solver/runoptions.h"
 
 namespace rdcalc {
 
-// The options of the points' 80-bit series: the settings' threads, and the
-// first pass's progress for points of termCount terms.
-TSeriesRunOptions SeriesRunOptions(const TRunSettings& settings, std::int64_t termCount);
+// The control of the 80-bit sums of a run's points of termCount terms: the
+// whole run, or its first pass where their exact sums follow.
+TRunControl SumsControl(const TRunSettings& settings, std::int64_t termCount);
 
 // Points of one term count as a run gives them, with their records where
 // the settings ask for them. Points of few terms have their records made

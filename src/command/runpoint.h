@@ -3,27 +3,29 @@
 // number at a time, each with its accuracy record where the run asks for
 // it; and how their series run.
 
-#include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "accuracy.h"
 #include "point.h"
+#include "solver/runcontrol.h"
 
 namespace rdcalc {
 
-// How the points' series run: on how many threads (0: as many as the
-// evaluators choose), whether each point's accuracy record is computed,
-// and whom they tell how far a long one has come (false cancels: EAbort).
-// Progress is told the terms summed so far at every point of the run and
-// the points' term count; with the accuracy, the exact sums count as a
-// second pass over the terms, so that the total is twice the term count.
-// The points of a batch report each against its own line's term count.
+// How the points of a run are computed: their run control, and whether
+// each point's accuracy record is computed. Progress is told the terms
+// summed so far at every point of the run, of the points' term count;
+// with the accuracy, the exact sums count as a second pass over the
+// terms, so that the total is twice the term count. The points of a batch
+// report each against its own line's term count.
 struct TRunSettings {
-    int Threads = 0;
+    TRunControl Control;
     bool Accuracy = false;
-    std::function<bool(std::int64_t done, std::int64_t total)> Progress;
+    // Where the run shows the range warning of its one point before the
+    // sums, as the window does, rather than in its row: told it then.
+    std::function<void(const std::string& warning)> RangeWarningAhead;
 };
 
 // A point of a run, with its accuracy record where the run asks for it.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "batchline.h"
+#include "commandtexts.h"
 #include "evaluation.h"
 #include "runaccuracy.h"
 #include "spacedpoints.h"
@@ -29,9 +30,10 @@ std::vector<TRunPoint> OnePoint(const TEntryTexts& texts, const TRunSettings& se
 {
     const TReading reading = ReadEntryTexts(texts);
     if (reading.Failure)
-        return WithAccuracy({PointOfFailedReading(reading, reading.Failure)}, settings);
-    return WithAccuracy({EvaluatePoint(reading.Params, SeriesRunOptions(settings, reading.Params.TermCount))},
-                        settings);
+        return WithAccuracy({PointOfFailedReading(reading, *reading.Failure)}, settings);
+    if (settings.RangeWarningAhead && BeyondHalfPi(reading.Params.X))
+        settings.RangeWarningAhead(kRangeWarning);
+    return WithAccuracy({EvaluatePoint(reading.Params, SumsControl(settings, reading.Params.TermCount))}, settings);
 }
 
 // The points of a convergence, from one pass; their rows a chunk at a time.
@@ -54,10 +56,10 @@ private:
     {
         const TReading reading = ReadEntryTexts(entries_);
         if (reading.Failure)
-            return {PointOfFailedReading(reading, reading.Failure)};
+            return {PointOfFailedReading(reading, *reading.Failure)};
         const TProblemParams& params = reading.Params;
         return EvaluateConvergence(params, LogSpacedTermCounts(params.TermCount, count_),
-                                   SeriesRunOptions(settings_, params.TermCount));
+                                   SumsControl(settings_, params.TermCount));
     }
 
     TEntryTexts entries_;
@@ -77,7 +79,7 @@ public:
         const std::optional<std::string> line = lines_ ? lines_() : std::nullopt;
         if (!line)
             return {};
-        return WithAccuracy({EvaluateBatchLine(*line, SeriesRunOptions(settings_, TermCountOf(*line)))}, settings_);
+        return WithAccuracy({EvaluateBatchLine(*line, settings_.Control)}, settings_);
     }
 
 private:
@@ -96,12 +98,12 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TPointSource> ReadRun(const TRunTexts& texts, const TRunSettings& settings, TLineSource lines)
+std::unique_ptr<TPointSource> RunPointSource(const TRunTexts& texts, const TRunSettings& settings, TLineSource lines)
 {
     switch (texts.Mode) {
     case TRunMode::Point: return std::make_unique<TPointList>([=] { return OnePoint(texts.Entries, settings); });
-    case TRunMode::Sweep: return ReadSweep(texts.SweepVariable, texts.Sweep, texts.Entries, settings);
-    case TRunMode::Grid: return ReadGrid(texts.Grid, texts.Entries, settings);
+    case TRunMode::Sweep: return SweepPointSource(texts.SweepVariable, texts.Sweep, texts.Entries, settings);
+    case TRunMode::Grid: return GridPointSource(texts.Grid, texts.Entries, settings);
     case TRunMode::Convergence: return std::make_unique<TConvergencePoints>(texts, settings);
     case TRunMode::Batch: return std::make_unique<TBatchPoints>(std::move(lines), settings);
     }

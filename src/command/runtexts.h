@@ -38,13 +38,15 @@ struct TRunTexts {
 using TLineSource = std::function<std::optional<std::string>()>;
 
 // Reads the mode's own texts (the ends of a sweep or of a grid's axes, x
-// before t) and gives the run's points: a grid's t by t, each t's points
-// in the order of the xs.
+// before t) and gives the source of the run's points, which computes them
+// as they are asked for: a grid's t by t, each t's points in the order of
+// the xs.
 // A text of the mode that cannot be used ends the reading with its failure
 // (EConvertError, EOverflow or Exception), before any point is computed;
 // an entry text that is not a number is the failure of the points that
 // read it. A batch reads a line from `lines` each time it is asked for
 // points, and gives that line's point.
-std::unique_ptr<TPointSource> ReadRun(const TRunTexts& texts, const TRunSettings& settings, TLineSource lines = {});
+std::unique_ptr<TPointSource> RunPointSource(const TRunTexts& texts, const TRunSettings& settings,
+                                             TLineSource lines = {});
 
 }  // namespace rdcalc

@@ -35,7 +35,7 @@ std::vector<TPoint> FailedPoints(const TReading& reading, std::span<const double
             TReading point = reading;
             point.Params.X = x;
             point.Params.T = t;
-            points.push_back(PointOfFailedReading(point, reading.Failure));
+            points.push_back(PointOfFailedReading(point, *reading.Failure));
         }
     }
     return points;
@@ -49,7 +49,7 @@ public:
           spacing_(ReadSpacing(values)),
           reading_(ReadFixed(entries, {SweptField(variable_)})),
           records_(settings),
-          options_(SeriesRunOptions(settings, reading_.Params.TermCount))
+          sums_(SumsControl(settings, reading_.Params.TermCount))
     {
     }
 
@@ -67,7 +67,7 @@ private:
         if (values.empty())
             return {};
         if (!reading_.Failure)
-            return EvaluateSweep(reading_.Params, variable_, values, options_);
+            return EvaluateSweep(reading_.Params, variable_, values, sums_);
         const double fixed[] = {variable_ == TSweepVariable::X ? reading_.Params.T : reading_.Params.X};
         return variable_ == TSweepVariable::X ? FailedPoints(reading_, values, fixed)
                                               : FailedPoints(reading_, fixed, values);
@@ -77,7 +77,7 @@ private:
     TSpacing spacing_;
     TReading reading_;
     TRecordsInTurn records_;
-    TSeriesRunOptions options_;
+    TRunControl sums_;
     int next_ = 0;
 };
 
@@ -90,7 +90,7 @@ public:
           ts_(ReadSpacing(values.T)),
           reading_(ReadFixed(entries, {TEntryField::X, TEntryField::T})),
           records_(settings),
-          options_(SeriesRunOptions(settings, reading_.Params.TermCount))
+          sums_(SumsControl(settings, reading_.Params.TermCount))
     {
     }
 
@@ -113,7 +113,7 @@ private:
         nextX_ = lastX < xs_.Count ? lastX : 0;
         nextT_ = nextX_ > 0 ? nextT_ : lastT;
         if (!reading_.Failure)
-            return EvaluateGrid(reading_.Params, xs, ts, options_);
+            return EvaluateGrid(reading_.Params, xs, ts, sums_);
         return FailedPoints(reading_, xs, ts);
     }
 
@@ -128,7 +128,7 @@ private:
     TSpacing xs_, ts_;
     TReading reading_;
     TRecordsInTurn records_;
-    TSeriesRunOptions options_;
+    TRunControl sums_;
     int nextX_ = 0, nextT_ = 0;  // the first point not given yet
 };
 
@@ -139,14 +139,14 @@ TEntryField SweptField(TSweepVariable variable)
     return variable == TSweepVariable::X ? TEntryField::X : TEntryField::T;
 }
 
-std::unique_ptr<TPointSource> ReadSweep(TSweepVariable variable, const TSpacingTexts& values,
-                                        const TEntryTexts& entries, const TRunSettings& settings)
+std::unique_ptr<TPointSource> SweepPointSource(TSweepVariable variable, const TSpacingTexts& values,
+                                               const TEntryTexts& entries, const TRunSettings& settings)
 {
     return std::make_unique<TSweepPoints>(variable, values, entries, settings);
 }
 
-std::unique_ptr<TPointSource> ReadGrid(const TGridTexts& values, const TEntryTexts& entries,
-                                       const TRunSettings& settings)
+std::unique_ptr<TPointSource> GridPointSource(const TGridTexts& values, const TEntryTexts& entries,
+                                              const TRunSettings& settings)
 {
     return std::make_unique<TGridPoints>(values, entries, settings);
 }

@@ -20,11 +20,11 @@ struct TGridTexts {
 // The entry field of the swept variable.
 TEntryField SweptField(TSweepVariable variable);
 
-// Read as ReadRun reads them (runtexts.h): the mode's own texts first,
+// Read as RunPointSource reads them (runtexts.h): the mode's own texts first,
 // then the entry texts, whose varying ones are given as "-".
-std::unique_ptr<TPointSource> ReadSweep(TSweepVariable variable, const TSpacingTexts& values,
-                                        const TEntryTexts& entries, const TRunSettings& settings);
-std::unique_ptr<TPointSource> ReadGrid(const TGridTexts& values, const TEntryTexts& entries,
-                                       const TRunSettings& settings);
+std::unique_ptr<TPointSource> SweepPointSource(TSweepVariable variable, const TSpacingTexts& values,
+                                               const TEntryTexts& entries, const TRunSettings& settings);
+std::unique_ptr<TPointSource> GridPointSource(const TGridTexts& values, const TEntryTexts& entries,
+                                              const TRunSettings& settings);
 
 }  // namespace rdcalc

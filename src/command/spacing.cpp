@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "foundation/assert.h"
+
 namespace rdcalc {
 
 double EvenlySpacedValue(double from, double to, int count, int j)
 {
+    RDCALC_ASSERT(j >= 0 && j < count);
     if (j == count - 1)
         return to;
     // Doubles are computed in double (SSE2) on x86-64: each operation

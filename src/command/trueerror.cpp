@@ -28,7 +28,7 @@ TExactOptions MapTrueSolutionOptions(const TExactOptions& options)
 TTrueErrorSize TrueErrorSize(const TPoint& point, const TExactOptions& options)
 {
     TExactOptions one = options;
-    one.Threads = 1;
+    one.Run.Threads = 1;
     return EvaluateTrueErrorSizes(std::span(&point, 1), one)[0];
 }
 

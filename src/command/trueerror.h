@@ -6,6 +6,7 @@
 // digits: the points of a map ask for fewer terms of the true solution's
 // series than the accuracy record does.
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -15,6 +16,10 @@
 
 namespace rdcalc {
 
+// The work of a point's size of its error, about as much as this many
+// terms of a series, for the progress of many.
+constexpr std::int64_t kTrueErrorWork = 3000;
+
 // The options of the true solutions of a map's points: a cap on the terms
 // of the transient series and of the slow path in balls, so that no point
 // takes more than about a millisecond; the threads run one point each.
@@ -22,8 +27,8 @@ TExactOptions MapTrueSolutionOptions(const TExactOptions& options = {});
 
 TTrueErrorSize TrueErrorSize(const TPoint& point, const TExactOptions& options = {});
 
-// The sizes at many points, spread over options.Threads threads (progress
-// counts points; false ends it with EAbort).
+// The sizes at many points, spread over options.Run.Threads threads; the
+// progress counts kTrueErrorWork for each point.
 std::vector<TTrueErrorSize> EvaluateTrueErrorSizes(std::span<const TPoint> points, const TExactOptions& options = {});
 
 }  // namespace rdcalc

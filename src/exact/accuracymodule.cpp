@@ -43,17 +43,14 @@ TAccuracy Guarded(const TShownPoint& point, Compute compute)
     }
 }
 
-// work(k) for every k below count, side by side on the threads, with the
-// progress told `terms` terms for each k done.
-void SideBySide(std::size_t count, std::int64_t terms, int threads, std::function<bool(std::int64_t)> progress,
+// work(k) for every k below count, side by side on the control's threads,
+// with the progress told `terms` terms for each k done.
+void SideBySide(std::size_t count, std::int64_t terms, const TRunControl& control,
                 const std::function<void(std::size_t k)>& work)
 {
-    TSpreadOptions spread;
-    spread.Threads = threads;
-    spread.Progress = std::move(progress);
     SpreadChunks(
         static_cast<std::int64_t>(count), [terms](std::int64_t) { return terms; },
-        [&](int, std::int64_t k) { work(static_cast<std::size_t>(k)); }, spread);
+        [&](int, std::int64_t k) { work(static_cast<std::size_t>(k)); }, control);
 }
 
 class TPass final : public TConvergencePass {
@@ -66,7 +63,10 @@ public:
     std::vector<TAccuracy> Records(std::size_t first, std::span<const TShownPoint> shown, int threads) const override
     {
         std::vector<TAccuracy> records(shown.size());
-        SideBySide(shown.size(), 0, threads, {}, [&](std::size_t k) {
+        // Some tens of microseconds each, told to nobody.
+        TRunControl control;
+        control.Threads = threads;
+        SideBySide(shown.size(), 0, control, [&](std::size_t k) {
             records[k] = Guarded(shown[k], [&](const TSeriesSums& sums) { return records_.Record(first + k, sums); });
         });
         return records;
@@ -91,21 +91,15 @@ public:
         };
         if (points.size() > 1 && terms < kSideBySideTerms) {
             TExactOptions alone = options;
-            alone.Threads = 1;
-            alone.Progress = nullptr;
-            SideBySide(points.size(), terms, options.Threads, options.Progress,
-                       [&](std::size_t k) { record(k, alone); });
+            alone.Run = options.Run.Beside();
+            SideBySide(points.size(), terms, options.Run, [&](std::size_t k) { record(k, alone); });
             return records;
         }
-        for (std::size_t k = 0; k < points.size(); ++k) {
+        const auto count = static_cast<std::int64_t>(points.size());
+        for (std::int64_t k = 0; k < count; ++k) {
             TExactOptions o = options;
-            if (options.Progress) {
-                const std::int64_t done = static_cast<std::int64_t>(k) * terms;
-                o.Progress = [&progress = options.Progress, done, terms](std::int64_t more) {
-                    return progress(done + std::min(more, terms));
-                };
-            }
-            record(k, o);
+            o.Run = options.Run.Part(k * terms, terms, count * terms);
+            record(static_cast<std::size_t>(k), o);
         }
         return records;
     }
@@ -122,9 +116,10 @@ public:
     {
         std::vector<TTrueErrorSize> sizes(points.size());
         TExactOptions one = options;
-        one.Threads = 1;
-        one.Progress = nullptr;
-        const TSpreadOptions spread{options.Threads, options.Progress, 1, 0};
+        one.Run = options.Run.Beside();
+        // A point's true error is some thousand terms' work: told each.
+        TRunControl spread = options.Run;
+        spread.ProgressInterval = 1;
         SpreadChunks(
             static_cast<std::int64_t>(points.size()), [](std::int64_t) { return 1; },
             [&](int, std::int64_t p) {

@@ -100,13 +100,13 @@ void AddNote(TAccuracy& accuracy, TGap note)
         accuracy.Notes.push_back(note);
 }
 
-TExactOptions AfterTerms(const TExactOptions& options, std::int64_t termsBefore)
+// The options of the passes after the exact sums (the true solution's
+// series, the sums again in balls): their progress is told as the sums'
+// end, so that the count never goes back.
+TExactOptions AfterTheSums(const TExactOptions& options)
 {
     TExactOptions after = options;
-    if (options.Progress)
-        after.Progress = [progress = options.Progress, termsBefore](std::int64_t done) {
-            return progress(termsBefore + done);
-        };
+    after.Run = options.Run.Part(1, 0, 1);
     return after;
 }
 
@@ -186,18 +186,18 @@ TAccuracy AccuracyRecord(const TProblemParams& params, const TSeriesSums& shown,
 {
     const std::int64_t terms = std::max<std::int64_t>(params.TermCount, 0);
     TExactSumsOutcome sums = ExactSums(params, options);
-    TSolutionOutcome solution = TrueSolution(params, AfterTerms(options, terms));
+    TSolutionOutcome solution = TrueSolution(params, AfterTheSums(options));
     TAccuracy accuracy = AccuracyRecordOf(shown, sums, solution);
     if (options.FixedPoint && TooWide(accuracy)) {
         // Fixed point bounds its errors in absolute terms: values far below
         // 1 (small x, small t, large D) may need the balls' relative
         // precision.
-        TExactOptions balls = AfterTerms(options, terms + solution.TransientTerms);
+        TExactOptions balls = AfterTheSums(options);
         balls.FixedPoint = false;
         if (terms <= options.BallTermLimit)
             sums = ExactSums(params, balls);
         if (solution.Values && solution.TransientTerms <= options.BallTermLimit)
-            solution = TrueSolution(params, AfterTerms(balls, terms));
+            solution = TrueSolution(params, AfterTheSums(balls));
         accuracy = AccuracyRecordOf(shown, sums, solution);
     }
     for (const std::int64_t bits : kHigherPrecisions) {
@@ -217,7 +217,7 @@ TConvergenceRecords::TConvergenceRecords(const TProblemParams& params, std::span
     if (termCounts.empty())
         return;
     sums_ = ExactSumsAtTermCounts(params, termCounts, options);
-    solution_ = TrueSolution(params, AfterTerms(options, std::max<std::int64_t>(termCounts.back(), 0)));
+    solution_ = TrueSolution(params, AfterTheSums(options));
 }
 
 TAccuracy TConvergenceRecords::Record(std::size_t k, const TSeriesSums& shown) const

@@ -71,11 +71,6 @@ bool NarrowEnough(const TExactSums& sums)
            NarrowEnough(sums.Residual, kResidualWidth);
 }
 
-TSpreadOptions SpreadOptionsOf(const TExactOptions& options)
-{
-    return {options.Threads, options.Progress, options.ProgressInterval, 0};
-}
-
 // Of the rates D h^2 + 1 of odd h, only the first can be 0: D = -1/h^2 is
 // a double only where h^2 is a power of two.
 bool SomeRateIsZero(const TProblemParams& params, std::int32_t termCount)
@@ -112,10 +107,10 @@ std::vector<TExactSumsOutcome> OutcomesOfPass(const TProblemParams& params, std:
     for (const std::int32_t count : termCounts)
         ends.push_back(std::max<std::int64_t>(count, 0));
     const std::int64_t last = ends.empty() ? 0 : ends.back();
-    TSpreadOptions spread = SpreadOptionsOf(options);
+    TRunControl run = options.Run;
     std::optional<std::vector<TTermSums>> sums;
     if (options.FixedPoint)
-        sums = SumTermsUpTo(params, 1, ends, TTermKinds::All, TTermPath::FixedPoint, spread);
+        sums = SumTermsUpTo(params, 1, ends, TTermKinds::All, TTermPath::FixedPoint, run);
     std::vector<TExactSumsOutcome> outcomes;
     if (sums) {
         outcomes = Outcomes(params, termCounts, *sums);
@@ -126,12 +121,13 @@ std::vector<TExactSumsOutcome> OutcomesOfPass(const TProblemParams& params, std:
                 *single = std::move(sums->back());
             return outcomes;
         }
-        spread.TermsBefore = last;
+        // The pass again in balls, told as the end of the first.
+        run = options.Run.Part(last, 0, last);
     } else if (last > options.BallTermLimit) {
         outcomes.assign(ends.size(), {std::nullopt, TGap::TooManyBallTerms, std::nullopt});
         return outcomes;
     }
-    sums = SumTermsUpTo(params, 1, ends, TTermKinds::All, TTermPath::Balls, spread);
+    sums = SumTermsUpTo(params, 1, ends, TTermKinds::All, TTermPath::Balls, run);
     outcomes = Outcomes(params, termCounts, *sums);
     if (single && !sums->empty())
         *single = std::move(sums->back());

@@ -5,10 +5,10 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 #include "ball.h"
 #include "gap.h"
+#include "solver/runcontrol.h"
 
 namespace rdcalc {
 
@@ -18,13 +18,12 @@ constexpr int kQuantityCount = 4;
 using TExactValues = std::array<TBall, kQuantityCount>;
 
 struct TExactOptions {
-    // Threads, the calling one among them; 0: one per processor.
-    int Threads = 0;
-    // Called on the calling thread about every ProgressInterval terms with
-    // the terms done so far (over all the passes of a computation);
-    // returning false ends it with EAbort.
-    std::function<bool(std::int64_t termsDone)> Progress;
-    std::int64_t ProgressInterval = 1 << 18;
+    // Threads, progress and cancel. Progress counts the terms of the pass
+    // at hand, of that pass's terms; each pass after the first of a
+    // computation (the exact sums again in balls, the true solution's
+    // series) tells it as the end of the first, so that the count
+    // never goes back.
+    TRunControl Run;
     // Fixed point where it holds the point; false: balls for every term.
     bool FixedPoint = true;
     // The most terms summed in balls (some ten microseconds a term), where

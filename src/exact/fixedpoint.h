@@ -19,6 +19,8 @@
 
 #include <cstdint>
 
+#include "foundation/assert.h"
+
 namespace rdcalc::fixed {
 
 using TFix = __int128;
@@ -73,6 +75,7 @@ template <int K>
 inline TFix Reciprocal(std::int64_t m)
 {
     static_assert(K >= 64 && K < 128);
+    RDCALC_ASSERT(m != 0);  // divq by 0 traps
     const std::uint64_t d = m < 0 ? 0 - static_cast<std::uint64_t>(m) : static_cast<std::uint64_t>(m);
     std::uint64_t q1, r1, q0, r0;
     __asm__("divq %4" : "=a"(q1), "=d"(r1) : "a"(std::uint64_t{1} << (K - 64)), "d"(std::uint64_t{0}), "rm"(d));

@@ -76,17 +76,16 @@ std::optional<std::array<TBall, kCoefficientCount>> TransientSums(const TProblem
         return std::nullopt;
     }
     outcome.TransientTerms = *m;
-    const TSpreadOptions spread{options.Threads, options.Progress, options.ProgressInterval, 0};
     const std::int64_t ends[] = {*m};
     std::optional<std::vector<TTermSums>> sums;
     if (options.FixedPoint)
-        sums = SumTermsUpTo(params, 1, ends, TTermKinds::TransientOnly, TTermPath::FixedPoint, spread);
+        sums = SumTermsUpTo(params, 1, ends, TTermKinds::TransientOnly, TTermPath::FixedPoint, options.Run);
     if (!sums && *m > options.BallTermLimit) {
         outcome.Reason = TGap::TooManyBallTerms;
         return std::nullopt;
     }
     if (!sums)
-        sums = SumTermsUpTo(params, 1, ends, TTermKinds::TransientOnly, TTermPath::Balls, spread);
+        sums = SumTermsUpTo(params, 1, ends, TTermKinds::TransientOnly, TTermPath::Balls, options.Run);
     std::array<TBall, kCoefficientCount> transient = (*sums)[0].Transient;
     const TTransientTails tails = TransientTails(params.D, params.T, params.X, *m);
     for (int c = 0; c < kCoefficientCount; ++c)

@@ -38,7 +38,6 @@ struct TSpreadState {
     std::mutex mutex;
     std::exception_ptr failure;
     bool aborted = false;
-    std::int64_t nextReport = 0;
 
     void Fail(std::exception_ptr e)
     {
@@ -51,14 +50,12 @@ struct TSpreadState {
 
 // Reports the terms done on the calling thread; false once the run is to
 // end.
-bool Report(const TSpreadOptions& options, TSpreadState& state, std::int64_t done)
+bool Report(TProgressReports& reports, TSpreadState& state, std::int64_t done)
 {
-    if (!options.Progress || done < state.nextReport)
-        return true;
-    state.nextReport = done + options.ProgressInterval;
     try {
-        if (options.Progress(options.TermsBefore + done))
-            return true;
+        reports.Reached(done);
+        return true;
+    } catch (const EAbort&) {
         state.aborted = true;
         state.stop.store(true);
     } catch (...) {
@@ -74,18 +71,21 @@ void ReleaseThreadCaches()
     flint_cleanup();
 }
 
-int SpreadMembers(const TSpreadOptions& options)
+int SpreadMembers(const TRunControl& control)
 {
-    return TeamSize(options.Threads);
+    return TeamSize(control.Threads);
 }
 
 void SpreadChunks(std::int64_t chunks, const std::function<std::int64_t(std::int64_t chunk)>& chunkTerms,
-                  const std::function<void(int member, std::int64_t chunk)>& work, const TSpreadOptions& options)
+                  const std::function<void(int member, std::int64_t chunk)>& work, const TRunControl& control)
 {
+    std::int64_t total = 0;
+    for (std::int64_t chunk = 0; chunk < chunks; ++chunk)
+        total += chunkTerms(chunk);
+    TProgressReports reports(control, total);
     TSpreadState state;
-    state.nextReport = options.ProgressInterval;
     const int members =
-        static_cast<int>(std::min<std::int64_t>(SpreadMembers(options), std::max<std::int64_t>(chunks, 1)));
+        static_cast<int>(std::min<std::int64_t>(SpreadMembers(control), std::max<std::int64_t>(chunks, 1)));
     RunOnTeam(members, [&](int member) {
         while (!state.stop.load(std::memory_order_relaxed)) {
             const std::int64_t chunk = state.next.fetch_add(1);
@@ -99,14 +99,14 @@ void SpreadChunks(std::int64_t chunks, const std::function<std::int64_t(std::int
             }
             const std::int64_t terms = chunkTerms(chunk);
             const std::int64_t done = state.done.fetch_add(terms) + terms;
-            if (member == 0 && !Report(options, state, done))
+            if (member == 0 && !Report(reports, state, done))
                 return;
         }
     });
     // The other members may have done every chunk since the calling thread
     // last reported: the progress hears of the end all the same.
     if (!state.failure && !state.aborted)
-        Report(options, state, state.done.load());
+        Report(reports, state, state.done.load());
     if (state.failure)
         std::rethrow_exception(state.failure);
     if (state.aborted)

@@ -6,19 +6,9 @@
 #include <cstdint>
 #include <functional>
 
-namespace rdcalc {
+#include "solver/runcontrol.h"
 
-struct TSpreadOptions {
-    // Threads, the calling one among them; 0: one per processor.
-    int Threads = 0;
-    // Called on the calling thread about every ProgressInterval terms with
-    // the terms done so far; returning false ends the run with EAbort.
-    std::function<bool(std::int64_t termsDone)> Progress;
-    std::int64_t ProgressInterval = 1 << 18;
-    // Added to the terms done that Progress is told of: the terms of
-    // earlier runs of the same computation.
-    std::int64_t TermsBefore = 0;
-};
+namespace rdcalc {
 
 // Frees the caches FLINT and Arb keep for the calling thread. A thread
 // that has computed with them calls it before it ends: what the caches
@@ -27,15 +17,15 @@ void ReleaseThreadCaches();
 
 // The most threads a spread runs on: work sized for this many members
 // covers every member number work is called with.
-int SpreadMembers(const TSpreadOptions& options);
+int SpreadMembers(const TRunControl& control);
 
 // Runs work(member, chunk) once for every chunk in [0, chunks), members
 // taking the next chunk not yet taken; chunkTerms(chunk) is the terms of a
-// chunk, for the progress. Returns once every chunk is done. Throws EAbort
-// when Progress returns false, or what work threw first (the others then
-// stop taking chunks). Runs on the calling thread alone where the terms
-// are few.
+// chunk, for the progress: the terms of the chunks done of those of all.
+// Returns once every chunk is done. Throws EAbort when the run is
+// cancelled, or what work threw first (the others then stop taking
+// chunks). Runs on the calling thread alone where the chunks are few.
 void SpreadChunks(std::int64_t chunks, const std::function<std::int64_t(std::int64_t chunk)>& chunkTerms,
-                  const std::function<void(int member, std::int64_t chunk)>& work, const TSpreadOptions& options);
+                  const std::function<void(int member, std::int64_t chunk)>& work, const TRunControl& control);
 
 }  // namespace rdcalc

@@ -58,7 +58,7 @@ struct TFixedUnavailable {};
 // Runs sumBlock(member, range, first, last) over every block of the plan,
 // spread over the processors.
 template <class SumBlock>
-void RunBlocks(const TChunkPlan& plan, std::int64_t blockTerms, const TSpreadOptions& options, SumBlock sumBlock)
+void RunBlocks(const TChunkPlan& plan, std::int64_t blockTerms, const TRunControl& control, SumBlock sumBlock)
 {
     SpreadChunks(
         plan.Count(),
@@ -71,7 +71,7 @@ void RunBlocks(const TChunkPlan& plan, std::int64_t blockTerms, const TSpreadOpt
             for (std::int64_t first = c.first; first <= c.last; first += blockTerms)
                 sumBlock(member, c.range, first, std::min(first + blockTerms - 1, c.last));
         },
-        options);
+        control);
 }
 
 // Each member's sums of each range, added up over the members and then
@@ -90,15 +90,15 @@ std::vector<Sums> UpToEachEnd(std::vector<std::vector<Sums>>& byMember, Add add)
 }
 
 std::optional<std::vector<TTermSums>> FixedRun(const TProblemParams& params, const TChunkPlan& plan, TTermKinds kinds,
-                                               const TSpreadOptions& options)
+                                               const TRunControl& control)
 {
     const std::optional<TFixedSeries> series = FixedSeriesFor(params);
     if (!series)
         return std::nullopt;
-    std::vector<std::vector<TFixedBlockSums>> byMember(static_cast<std::size_t>(SpreadMembers(options)),
+    std::vector<std::vector<TFixedBlockSums>> byMember(static_cast<std::size_t>(SpreadMembers(control)),
                                                        std::vector<TFixedBlockSums>(plan.Ranges()));
     try {
-        RunBlocks(plan, kFixedBlockTerms, options,
+        RunBlocks(plan, kFixedBlockTerms, control,
                   [&](int member, std::size_t range, std::int64_t first, std::int64_t last) {
                       if (!SumFixedBlock(*series, first, last, kinds, byMember[member][range]))
                           throw TFixedUnavailable();
@@ -114,12 +114,12 @@ std::optional<std::vector<TTermSums>> FixedRun(const TProblemParams& params, con
 }
 
 std::vector<TTermSums> BallRun(const TProblemParams& params, const TChunkPlan& plan, TTermKinds kinds,
-                               const TSpreadOptions& options)
+                               const TRunControl& control)
 {
     const TBallSeries series = BallSeriesFor(params);
-    std::vector<std::vector<TTermSums>> byMember(static_cast<std::size_t>(SpreadMembers(options)),
+    std::vector<std::vector<TTermSums>> byMember(static_cast<std::size_t>(SpreadMembers(control)),
                                                  std::vector<TTermSums>(plan.Ranges()));
-    RunBlocks(plan, kBallBlockTerms, options,
+    RunBlocks(plan, kBallBlockTerms, control,
               [&](int member, std::size_t range, std::int64_t first, std::int64_t last) {
                   SumBallBlock(series, first, last, kinds, byMember[member][range]);
               });
@@ -130,13 +130,13 @@ std::vector<TTermSums> BallRun(const TProblemParams& params, const TChunkPlan& p
 
 std::optional<std::vector<TTermSums>> SumTermsUpTo(const TProblemParams& params, std::int64_t first,
                                                    std::span<const std::int64_t> ends, TTermKinds kinds, TTermPath path,
-                                                   const TSpreadOptions& options)
+                                                   const TRunControl& control)
 {
     if (ends.empty())
         return std::vector<TTermSums>();
     if (path == TTermPath::FixedPoint)
-        return FixedRun(params, TChunkPlan(first, ends, kFixedChunkTerms), kinds, options);
-    return BallRun(params, TChunkPlan(first, ends, kBallChunkTerms), kinds, options);
+        return FixedRun(params, TChunkPlan(first, ends, kFixedChunkTerms), kinds, control);
+    return BallRun(params, TChunkPlan(first, ends, kBallChunkTerms), kinds, control);
 }
 
 }  // namespace rdcalc

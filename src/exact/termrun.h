@@ -21,6 +21,6 @@ enum class TTermPath { FixedPoint, Balls };
 // point (fixedterms.h); the ball path holds every point.
 std::optional<std::vector<TTermSums>> SumTermsUpTo(const TProblemParams& params, std::int64_t first,
                                                    std::span<const std::int64_t> ends, TTermKinds kinds, TTermPath path,
-                                                   const TSpreadOptions& options);
+                                                   const TRunControl& control);
 
 }  // namespace rdcalc

@@ -39,27 +39,33 @@ public:
     const char* ClassName() const noexcept override { return "EMathError"; }
 };
 
+// The messages of the fault table.
+inline constexpr char kInvalidOpMessage[] = "Invalid floating point operation";
+inline constexpr char kZeroDivideMessage[] = "Floating point division by zero";
+inline constexpr char kOverflowMessage[] = "Floating point overflow";
+inline constexpr char kUnderflowMessage[] = "Floating point underflow";
+
 class EInvalidOp : public EMathError {
 public:
-    explicit EInvalidOp(unsigned short statusWord = 0) : EMathError("Invalid floating point operation", statusWord) {}
+    explicit EInvalidOp(unsigned short statusWord = 0) : EMathError(kInvalidOpMessage, statusWord) {}
     const char* ClassName() const noexcept override { return "EInvalidOp"; }
 };
 
 class EZeroDivide : public EMathError {
 public:
-    explicit EZeroDivide(unsigned short statusWord = 0) : EMathError("Floating point division by zero", statusWord) {}
+    explicit EZeroDivide(unsigned short statusWord = 0) : EMathError(kZeroDivideMessage, statusWord) {}
     const char* ClassName() const noexcept override { return "EZeroDivide"; }
 };
 
 class EOverflow : public EMathError {
 public:
-    explicit EOverflow(unsigned short statusWord = 0) : EMathError("Floating point overflow", statusWord) {}
+    explicit EOverflow(unsigned short statusWord = 0) : EMathError(kOverflowMessage, statusWord) {}
     const char* ClassName() const noexcept override { return "EOverflow"; }
 };
 
 class EUnderflow : public EMathError {
 public:
-    explicit EUnderflow(unsigned short statusWord = 0) : EMathError("Floating point underflow", statusWord) {}
+    explicit EUnderflow(unsigned short statusWord = 0) : EMathError(kUnderflowMessage, statusWord) {}
     const char* ClassName() const noexcept override { return "EUnderflow"; }
 };
 

@@ -18,17 +18,6 @@ inline std::string FailureMessage(const std::exception& failure)
     return failure.what();
 }
 
-inline std::string FailureMessage(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        return FailureMessage(e);
-    } catch (...) {
-        return "Unknown failure";
-    }
-}
-
 // The message with a full stop appended when its last character comes after
 // "." in the character table (a letter, a digit, ':' or '?'); a message that
 // ends in ".", "!", ")", ",", "-", an apostrophe or a blank is shown as it is.
@@ -39,11 +28,6 @@ inline std::string FailureDisplayText(std::string_view message)
     if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
         text += '.';
     return text;
-}
-
-inline std::string FailureDisplayText(const std::exception_ptr& failure)
-{
-    return FailureDisplayText(FailureMessage(failure));
 }
 
 }  // namespace rdcalc

@@ -1,5 +1,7 @@
 #include "numericenvironment.h"
 
+#include "failure.h"
+
 namespace rdcalc {
 
 void ApplyNumericEnvironment()
@@ -8,19 +10,10 @@ void ApplyNumericEnvironment()
     x87::LoadControlWord(kNumericControlWord);
 }
 
-std::exception_ptr FaultFailure(unsigned short statusWord)
-{
-    if (statusWord & x87::kZeroDivide)
-        return std::make_exception_ptr(EZeroDivide(statusWord));
-    if (statusWord & x87::kOverflow)
-        return std::make_exception_ptr(EOverflow(statusWord));
-    return std::make_exception_ptr(EInvalidOp(statusWord));
-}
-
 void RaiseFault(unsigned short statusWord)
 {
     ApplyNumericEnvironment();
-    std::rethrow_exception(FaultFailure(statusWord));
+    Throw({FaultClass(statusWord), {}}, statusWord);
 }
 
 namespace x87 {

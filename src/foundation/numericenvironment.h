@@ -8,8 +8,6 @@
 // before invalid operation: within one term the first two exclude each
 // other, and an invalid operation only ever follows one of them).
 
-#include <exception>
-
 #include "failures.h"
 #include "x87.h"
 
@@ -22,10 +20,6 @@ constexpr unsigned short kNumericControlWord = 0x133F;
 
 // Empties the register stack, clears the flags and loads the control word.
 void ApplyNumericEnvironment();
-
-// The failure of the fault table for the first trapped fault among the
-// status flags.
-std::exception_ptr FaultFailure(unsigned short statusWord);
 
 inline bool HasTrappedFault(unsigned short statusWord)
 {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "atomicwait.h"
+#include "foundation/assert.h"
 #include "foundation/numericenvironment.h"
 #include "problem.h"
 #include "runoptions.h"
@@ -71,6 +72,7 @@ public:
           standIns_(options.StandIns),
           slots_(static_cast<std::size_t>(members) * 3)
     {
+        RDCALC_ASSERT(blockTerms_ >= 1 && members >= 1);
         for (std::size_t s = 0; s < slots_.size(); ++s) {
             slots_[s].state.store(3 * static_cast<std::int64_t>(s));
             slots_[s].items.reset(new typename THandOff::TItem[static_cast<std::size_t>(blockTerms_)]);

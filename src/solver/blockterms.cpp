@@ -139,7 +139,7 @@ void WithPointSteps(std::int64_t first, std::int64_t last, double D, double X, d
 
 // Calls each(k, products of term k at x) for the shared parts in order.
 template <class Each>
-void ForProductsAtX(const TTermForX* terms, std::int64_t count, double X, TStandIns standIns, Each&& each)
+void ForProductsAtX(const TTermAcrossX* terms, std::int64_t count, double X, TStandIns standIns, Each&& each)
 {
     if (count <= 0)
         return;
@@ -151,7 +151,7 @@ void ForProductsAtX(const TTermForX* terms, std::int64_t count, double X, TStand
 }
 
 template <class Each>
-void ForProductsAtT(const TTermForT* terms, std::int64_t count, double T, Each&& each)
+void ForProductsAtT(const TTermAcrossT* terms, std::int64_t count, double T, Each&& each)
 {
     for (std::int64_t k = 0; k < count; ++k)
         each(k, ProductsAtT<kProven>(terms[k], T));
@@ -159,75 +159,75 @@ void ForProductsAtT(const TTermForT* terms, std::int64_t count, double T, Each&&
 
 }  // namespace
 
-void FastBlockTermProducts(std::int64_t first, std::int64_t last, double D, double X, double T, TStandIns standIns,
-                           TSplitProducts* out)
+void FormSplitProducts(std::int64_t first, std::int64_t last, double D, double X, double T, TStandIns standIns,
+                       TSplitProducts* out)
 {
     WithPointSteps(first, last, D, X, T, standIns, true,
                    [=]<TSteps S>(auto decayOf) { StoreTermProducts<S>(first, last, D, X, decayOf, out); });
 }
 
-void FastBlockAddTerms(std::int64_t first, std::int64_t last, double D, double X, double T, TStandIns standIns,
-                       TPartialSums& sums)
+void FormAndAddTerms(std::int64_t first, std::int64_t last, double D, double X, double T, TStandIns standIns,
+                     TPartialSums& sums)
 {
     WithPointSteps(first, last, D, X, T, standIns, !IsNegativeZero(sums.Nt),
                    [&]<TSteps S>(auto decayOf) { AddTermProducts<S>(first, last, D, X, decayOf, sums); });
 }
 
-void FastBlockTermsForX(std::int64_t first, std::int64_t last, double D, double T, TStandIns standIns, TTermForX* out)
+void FormTermsAcrossX(std::int64_t first, std::int64_t last, double D, double T, TStandIns standIns, TTermAcrossX* out)
 {
     WithFastSteps(standIns, last, false, [=]<TSteps S>() {
         for (std::int64_t i = first; i <= last; ++i)
-            out[i - first] = TermForX<S>(i, D, T, ReciprocalsOf(i));
+            out[i - first] = TermAcrossX<S>(i, D, T, ReciprocalsOf(i));
     });
 }
 
-void FastBlockProductsAtX(const TTermForX* terms, std::int64_t count, double X, TStandIns standIns, TTermProducts* out)
+void FormProductsAtX(const TTermAcrossX* terms, std::int64_t count, double X, TStandIns standIns, TTermProducts* out)
 {
     ForProductsAtX(terms, count, X, standIns, [out](std::int64_t k, const TTermProducts& q) { out[k] = q; });
 }
 
-void FastBlockAddAtX(const TTermForX* terms, std::int64_t count, double X, TStandIns standIns, TPartialSums& sums)
+void AddProductsAtX(const TTermAcrossX* terms, std::int64_t count, double X, TStandIns standIns, TPartialSums& sums)
 {
     TPartialSums at = sums;
     ForProductsAtX(terms, count, X, standIns, [&at](std::int64_t, const TTermProducts& q) { AddTerm(at, q); });
     sums = at;
 }
 
-void FastBlockTermsForT(std::int64_t first, std::int64_t last, double D, double X, TStandIns standIns, TTermForT* out)
+void FormTermsAcrossT(std::int64_t first, std::int64_t last, double D, double X, TStandIns standIns, TTermAcrossT* out)
 {
     WithFastSteps(standIns, last, ArgumentsInRange(OddNumberOf(last), X), [=]<TSteps S>() {
         for (std::int64_t i = first; i <= last; ++i)
-            out[i - first] = TermForT<S>(i, D, X, ReciprocalsOf(i));
+            out[i - first] = TermAcrossT<S>(i, D, X, ReciprocalsOf(i));
     });
 }
 
-void FastBlockProductsAtT(const TTermForT* terms, std::int64_t count, double T, TTermProducts* out)
+void FormProductsAtT(const TTermAcrossT* terms, std::int64_t count, double T, TTermProducts* out)
 {
     ForProductsAtT(terms, count, T, [out](std::int64_t k, const TTermProducts& q) { out[k] = q; });
 }
 
-void FastBlockAddAtT(const TTermForT* terms, std::int64_t count, double T, TPartialSums& sums)
+void AddProductsAtT(const TTermAcrossT* terms, std::int64_t count, double T, TPartialSums& sums)
 {
     TPartialSums at = sums;
     ForProductsAtT(terms, count, T, [&at](std::int64_t, const TTermProducts& q) { AddTerm(at, q); });
     sums = at;
 }
 
-void FastBlockTermsForD(std::int64_t first, std::int64_t last, double D, TStandIns standIns, TTermForD* out)
+void FormTermsOfD(std::int64_t first, std::int64_t last, double D, TStandIns standIns, TTermOfD* out)
 {
     WithFastSteps(standIns, last, false, [=]<TSteps S>() {
         for (std::int64_t i = first; i <= last; ++i)
-            out[i - first] = TermForD<S>(i, D, ReciprocalsOf(i));
+            out[i - first] = TermOfD<S>(i, D, ReciprocalsOf(i));
     });
 }
 
-void FastBlockFactorsAtT(const TTermForD* terms, std::int64_t count, double T, TTermFactors* out)
+void FormFactorsAtT(const TTermOfD* terms, std::int64_t count, double T, TTermFactors* out)
 {
     for (std::int64_t k = 0; k < count; ++k)
         out[k] = FactorsAtT<kProven>(terms[k], T);
 }
 
-void FastBlockSinCos(std::int64_t first, std::int64_t last, double X, TStandIns standIns, TTermSinCos* out)
+void FormSinCosAtX(std::int64_t first, std::int64_t last, double X, TStandIns standIns, TTermSinCos* out)
 {
     // No first factor is taken here: the term number does not matter.
     WithFastSteps(standIns, 0, ArgumentsInRange(OddNumberOf(last), X), [=]<TSteps S>() {
@@ -236,8 +236,8 @@ void FastBlockSinCos(std::int64_t first, std::int64_t last, double X, TStandIns 
     });
 }
 
-void FastBlockAddProductsOf(const TTermFactors* factors, const TTermSinCos* sinCos, std::int64_t count,
-                            TPartialSums& sums)
+void AddProductsOfFactors(const TTermFactors* factors, const TTermSinCos* sinCos, std::int64_t count,
+                          TPartialSums& sums)
 {
     TPartialSums at = sums;
     for (std::int64_t k = 0; k < count; ++k)
@@ -245,8 +245,8 @@ void FastBlockAddProductsOf(const TTermFactors* factors, const TTermSinCos* sinC
     sums = at;
 }
 
-void FastBlockAddProductsOfRow(const TTermFactors* factors, const TTermSinCos* sinCos, std::size_t stride,
-                               std::int64_t count, TPartialSums* sums, std::size_t points)
+void AddProductsOfRow(const TTermFactors* factors, const TTermSinCos* sinCos, std::size_t stride, std::int64_t count,
+                      TPartialSums* sums, std::size_t points)
 {
     for (std::int64_t k = 0; k < count; ++k) {
         const TTermFactors term = factors[k];
@@ -256,8 +256,8 @@ void FastBlockAddProductsOfRow(const TTermFactors* factors, const TTermSinCos* s
     }
 }
 
-void FastBlockAddAtXForTs(std::int64_t first, std::int64_t last, double X, TStandIns standIns,
-                          const TTermFactors* factors, std::size_t stride, TPartialSums* sums, std::size_t ts)
+void FormAndAddAtXForTs(std::int64_t first, std::int64_t last, double X, TStandIns standIns,
+                        const TTermFactors* factors, std::size_t stride, TPartialSums* sums, std::size_t ts)
 {
     // No first factor is taken here: the term number does not matter.
     WithFastSteps(standIns, 0, ArgumentsInRange(OddNumberOf(last), X), [=]<TSteps S>() {

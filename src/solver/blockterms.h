@@ -26,57 +26,57 @@ TNtForm NtFormFrom(std::int64_t first, double D, double T);
 
 // The products of the terms first..last at one point, split for the
 // thread that adds them, their Nt as NtFormFrom(first) says.
-void FastBlockTermProducts(std::int64_t first, std::int64_t last, double D, double X, double T, TStandIns standIns,
-                           TSplitProducts* out);
+void FormSplitProducts(std::int64_t first, std::int64_t last, double D, double X, double T, TStandIns standIns,
+                       TSplitProducts* out);
 
 // The same products added to the sums as they are formed, term after term.
-void FastBlockAddTerms(std::int64_t first, std::int64_t last, double D, double X, double T, TStandIns standIns,
-                       TPartialSums& sums);
+void FormAndAddTerms(std::int64_t first, std::int64_t last, double D, double X, double T, TStandIns standIns,
+                     TPartialSums& sums);
 
 // What points that differ only in x share of the terms first..last.
-void FastBlockTermsForX(std::int64_t first, std::int64_t last, double D, double T, TStandIns standIns, TTermForX* out);
+void FormTermsAcrossX(std::int64_t first, std::int64_t last, double D, double T, TStandIns standIns, TTermAcrossX* out);
 
 // The products at one x from those shared parts.
-void FastBlockProductsAtX(const TTermForX* terms, std::int64_t count, double X, TStandIns standIns, TTermProducts* out);
+void FormProductsAtX(const TTermAcrossX* terms, std::int64_t count, double X, TStandIns standIns, TTermProducts* out);
 
 // The same products added to the sums of the point at x, term after term.
-void FastBlockAddAtX(const TTermForX* terms, std::int64_t count, double X, TStandIns standIns, TPartialSums& sums);
+void AddProductsAtX(const TTermAcrossX* terms, std::int64_t count, double X, TStandIns standIns, TPartialSums& sums);
 
 // What points that differ only in t share of the terms first..last.
-void FastBlockTermsForT(std::int64_t first, std::int64_t last, double D, double X, TStandIns standIns, TTermForT* out);
+void FormTermsAcrossT(std::int64_t first, std::int64_t last, double D, double X, TStandIns standIns, TTermAcrossT* out);
 
 // The products at one t from those shared parts.
-void FastBlockProductsAtT(const TTermForT* terms, std::int64_t count, double T, TTermProducts* out);
+void FormProductsAtT(const TTermAcrossT* terms, std::int64_t count, double T, TTermProducts* out);
 
 // The same products added to the sums of the point at t, term after term.
-void FastBlockAddAtT(const TTermForT* terms, std::int64_t count, double T, TPartialSums& sums);
+void AddProductsAtT(const TTermAcrossT* terms, std::int64_t count, double T, TPartialSums& sums);
 
 // What all points of one D share of the terms first..last.
-void FastBlockTermsForD(std::int64_t first, std::int64_t last, double D, TStandIns standIns, TTermForD* out);
+void FormTermsOfD(std::int64_t first, std::int64_t last, double D, TStandIns standIns, TTermOfD* out);
 
 // The factors of those terms at one t.
-void FastBlockFactorsAtT(const TTermForD* terms, std::int64_t count, double T, TTermFactors* out);
+void FormFactorsAtT(const TTermOfD* terms, std::int64_t count, double T, TTermFactors* out);
 
 // The sine and cosine of h*x of the terms first..last at one x.
-void FastBlockSinCos(std::int64_t first, std::int64_t last, double X, TStandIns standIns, TTermSinCos* out);
+void FormSinCosAtX(std::int64_t first, std::int64_t last, double X, TStandIns standIns, TTermSinCos* out);
 
 // The products of factors and sines and cosines of the same terms added to
 // the sums of their point, term after term.
-void FastBlockAddProductsOf(const TTermFactors* factors, const TTermSinCos* sinCos, std::int64_t count,
-                            TPartialSums& sums);
+void AddProductsOfFactors(const TTermFactors* factors, const TTermSinCos* sinCos, std::int64_t count,
+                          TPartialSums& sums);
 
 // The same for points of one t whose sines and cosines lie `stride` apart,
 // term by term: each term's factors are loaded once for all the points, and
 // the additions to one point's sums wait for nothing (those of the other
 // points lie between them).
-void FastBlockAddProductsOfRow(const TTermFactors* factors, const TTermSinCos* sinCos, std::size_t stride,
-                               std::int64_t count, TPartialSums* sums, std::size_t points);
+void AddProductsOfRow(const TTermFactors* factors, const TTermSinCos* sinCos, std::size_t stride, std::int64_t count,
+                      TPartialSums* sums, std::size_t points);
 
 // The sine and cosine of h*x of the terms first..last at one x, each added
 // at once to the sums of the x's points at a few t (sums[r] at the t whose
 // factors start at factors + r * stride): the sines and cosines are not
 // stored.
-void FastBlockAddAtXForTs(std::int64_t first, std::int64_t last, double X, TStandIns standIns,
-                          const TTermFactors* factors, std::size_t stride, TPartialSums* sums, std::size_t ts);
+void FormAndAddAtXForTs(std::int64_t first, std::int64_t last, double X, TStandIns standIns,
+                        const TTermFactors* factors, std::size_t stride, TPartialSums* sums, std::size_t ts);
 
 }  // namespace rdcalc

@@ -30,8 +30,9 @@ std::vector<TPointOutcome> SumSeriesAtTermCounts(const TProblemParams& params, s
         throw;
     } catch (...) {
         // The first fault ends every run that goes past it.
+        const TFailure failure = CurrentFailure();
         for (std::size_t k = reachedCount; k < outcomes.size(); ++k)
-            outcomes[k].Failure = std::current_exception();
+            outcomes[k].Failure = failure;
     }
     return outcomes;
 }

@@ -24,7 +24,7 @@ inline std::size_t GridIndex(std::size_t ix, std::size_t it, std::size_t xCount)
 }
 
 // The outcomes at the points params with x and t replaced by each pair of
-// xs and ts, at GridIndex. Runs on a team of options.Threads threads and
+// xs and ts, at GridIndex. Runs on a team of options.Run.Threads threads and
 // reports progress by the options' rule. Besides the points' sums, the
 // memory taken is one block of terms' shared parts, of about a megabyte
 // (fewer terms a block the more points of x and t), whatever the term count.

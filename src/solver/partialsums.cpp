@@ -1,5 +1,6 @@
 #include "partialsums.h"
 
+#include "checkedfast.h"
 #include "foundation/numericenvironment.h"
 
 namespace rdcalc {
@@ -19,19 +20,20 @@ namespace {
 template <TNtForm Nt>
 void AddProductsOf(const TSplitProducts* products, std::int64_t count, TPartialSums& sums)
 {
-    TPartialSums at = sums;
-    long double guard = 0;
-    BeginFaultWatch(guard);
-    for (std::int64_t i = 0; i < count; ++i)
-        AddTerm<Nt != TNtForm::None>(at, Joined<Nt>(products[i]));
-    if (!HasTrappedFault(StatusWordAfter(at.N, at.Nt, at.Nx, at.Nxx))) {
-        sums = at;
-        return;
-    }
-    for (std::int64_t i = 0; i < count; ++i) {
-        AddTerm<Nt != TNtForm::None>(sums, Joined<Nt>(products[i]));
-        CheckFaults(sums.N, sums.Nt, sums.Nx, sums.Nxx);
-    }
+    FastThenChecked(
+        sums,
+        [&](TPartialSums& at) {
+            return FaultFlagsOf([&] {
+                for (std::int64_t i = 0; i < count; ++i)
+                    AddTerm<Nt != TNtForm::None>(at, Joined<Nt>(products[i]));
+            });
+        },
+        [&](TPartialSums& at) {
+            for (std::int64_t i = 0; i < count; ++i) {
+                AddTerm<Nt != TNtForm::None>(at, Joined<Nt>(products[i]));
+                CheckFaults(at.N, at.Nt, at.Nx, at.Nxx);
+            }
+        });
 }
 
 }  // namespace

@@ -2,16 +2,17 @@
 // What one evaluation of the series gave: its sums, or the failure it
 // ended with, for evaluations of many points that go on past a point's fault.
 
-#include <exception>
+#include <optional>
 
+#include "foundation/failure.h"
 #include "foundation/failures.h"
 #include "problem.h"
 
 namespace rdcalc {
 
 struct TPointOutcome {
-    TSeriesSums Sums;            // when there is no failure
-    std::exception_ptr Failure;  // the failure SumSeries would end with
+    TSeriesSums Sums;                 // when there is no failure
+    std::optional<TFailure> Failure;  // the failure SumSeries would end with
 };
 
 // The outcome of an evaluation that either returns the sums or throws. A
@@ -25,7 +26,7 @@ TPointOutcome OutcomeOf(Evaluate&& evaluate)
     } catch (const EAbort&) {
         throw;
     } catch (...) {
-        outcome.Failure = std::current_exception();
+        outcome.Failure = CurrentFailure();
     }
     return outcome;
 }

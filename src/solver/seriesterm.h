@@ -191,40 +191,40 @@ inline TTermProducts ProductsOf(const TTermFactors& p, const TTermSinCos& v)
 }
 
 // What points that differ only in x share of term i: h and the factors.
-struct TTermForX {
+struct TTermAcrossX {
     double h;
     TTermFactors p;
 };
 
 // ... with each rate's decay by decayOf (TDecayAtT, TDecayOfRateOne or TNoDecay).
 template <TSteps S, class TDecayOf>
-inline TTermForX TermForXBy(std::int64_t i, const double& D, const TTermReciprocals& r, TDecayOf decayOf)
+inline TTermAcrossX TermAcrossXBy(std::int64_t i, const double& D, const TTermReciprocals& r, TDecayOf decayOf)
 {
     const TTermCoefficient t = CoefficientAndRate<S>(i, D, r);
     return {t.h, decayOf.Factors(t)};
 }
 
 template <TSteps S>
-inline TTermForX TermForX(std::int64_t i, const double& D, const double& T, const TTermReciprocals& r)
+inline TTermAcrossX TermAcrossX(std::int64_t i, const double& D, const double& T, const TTermReciprocals& r)
 {
-    return TermForXBy<S>(i, D, r, TDecayAtT<S>{T});
+    return TermAcrossXBy<S>(i, D, r, TDecayAtT<S>{T});
 }
 
 template <TSteps S>
-inline TTermProducts ProductsAtX(const TTermForX& term, const double& X)
+inline TTermProducts ProductsAtX(const TTermAcrossX& term, const double& X)
 {
     return ProductsOf(term.p, SinCosOf<S>(term.h, X));
 }
 
 // What all points of one D share of term i: the coefficient, the rate and
 // their quotients.
-struct TTermForD {
+struct TTermOfD {
     TTermCoefficient t;
     TTermQuotients q;
 };
 
 template <TSteps S>
-inline TTermForD TermForD(std::int64_t i, const double& D, const TTermReciprocals& r)
+inline TTermOfD TermOfD(std::int64_t i, const double& D, const TTermReciprocals& r)
 {
     const TTermCoefficient t = CoefficientAndRate<S>(i, D, r);
     return {t, QuotientsOf(t)};
@@ -232,27 +232,27 @@ inline TTermForD TermForD(std::int64_t i, const double& D, const TTermReciprocal
 
 // The factors at t: those of the decay at t.
 template <TSteps S>
-inline TTermFactors FactorsAtT(const TTermForD& term, const double& T)
+inline TTermFactors FactorsAtT(const TTermOfD& term, const double& T)
 {
     return FactorsOf(term.t, term.q, Decay<S>(term.t.w, T));
 }
 
 // What points that differ only in t share of term i: the coefficient, the
 // rate, their quotients, and the sine and cosine.
-struct TTermForT {
-    TTermForD d;
+struct TTermAcrossT {
+    TTermOfD d;
     TTermSinCos v;
 };
 
 template <TSteps S>
-inline TTermForT TermForT(std::int64_t i, const double& D, const double& X, const TTermReciprocals& r)
+inline TTermAcrossT TermAcrossT(std::int64_t i, const double& D, const double& X, const TTermReciprocals& r)
 {
-    const TTermForD d = TermForD<S>(i, D, r);
+    const TTermOfD d = TermOfD<S>(i, D, r);
     return {d, SinCosOf<S>(d.t.h, X)};
 }
 
 template <TSteps S>
-inline TTermProducts ProductsAtT(const TTermForT& term, const double& T)
+inline TTermProducts ProductsAtT(const TTermAcrossT& term, const double& T)
 {
     return ProductsOf(FactorsAtT<S>(term.d, T), term.v);
 }
@@ -262,7 +262,7 @@ template <TSteps S, class TDecayOf>
 inline TTermProducts TermProductsBy(std::int64_t i, const double& D, const double& X, const TTermReciprocals& r,
                                     TDecayOf decayOf)
 {
-    return ProductsAtX<S>(TermForXBy<S>(i, D, r, decayOf), X);
+    return ProductsAtX<S>(TermAcrossXBy<S>(i, D, r, decayOf), X);
 }
 
 // Term i from its reciprocals, by the steps S.

@@ -4,9 +4,7 @@
 #include <memory>
 
 #include "blockterms.h"
-#include "foundation/numericenvironment.h"
-#include "partialsums.h"
-#include "team.h"
+#include "pointsrun.h"
 
 namespace rdcalc {
 
@@ -14,19 +12,19 @@ namespace {
 
 // Points that differ in x: what they share of a term, and the rest.
 struct TAcrossX {
-    using TShared = TTermForX;
+    using TShared = TTermAcrossX;
 
     static void Shared(std::int64_t first, std::int64_t last, const TProblemParams& p, TStandIns standIns, TShared* out)
     {
-        FastBlockTermsForX(first, last, p.D, p.T, standIns, out);
+        FormTermsAcrossX(first, last, p.D, p.T, standIns, out);
     }
     static TShared SharedOneByOne(std::int64_t i, const TProblemParams& p)
     {
-        return TermForX<kInstructionSteps>(i, p.D, p.T, ReciprocalsOf(i));
+        return TermAcrossX<kInstructionSteps>(i, p.D, p.T, ReciprocalsOf(i));
     }
     static void Add(const TShared* terms, std::int64_t count, double x, TStandIns standIns, TPartialSums& sums)
     {
-        FastBlockAddAtX(terms, count, x, standIns, sums);
+        AddProductsAtX(terms, count, x, standIns, sums);
     }
     static TTermProducts ProductsOneByOne(const TShared& term, double x)
     {
@@ -41,19 +39,19 @@ struct TAcrossX {
 
 // Points that differ in t.
 struct TAcrossT {
-    using TShared = TTermForT;
+    using TShared = TTermAcrossT;
 
     static void Shared(std::int64_t first, std::int64_t last, const TProblemParams& p, TStandIns standIns, TShared* out)
     {
-        FastBlockTermsForT(first, last, p.D, p.X, standIns, out);
+        FormTermsAcrossT(first, last, p.D, p.X, standIns, out);
     }
     static TShared SharedOneByOne(std::int64_t i, const TProblemParams& p)
     {
-        return TermForT<kInstructionSteps>(i, p.D, p.X, ReciprocalsOf(i));
+        return TermAcrossT<kInstructionSteps>(i, p.D, p.X, ReciprocalsOf(i));
     }
     static void Add(const TShared* terms, std::int64_t count, double t, TStandIns, TPartialSums& sums)
     {
-        FastBlockAddAtT(terms, count, t, sums);
+        AddProductsAtT(terms, count, t, sums);
     }
     static TTermProducts ProductsOneByOne(const TShared& term, double t)
     {
@@ -74,102 +72,78 @@ public:
     TSweep(const TProblemParams& params, std::span<const double> values, const TSeriesRunOptions& options)
         : params_(params),
           values_(values),
-          options_(options),
-          blockTerms_(std::max<std::int64_t>(1, options.BlockTerms)),
-          team_(static_cast<std::int64_t>(params.TermCount) * static_cast<std::int64_t>(values.size()) <=
-                        options.SmallTermCount
-                    ? 1
-                    : options.Threads),
-          shared_(new TShared[static_cast<std::size_t>(blockTerms_)]),
-          sharedStatus_(static_cast<std::size_t>(blockTerms_)),
-          memberStatus_(static_cast<std::size_t>(team_.Members())),
-          sums_(values.size()),
-          failures_(values.size())
+          run_(params, values.size(), options.BlockTerms, options),
+          shared_(new TShared[static_cast<std::size_t>(run_.BlockTerms())]),
+          sharedStatus_(static_cast<std::size_t>(run_.BlockTerms()))
     {
     }
 
     std::vector<TPointOutcome> Run()
     {
-        TProgress progress(options_, static_cast<std::int64_t>(values_.size()));
-        for (std::int64_t first = 1; first <= params_.TermCount; first += blockTerms_) {
-            const std::int64_t last = std::min<std::int64_t>(first + blockTerms_ - 1, params_.TermCount);
+        run_.ForEachBlock([this](std::int64_t first, std::int64_t last) {
             ShareTerms(first, last);
-            team_.Run([&](int member) { AddToPoints(member, last - first + 1); });
-            progress.Reached(last);
-        }
-        std::vector<TPointOutcome> outcomes(values_.size());
-        for (std::size_t j = 0; j < values_.size(); ++j) {
-            if (failures_[j])
-                outcomes[j].Failure = failures_[j];
-            else
-                outcomes[j] = OutcomeOf([&] { return FinishSums(Across::PointOf(params_, values_[j]), sums_[j]); });
-        }
-        return outcomes;
+            run_.Team().Run([&](int member) { AddToPoints(member, last - first + 1); });
+        });
+        return run_.Outcomes([this](std::size_t j) { return Across::PointOf(params_, values_[j]); });
     }
 
 private:
+    TStandIns StandIns() const { return run_.Options().StandIns; }
+
     // The shared parts of the terms first..last, by the whole team, and the
     // fault flags they raised: term by term where they raised a fault.
     void ShareTerms(std::int64_t first, std::int64_t last)
     {
         const std::int64_t count = last - first + 1;
-        blockFaulted_ = false;
-        team_.Run([&](int member) {
-            const TShare share = ShareOf(count, member, team_.Members());
-            long double guard = 0;
-            BeginFaultWatch(guard);
-            if (share.last > share.first)
-                Across::Shared(first + share.first, first + share.last - 1, params_, options_.StandIns,
-                               shared_.get() + share.first);
-            memberStatus_[static_cast<std::size_t>(member)] = StatusWordAfterStores();
+        const unsigned short flags = run_.FormShares(count, [&](std::int64_t from, std::int64_t to) {
+            Across::Shared(first + from, first + to - 1, params_, StandIns(), shared_.get() + from);
         });
-        unsigned short status = 0;
-        for (const unsigned short s : memberStatus_)
-            status |= s;
         std::fill_n(sharedStatus_.begin(), count, 0);
-        if (!HasTrappedFault(status))
+        blockFaulted_ = HasTrappedFault(flags);
+        if (!blockFaulted_)
             return;
         for (std::int64_t k = 0; k < count; ++k) {
-            long double guard = 0;
-            BeginFaultWatch(guard);
-            shared_[static_cast<std::size_t>(k)] = Across::SharedOneByOne(first + k, params_);
-            sharedStatus_[static_cast<std::size_t>(k)] = StatusWordAfterStores();
+            const auto at = static_cast<std::size_t>(k);
+            sharedStatus_[at] = FaultFlagsOf([&] { shared_[at] = Across::SharedOneByOne(first + k, params_); });
         }
-        blockFaulted_ = true;
     }
 
     // Adds the count shared terms to the sums of the member's points that
-    // have not faulted.
+    // have not faulted: term by term where the block's shared parts or the
+    // additions raised a fault.
     void AddToPoints(int member, std::int64_t count)
     {
-        const TShare share = ShareOf(static_cast<std::int64_t>(values_.size()), member, team_.Members());
+        const TShare share = ShareOf(static_cast<std::int64_t>(values_.size()), member, run_.Members());
         for (std::int64_t j = share.first; j < share.last; ++j) {
-            if (failures_[static_cast<std::size_t>(j)])
+            const auto p = static_cast<std::size_t>(j);
+            if (run_.Failed(p))
                 continue;
-            TPartialSums& sums = sums_[static_cast<std::size_t>(j)];
-            const TPartialSums before = sums;
-            double value = values_[static_cast<std::size_t>(j)];
-            BeginFaultWatch(value);
-            Across::Add(shared_.get(), count, value, options_.StandIns, sums);
-            const unsigned short status = StatusWordAfter(sums.N, sums.Nt, sums.Nx, sums.Nxx);
-            if (!HasTrappedFault(status) && !blockFaulted_)
+            const auto oneByOne = [&](TPartialSums& sums) { AddOneByOne(count, values_[p], sums, run_.Failure(p)); };
+            if (blockFaulted_) {
+                oneByOne(run_.Sums(p));
                 continue;
-            sums = before;
-            AddOneByOne(count, value, sums, failures_[static_cast<std::size_t>(j)]);
+            }
+            FastThenChecked(
+                run_.Sums(p),
+                [&](TPartialSums& sums) {
+                    double value = values_[p];
+                    return FaultFlagsOf(value, [&] { Across::Add(shared_.get(), count, value, StandIns(), sums); });
+                },
+                oneByOne);
         }
     }
 
     // The terms added one by one, each with its own fault flags and those
     // of its shared part: the first fault is the point's failure.
-    void AddOneByOne(std::int64_t count, double value, TPartialSums& sums, std::exception_ptr& failure)
+    void AddOneByOne(std::int64_t count, double value, TPartialSums& sums, std::optional<TFailure>& failure)
     {
         for (std::int64_t k = 0; k < count; ++k) {
-            BeginFaultWatch(value);
-            AddTerm(sums, Across::ProductsOneByOne(shared_[static_cast<std::size_t>(k)], value));
-            const unsigned short status =
-                StatusWordAfter(sums.N, sums.Nt, sums.Nx, sums.Nxx) | sharedStatus_[static_cast<std::size_t>(k)];
-            if (HasTrappedFault(status)) {
-                failure = FaultFailure(status);
+            const auto at = static_cast<std::size_t>(k);
+            const unsigned short flags =
+                FaultFlagsOf(value, [&] { AddTerm(sums, Across::ProductsOneByOne(shared_[at], value)); }) |
+                sharedStatus_[at];
+            if (HasTrappedFault(flags)) {
+                failure = FaultFailure(flags);
                 return;
             }
         }
@@ -177,15 +151,10 @@ private:
 
     const TProblemParams params_;
     const std::span<const double> values_;
-    const TSeriesRunOptions& options_;
-    const std::int64_t blockTerms_;
-    TTeam team_;
+    TPointsRun run_;
     std::unique_ptr<TShared[]> shared_;
     std::vector<unsigned short> sharedStatus_;  // of each shared term, where the block's faulted
-    std::vector<unsigned short> memberStatus_;
     bool blockFaulted_ = false;
-    std::vector<TPartialSums> sums_;
-    std::vector<std::exception_ptr> failures_;
 };
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace rdcalc {
 enum class TSweepVariable { X, T };
 
 // The outcomes at the points params with its x (or t) replaced by each of
-// the values in turn, on a team of options.Threads threads, reporting
+// the values in turn, on a team of options.Run.Threads threads, reporting
 // progress by the options' rule. The memory taken does not grow with the
 // term count.
 std::vector<TPointOutcome> SumSeriesSweep(const TProblemParams& params, TSweepVariable variable,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "foundation/assert.h"
 #include "foundation/numericenvironment.h"
 #include "processors.h"
 
@@ -19,6 +20,7 @@ int TeamSize(int requested)
 
 TShare ShareOf(std::int64_t count, int member, int members)
 {
+    RDCALC_ASSERT(count >= 0 && member >= 0 && member < members);
     return {count * member / members, count * (member + 1) / members};
 }
 

@@ -4,6 +4,7 @@
 
 #include "blockring.h"
 #include "blockterms.h"
+#include "foundation/assert.h"
 #include "foundation/numericenvironment.h"
 #include "team.h"
 
@@ -20,7 +21,7 @@ void AddTermsAsFormed(const TProblemParams& params, TStandIns standIns, std::int
     const TPartialSums before = sums;
     double D = params.D, X = params.X, T = params.T;
     BeginFaultWatch(D, X, T);
-    FastBlockAddTerms(first, last, D, X, T, standIns, sums);
+    FormAndAddTerms(first, last, D, X, T, standIns, sums);
     if (!HasTrappedFault(StatusWordAfter(sums.N, sums.Nt, sums.Nx, sums.Nxx)))
         return;
     sums = before;
@@ -36,7 +37,7 @@ struct TProductsHandOff {
     static void Form(std::int64_t first, std::int64_t last, double D, double X, double T, TStandIns standIns,
                      TItem* out)
     {
-        FastBlockTermProducts(first, last, D, X, T, standIns, out);
+        FormSplitProducts(first, last, D, X, T, standIns, out);
     }
 };
 
@@ -78,7 +79,7 @@ void AddBlocks(TBlockRing<THandOff>& ring, const TProblemParams& params, const T
                std::span<const std::int64_t> checkpoints, std::size_t next, const TCheckpointReached& reached,
                TPartialSums& sums)
 {
-    TProgress progress(options, 1);
+    TProgressReports progress(options.Run, params.TermCount);
     for (std::int64_t b = 0; b < ring.BlockCount(); ++b) {
         const auto* slot = ring.Take(b);
         const std::int64_t blockFirst = ring.FirstTerm(b), last = ring.LastTerm(b);
@@ -138,6 +139,8 @@ bool RunsInBlocks(const TProblemParams& params, const TSeriesRunOptions& options
 void AddTermsInOrder(const TProblemParams& params, const TSeriesRunOptions& options,
                      std::span<const std::int64_t> checkpoints, const TCheckpointReached& reached, TPartialSums& sums)
 {
+    RDCALC_ASSERT(std::is_sorted(checkpoints.begin(), checkpoints.end()));
+    RDCALC_ASSERT(checkpoints.empty() || checkpoints.back() <= std::max<std::int64_t>(params.TermCount, 0));
     std::size_t next = 0;
     while (next < checkpoints.size() && checkpoints[next] < 1)
         reached(next++, sums);
@@ -145,7 +148,7 @@ void AddTermsInOrder(const TProblemParams& params, const TSeriesRunOptions& opti
         SumTermsInOrder(params, checkpoints, next, reached, sums);
         return;
     }
-    TTeam team(options.Threads, TTeam::TPlacement::ProcessorEach);
+    TTeam team(options.Run.Threads, TTeam::TPlacement::ProcessorEach);
     AddBlocksOnTeam<TProductsHandOff>(team, params, options, checkpoints, next, reached, sums);
 }
 

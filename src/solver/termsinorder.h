@@ -24,7 +24,7 @@ using TCheckpointReached = std::function<void(std::size_t k, const TPartialSums&
 
 // Adds the terms 1..params.TermCount to the sums in order, and calls
 // reached(k, sums) once the first checkpoints[k] terms are added (the
-// checkpoints increase, none beyond the term count). Ends with the
+// checkpoints do not decrease, none beyond the term count). Ends with the
 // failure of the first fault, as SumSeries does, or with EAbort.
 void AddTermsInOrder(const TProblemParams& params, const TSeriesRunOptions& options,
                      std::span<const std::int64_t> checkpoints, const TCheckpointReached& reached, TPartialSums& sums);

@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "applicationtitle.h"
+#include "controlwordguard.h"
 #include "dispatch.h"
 
 namespace rdcalc {
@@ -19,6 +20,9 @@ std::string TApplication::Title()
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
+    // Whatever the window system does to the control word while it serves
+    // an event, the next one finds the numeric environment again.
+    TControlWordGuard controlWord;
     // The controls catch what escapes their own handlers; this catches the
     // rest before it could cross the event loop, which would end the program.
     try {

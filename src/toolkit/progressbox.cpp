@@ -46,34 +46,49 @@ QLabel* NewLabel(QDialog* box, const char* name)
 
 }  // namespace
 
-TProgressBox::TProgressBox(TProgressTexts texts, std::chrono::milliseconds delay, TClock clock)
-    : texts_(std::move(texts)), clock_(std::move(clock)), showAt_(clock_() + delay), estimate_(showAt_ - delay)
+TProgressBox::TProgressBox(TProgressTexts texts, std::function<void()> cancel, std::chrono::milliseconds delay,
+                           TClock clock)
+    : texts_(std::move(texts)),
+      cancel_(std::move(cancel)),
+      clock_(std::move(clock)),
+      showAt_(clock_() + delay),
+      estimate_(showAt_ - delay)
 {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        blocks_.push_back(std::make_unique<TWindowBlock>(window, [this](QWidget* asked) {
+            closeRequested_ = asked;
+            Cancel();
+        }));
 }
 
 TProgressBox::~TProgressBox()
 {
     TControlWordGuard controlWord;
     box_.reset();
+    blocks_.clear();
     focusReturn_.reset();
     // A window asked to close during the command closes now that it is over.
-    if (QWidget* window = inputBlock_.CloseRequested())
+    if (QWidget* window = closeRequested_)
         QTimer::singleShot(0, window, [window] { window->close(); });
 }
 
-bool TProgressBox::Step(std::int64_t done, std::int64_t total)
+void TProgressBox::Cancel()
+{
+    if (std::exchange(cancelled_, true))
+        return;
+    if (cancel_)
+        cancel_();
+}
+
+void TProgressBox::Report(std::int64_t done, std::int64_t total)
 {
     TControlWordGuard controlWord;
     const auto now = clock_();
     estimate_.Report(now, done, total);
-    if (!box_ && !cancelled_ && now >= showAt_)
-        Show(total);
     if (box_)
         ShowProgress(done, total);
-    QCoreApplication::processEvents();
-    if (inputBlock_.CloseRequested())
-        cancelled_ = true;
-    return !cancelled_;
+    else if (!cancelled_ && now >= showAt_)
+        Show(done, total);
 }
 
 void TProgressBox::ShowProgress(std::int64_t done, std::int64_t total)
@@ -86,7 +101,7 @@ void TProgressBox::ShowProgress(std::int64_t done, std::int64_t total)
     remaining_->setText(remaining ? Arg(texts_.Remaining, DurationText(*remaining)) : QString());
 }
 
-void TProgressBox::Show(std::int64_t total)
+void TProgressBox::Show(std::int64_t done, std::int64_t total)
 {
     focusReturn_.emplace();
     // Over the active window, centred on it and kept above it.
@@ -94,7 +109,7 @@ void TProgressBox::Show(std::int64_t total)
     QDialog& box = *box_;
     box.setWindowTitle(QString::fromStdString(TApplication::Title()));
     box.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    // Modal by the input block alone: the window system's modality would
+    // Modal by the window blocks alone: the window system's modality would
     // drop a request to close the window behind the box.
 
     QLabel* message = NewLabel(&box, "message");
@@ -118,7 +133,7 @@ void TProgressBox::Show(std::int64_t total)
     cancel->setDefault(true);
     QObject::connect(cancel, &QPushButton::clicked, &box, &QDialog::reject);
     // Escape and the close button reject as well.
-    QObject::connect(&box, &QDialog::rejected, [this] { cancelled_ = true; });
+    QObject::connect(&box, &QDialog::rejected, [this] { Cancel(); });
 
     auto* layout = new QVBoxLayout(&box);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -129,7 +144,11 @@ void TProgressBox::Show(std::int64_t total)
     layout->addWidget(remaining_);
     layout->addWidget(cancel, 0, Qt::AlignHCenter);
 
-    inputBlock_.LetThrough(&box);
+    new TKeyRepeatBlock(&box);
+    // It shows with its texts.
+    ShowProgress(done, total);
+    for (const std::unique_ptr<TWindowBlock>& block : blocks_)
+        block->HandActivationTo(&box);
     box.show();
     box.activateWindow();
     // The focus shows as if the user had moved it there by the keyboard.

@@ -1,5 +1,6 @@
 // The grid as the program evaluates it: every point, t by t, is the point
-// a separate run of its four inputs gives.
+// a separate run of its four inputs gives; and the checks of the
+// processor's stand-ins, which only a run in blocks asks for.
 
 #include "command/evaluation.h"
 
@@ -7,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
+#include "command/processorstandins.h"
 #include "pointbits.h"
 
 namespace rdcalc {
@@ -32,6 +35,28 @@ TEST(EvaluateGrid, EveryPointIsTheProgramsPointOfItsInputs)
                 << "x = " << xs[ix] << ", t = " << ts[it];
         }
     }
+}
+
+// Runs of up to 20000 term evaluations (a term at one point) run no check
+// of the processor, sweeps, grids and convergences among them; a larger
+// one runs them once. In a process of its own, where none has run yet.
+TEST(ProcessorChecksDeathTest, RunOnlyBeforeARunInBlocks)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto runs = [] {
+        ApplyNumericEnvironment();
+        const double values[] = {0.5, 1};
+        const std::int32_t counts[] = {1, 5000, 10000};
+        EvaluatePoint({1, 20000, 1, 1});
+        EvaluateSweep({1, 10, 1, 1}, TSweepVariable::X, values);
+        EvaluateSweep({1, 10000, 1, 1}, TSweepVariable::T, values);
+        EvaluateGrid({1, 5000, 1, 1}, values, values);
+        EvaluateConvergence({1, 10000, 1, 1}, counts);
+        const bool before = ProcessorStandInsChecked();
+        EvaluateSweep({1, 10001, 1, 1}, TSweepVariable::X, values);
+        std::exit(!before && ProcessorStandInsChecked() ? 0 : 1);
+    };
+    EXPECT_EXIT(runs(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

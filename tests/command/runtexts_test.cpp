@@ -1,4 +1,4 @@
-// A run's points as ReadRun gives them: a grid's t by t in chunks, each
+// A run's points as RunPointSource gives them: a grid's t by t in chunks, each
 // point the point of a separate run of its inputs; with the accuracy, each
 // point's record; the progress of a run that counts the exact sums, and a
 // cancel among them.
@@ -19,7 +19,7 @@
 namespace rdcalc {
 namespace {
 
-class ReadRunTest : public ::testing::Test {
+class RunPointSourceTest : public ::testing::Test {
 protected:
     void SetUp() override { ApplyNumericEnvironment(); }
     test::SeparatorScope point_{U'.'};
@@ -51,10 +51,10 @@ std::string RecordText(const TAccuracy& accuracy)
     return text;
 }
 
-TEST_F(ReadRunTest, AGridIsItsPointsTByT)
+TEST_F(RunPointSourceTest, AGridIsItsPointsTByT)
 {
     const TRunTexts texts = GridTexts("1", "3000", {"0", "1.5", 4}, {"2", "-1", 4});
-    const std::vector<TRunPoint> points = AllPoints(*ReadRun(texts, {}));
+    const std::vector<TRunPoint> points = AllPoints(*RunPointSource(texts, {}));
     const std::vector<double> xs = EvenlySpaced(0, 1.5, 4), ts = EvenlySpaced(2, -1, 4);
     ASSERT_EQ(points.size(), 16u);
     for (std::size_t k = 0; k < points.size(); ++k) {
@@ -65,30 +65,32 @@ TEST_F(ReadRunTest, AGridIsItsPointsTByT)
 }
 
 // Where D cannot be read, every point of the grid has that failure.
-TEST_F(ReadRunTest, AGridWhoseTextsFailGivesEveryPointTheFailure)
+TEST_F(RunPointSourceTest, AGridWhoseTextsFailGivesEveryPointTheFailure)
 {
-    const std::vector<TRunPoint> points = AllPoints(*ReadRun(GridTexts("1,5", "10", {"0", "1", 3}, {"0", "0", 1}), {}));
+    const std::vector<TRunPoint> points =
+        AllPoints(*RunPointSource(GridTexts("1,5", "10", {"0", "1", 3}, {"0", "0", 1}), {}));
     ASSERT_EQ(points.size(), 3u);
     for (const TRunPoint& point : points) {
         EXPECT_EQ(point.Point.InputsRead, 0);
-        EXPECT_THROW(std::rethrow_exception(point.Point.Failure), EConvertError);
+        EXPECT_EQ(point.Point.Failure->Class, TFailureClass::ConvertError);
     }
 }
 
 // The axes are read x first; a count of 1 is one point, where FROM is TO.
-TEST_F(ReadRunTest, GridAxesThatCannotBeUsed)
+TEST_F(RunPointSourceTest, GridAxesThatCannotBeUsed)
 {
-    EXPECT_THROW(ReadRun(GridTexts("1", "10", {"0", "1", 1}, {"0", "1", 2}), {}), Exception);
-    EXPECT_THROW(ReadRun(GridTexts("1", "10", {"a", "1", 2}, {"1e400", "1", 2}), {}), EConvertError);
-    EXPECT_THROW(ReadRun(GridTexts("1", "10", {"0", "1", 2}, {"1e400", "1", 2}), {}), EOverflow);
-    const std::vector<TRunPoint> one = AllPoints(*ReadRun(GridTexts("1", "10", {"0.5", "5e-1", 1}, {"1", "1", 1}), {}));
+    EXPECT_THROW(RunPointSource(GridTexts("1", "10", {"0", "1", 1}, {"0", "1", 2}), {}), Exception);
+    EXPECT_THROW(RunPointSource(GridTexts("1", "10", {"a", "1", 2}, {"1e400", "1", 2}), {}), EConvertError);
+    EXPECT_THROW(RunPointSource(GridTexts("1", "10", {"0", "1", 2}, {"1e400", "1", 2}), {}), EOverflow);
+    const std::vector<TRunPoint> one =
+        AllPoints(*RunPointSource(GridTexts("1", "10", {"0.5", "5e-1", 1}, {"1", "1", 1}), {}));
     ASSERT_EQ(one.size(), 1u);
     EXPECT_EQ(test::PointBits(one[0].Point), test::PointBits(EvaluatePoint({1, 10, 0.5, 1})));
 }
 
 // With the accuracy, every point of every mode has the record of its own
 // evaluation; a convergence's come from its one pass.
-TEST_F(ReadRunTest, EveryPointHasItsRecord)
+TEST_F(RunPointSourceTest, EveryPointHasItsRecord)
 {
     TRunSettings settings;
     settings.Accuracy = true;
@@ -105,7 +107,7 @@ TEST_F(ReadRunTest, EveryPointHasItsRecord)
         return next < lines.size() ? std::optional(lines[next++]) : std::nullopt;
     };
     for (const TRunTexts* texts : {&point, &sweep, &grid, &batch}) {
-        const std::vector<TRunPoint> points = AllPoints(*ReadRun(*texts, settings, source));
+        const std::vector<TRunPoint> points = AllPoints(*RunPointSource(*texts, settings, source));
         ASSERT_FALSE(points.empty());
         for (const TRunPoint& p : points)
             EXPECT_EQ(RecordText(p.Accuracy.value()), RecordText(EvaluateAccuracy(p.Point)))
@@ -114,7 +116,7 @@ TEST_F(ReadRunTest, EveryPointHasItsRecord)
     convergence.Mode = TRunMode::Convergence;
     convergence.Entries = {"1", "3000", "1", "1"};
     convergence.ConvergenceCount = 5;
-    const std::vector<TRunPoint> points = AllPoints(*ReadRun(convergence, settings));
+    const std::vector<TRunPoint> points = AllPoints(*RunPointSource(convergence, settings));
     std::vector<TPoint> plain;
     for (const TRunPoint& p : points)
         plain.push_back(p.Point);
@@ -130,7 +132,7 @@ struct TReport {
 
 // The progress goes on through the exact sums, up to twice the term count;
 // false from it there ends the run as it does in the 80-bit sums.
-TEST_F(ReadRunTest, ProgressCountsTheExactSumsAndCancelsThem)
+TEST_F(RunPointSourceTest, ProgressCountsTheExactSumsAndCancelsThem)
 {
     if (!AccuracyModule())
         GTEST_SKIP() << "no accuracy module: " << AccuracyModuleProblem();
@@ -146,11 +148,10 @@ TEST_F(ReadRunTest, ProgressCountsTheExactSumsAndCancelsThem)
         std::vector<TReport> reports;
         TRunSettings settings;
         settings.Accuracy = true;
-        settings.Progress = [&reports](std::int64_t done, std::int64_t total) {
+        settings.Control.Progress = [&reports](std::int64_t done, std::int64_t total) {
             reports.push_back({done, total});
-            return true;
         };
-        EXPECT_EQ(AllPoints(*ReadRun(*texts, settings)).size(), texts->Mode == TRunMode::Sweep ? 2u : 1u);
+        EXPECT_EQ(AllPoints(*RunPointSource(*texts, settings)).size(), texts->Mode == TRunMode::Sweep ? 2u : 1u);
         ASSERT_FALSE(reports.empty());
         for (std::size_t k = 0; k < reports.size(); ++k) {
             EXPECT_EQ(reports[k].total, 2 * kTerms);
@@ -161,8 +162,10 @@ TEST_F(ReadRunTest, ProgressCountsTheExactSumsAndCancelsThem)
         }
         EXPECT_GT(reports.back().done, kTerms) << "no report from the exact sums";
 
-        settings.Progress = [](std::int64_t done, std::int64_t) { return done <= kTerms; };
-        EXPECT_THROW(AllPoints(*ReadRun(*texts, settings)), EAbort);
+        std::atomic<bool> cancel = false;
+        settings.Control.Cancel = &cancel;
+        settings.Control.Progress = [&cancel](std::int64_t done, std::int64_t) { cancel = done > kTerms; };
+        EXPECT_THROW(AllPoints(*RunPointSource(*texts, settings)), EAbort);
     }
 }
 

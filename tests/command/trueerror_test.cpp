@@ -75,12 +75,10 @@ TEST_F(TrueErrorSizeTest, ManyPointsAtOnce)
             points.push_back(EvaluatePoint({1, 3000, x, t}));
     points.push_back(EvaluatePoint({-1, 10, 1, 1}));
     TExactOptions options = MapTrueSolutionOptions();
-    options.Threads = 2;
+    options.Run.Threads = 2;
     std::int64_t reported = 0;
-    options.Progress = [&](std::int64_t done) {
-        reported = done;
-        return true;
-    };
+    options.Run.ProgressInterval = 1;
+    options.Run.Progress = [&](std::int64_t done, std::int64_t) { reported = done; };
     const std::vector<TTrueErrorSize> sizes = EvaluateTrueErrorSizes(points, options);
     ASSERT_EQ(sizes.size(), points.size());
     for (std::size_t k = 0; k < points.size(); ++k) {
@@ -89,7 +87,8 @@ TEST_F(TrueErrorSizeTest, ManyPointsAtOnce)
         EXPECT_EQ(sizes[k].Gap, alone.Gap) << k;
     }
     EXPECT_GT(reported, 0);
-    options.Progress = [](std::int64_t) { return false; };
+    std::atomic<bool> cancel = true;
+    options.Run.Cancel = &cancel;
     EXPECT_THROW(EvaluateTrueErrorSizes(points, options), EAbort);
 }
 

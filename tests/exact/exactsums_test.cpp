@@ -183,8 +183,8 @@ TEST_F(ExactSumsRunTest, SayWhyThereIsNoValue)
 TEST_F(ExactSumsRunTest, SameWhateverTheThreads)
 {
     TExactOptions one, three;
-    one.Threads = 1;
-    three.Threads = 3;
+    one.Run.Threads = 1;
+    three.Run.Threads = 3;
     const TExactSumsOutcome a = ExactSums({0.3, 300000, 1.2, 0.01}, one),
                             b = ExactSums({0.3, 300000, 1.2, 0.01}, three);
     ASSERT_TRUE(a.Sums && b.Sums);
@@ -213,11 +213,14 @@ TEST_F(ExactSumsRunTest, ReportProgressAndStopOnCancel)
     std::atomic<int> calls = 0;
     std::int64_t last = 0;
     TExactOptions options;
-    options.ProgressInterval = 1 << 16;
-    options.Progress = [&](std::int64_t done) {
+    options.Run.ProgressInterval = 1 << 16;
+    std::atomic<bool> cancel = false;
+    options.Run.Cancel = &cancel;
+    options.Run.Progress = [&](std::int64_t done, std::int64_t total) {
+        EXPECT_EQ(total, 2000000);
         EXPECT_GT(done, last);
         last = done;
-        return ++calls < 3;
+        cancel = ++calls == 3;
     };
     EXPECT_THROW(ExactSums({1, 2000000, 1, 1}, options), EAbort);
     EXPECT_EQ(calls, 3);

@@ -33,7 +33,7 @@
 #include "numbertext/numbertext.h"
 #include "pointbits.h"
 #include "qtestmain.h"
-#include "ui/plots/accuracyseries.h"
+#include "ui/plots/accuracypoints.h"
 #include "ui/plots/accuracytable.h"
 #include "ui/plots/accuracyview.h"
 #include "ui/chart/plotcanvas.h"
@@ -173,8 +173,8 @@ struct TComputedTable {
 TComputedTable ComputeTable(const TEntryTexts& texts)
 {
     TPlotData data(PlotRequest(texts));
-    TAccuracySeries series = EvaluateAccuracySeries(data.Request(), TPlotSeries::Accuracy, [](double) { return true; });
-    data.Add({TPlotSeries::Accuracy, {0}, std::move(series.Points), std::move(series.Records)});
+    TAccuracyPoints points = EvaluateAccuracyPoints(data.Request(), TPointSet::Accuracy, {});
+    data.Add({TPointSet::Accuracy, {0}, std::move(points.Points), std::move(points.Records)});
     const TPoint point = EvaluatePoint(data.Request().Params);
     return {AccuracyTable(data, false), point, EvaluateAccuracy(point)};
 }
@@ -248,8 +248,8 @@ private slots:
         const TPoint point = EvaluatePoint({1, 100000, 1, 1});
         const TAccuracy record = EvaluateAccuracy(point);
         const TPlotData& data = *window_->Data();
-        QCOMPARE(Q(PointBits(*data.Points(TPlotSeries::Accuracy)[0])), Q(PointBits(point)));
-        QCOMPARE(Q(RecordCells(*data.Accuracy(TPlotSeries::Accuracy)[0])), Q(RecordCells(record)));
+        QCOMPARE(Q(PointBits(*data.Points(TPointSet::Accuracy)[0])), Q(PointBits(point)));
+        QCOMPARE(Q(RecordCells(*data.Accuracy(TPointSet::Accuracy)[0])), Q(RecordCells(record)));
         CompareWithRecord(ShownTable(), point, record);
         if (QTest::currentTestFailed())
             return;
@@ -373,59 +373,58 @@ private slots:
         CompareWithRecord(ShownTable(), point, EvaluateAccuracy(point));
     }
 
-    // Each pass of the accuracy's series hears a cancel at once: the 80-bit
+    // Each pass of the accuracy's point set hears a cancel at once: the 80-bit
     // sums and the exact sums (here in balls, at t < 0) end with EAbort at
     // the first report of progress that says stop.
-    void accuracySeriesStopWhenAsked_data()
+    void accuracyPointsStopWhenAsked_data()
     {
-        QTest::addColumn<int>("series");
-        QTest::addColumn<double>("share");  // of the series' work, when it is asked to stop
-        for (const TPlotSeries series : {TPlotSeries::Accuracy, TPlotSeries::ConvergenceAccuracy}) {
-            const char* name = series == TPlotSeries::Accuracy ? "point" : "convergence";
-            QTest::newRow(qPrintable(QString("%1, the sums").arg(name))) << int(series) << 0.1;
-            QTest::newRow(qPrintable(QString("%1, the exact sums").arg(name))) << int(series) << 0.5;
+        QTest::addColumn<int>("set");
+        QTest::addColumn<double>("share");  // of the point set's work, when it is asked to stop
+        for (const TPointSet set : {TPointSet::Accuracy, TPointSet::ConvergenceAccuracy}) {
+            const char* name = set == TPointSet::Accuracy ? "point" : "convergence";
+            QTest::newRow(qPrintable(QString("%1, the sums").arg(name))) << int(set) << 0.1;
+            QTest::newRow(qPrintable(QString("%1, the exact sums").arg(name))) << int(set) << 0.5;
         }
     }
 
-    void accuracySeriesStopWhenAsked()
+    void accuracyPointsStopWhenAsked()
     {
-        QFETCH(int, series);
+        QFETCH(int, set);
         QFETCH(double, share);
         const TPlotRequest request = PlotRequest({"1", "131072", "1", "-1e-10"});
         int reportsAfter = -1;
-        const TShareProgress progress = [&](double done) {
-            if (reportsAfter >= 0 || done > share)
+        std::atomic<bool> stop = false;
+        TRunControl control;
+        control.ProgressInterval = 1;
+        control.Cancel = &stop;
+        control.Progress = [&](std::int64_t done, std::int64_t total) {
+            if (reportsAfter >= 0 || static_cast<double>(done) / static_cast<double>(total) > share)
                 ++reportsAfter;
-            return reportsAfter < 0;
+            stop = reportsAfter >= 0;
         };
-        QVERIFY_THROWS_EXCEPTION(EAbort, EvaluateAccuracySeries(request, static_cast<TPlotSeries>(series), progress));
+        QVERIFY_THROWS_EXCEPTION(EAbort, EvaluateAccuracyPoints(request, static_cast<TPointSet>(set), control));
         QCOMPARE(reportsAfter, 0);
     }
 
-    // The window's computation of the accuracy alone, cancelled while it
-    // waits in its report of progress (so that it is still running then):
-    // it ends as cancelled, and nothing of it is handed over.
+    // The window's computation of the accuracy alone, cancelled once it
+    // has reported its progress (its 2147483647 terms take minutes, so that
+    // it is still running then): it ends as cancelled, and nothing of it is
+    // handed over.
     void cancelReachesTheAccuracy()
     {
         const TPlotRequest request = PlotRequest(kLongRun);
-        std::atomic<TPlotComputation*> computation = nullptr;
-        std::atomic<bool> reached = false, batch = false;
+        bool reached = false, batch = false;
         TPlotComputation::TReceiver receiver;
-        receiver.Progress = [&](double) {
-            if (reached.exchange(true))
-                return;
-            while (!computation.load() || !computation.load()->CancelRequested())
-                std::this_thread::yield();
-        };
+        receiver.Progress = [&](double) { reached = true; };
         receiver.Batch = [&](TPlotBatch) { batch = true; };
-        TPlotComputation run(request, {TPlotSeries::Accuracy}, receiver);
-        computation = &run;
-        QVERIFY(QTest::qWaitFor([&] { return reached.load(); }, kComputeBound));
+        TPlotComputation run(request, {TPointSet::Accuracy}, receiver);
+        QVERIFY(QTest::qWaitFor([&] { return reached; }, kComputeBound));
         {
             TWatchdog bound(std::chrono::milliseconds(kComputeBound), "cancelling the accuracy");
             run.Cancel();
         }
         QCOMPARE(run.End(), TPlotComputation::TEnd::Cancelled);
+        QCoreApplication::processEvents();
         QVERIFY(!batch);
     }
 
@@ -507,15 +506,15 @@ private slots:
     {
         const TPlotRequest request = PlotRequest({"1", "3000", "1", "1"});
         TPlotData data(request);
-        data.Add({TPlotSeries::Convergence,
-                  AllIndices(request.GridSize(TPlotSeries::Convergence)),
+        data.Add({TPointSet::Convergence,
+                  AllIndices(request.GridSize(TPointSet::Convergence)),
                   EvaluateConvergence(request.Params, request.TermCounts),
                   {}});
         QVERIFY(CsvComplete(data, TPlotView::Convergence));
         QVERIFY(!data.Complete(TPlotView::Convergence));
         QVERIFY(!CsvComplete(data, TPlotView::Accuracy));
-        TAccuracySeries point = EvaluateAccuracySeries(request, TPlotSeries::Accuracy, [](double) { return true; });
-        data.Add({TPlotSeries::Accuracy, {0}, std::move(point.Points), std::move(point.Records)});
+        TAccuracyPoints point = EvaluateAccuracyPoints(request, TPointSet::Accuracy, {});
+        data.Add({TPointSet::Accuracy, {0}, std::move(point.Points), std::move(point.Records)});
         QVERIFY(CsvComplete(data, TPlotView::Accuracy));
     }
 
@@ -594,9 +593,9 @@ private slots:
         const int sample = 200;
         const TSampleRef ref{2, sample};  // |ошибка d²n/dx²|
         const TPlotRequest& request = window_->Data()->Request();
-        const TPoint point = window_->Data()->Points(TPlotSeries::ConvergenceAccuracy)[sample].value();
+        const TPoint point = window_->Data()->Points(TPointSet::ConvergenceAccuracy)[sample].value();
         const TQuantityAccuracy& q =
-            window_->Data()->Accuracy(TPlotSeries::ConvergenceAccuracy)[sample]->Quantities[kQuantityNxx];
+            window_->Data()->Accuracy(TPointSet::ConvergenceAccuracy)[sample]->Quantities[kQuantityNxx];
         const QStringList lines = Q(canvas->HoverText(ref)).split('\n');
         QCOMPARE(lines.mid(0, 5),
                  (QStringList{QString("Точка сетки № %1 из %2:").arg(sample + 1).arg(request.TermCounts.size()),

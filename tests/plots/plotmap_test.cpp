@@ -125,7 +125,7 @@ private slots:
         QVERIFY(data.Complete(TPlotView::Map));
         const TPlotRequest& request = data.Request();
         QCOMPARE(request.MapX.size(), std::size_t(257));
-        const std::vector<std::optional<TPoint>>& points = data.Points(TPlotSeries::Map);
+        const std::vector<std::optional<TPoint>>& points = data.Points(TPointSet::Map);
         for (std::size_t it = 0; it < request.MapT.size(); ++it)
             for (std::size_t ix = 0; ix < request.MapX.size(); ++ix) {
                 TProblemParams p = request.Params;
@@ -166,7 +166,7 @@ private slots:
         QVERIFY(Draw(texts));
         const TPlotContent& content = ShownMap(quantity)->Content();
         const TPlotData& data = *window_->Data();
-        const std::vector<std::optional<TPoint>>& points = data.Points(TPlotSeries::Map);
+        const std::vector<std::optional<TPoint>>& points = data.Points(TPointSet::Map);
         const std::vector<double>& values = content.Raster->Values;
         QCOMPARE(values.size(), points.size());
         int none = 0;
@@ -293,7 +293,7 @@ private slots:
         QTest::mouseMove(map, at->toPoint());
         QTRY_VERIFY(map->Hovered().has_value());
 
-        const TPoint point = EvaluatePoint(window_->Data()->Request().PointParams(TPlotSeries::Map, cell));
+        const TPoint point = EvaluatePoint(window_->Data()->Request().PointParams(TPointSet::Map, cell));
         const std::array labels = {
             "n(x, t) = ", "dn/dt = ", "dn/dx = ", "d2n/dx2 = ", "D*d2n/dx2-n+2*sin(x)*cos(3*x) = ", "", ""};
         QStringList lines = {QString("Узел сетки карты: x № %1 из 65, t № %2 из 65:").arg(ix + 1).arg(it + 1)};
@@ -444,7 +444,7 @@ private slots:
         std::vector<TPlotComputation::TEnd> ends;
         if (later) {
             QVERIFY(Draw(texts));
-            QCOMPARE(Came(TPlotSeries::Map), 0);
+            QCOMPARE(Came(TPointSet::Map), 0);
             ends.push_back(TPlotComputation::TEnd::Done);
             window_->ShowView(TPlotView::Map);
         } else {
@@ -452,8 +452,8 @@ private slots:
             window_->Refresh(texts);
         }
         // The coarse map has come: the fine one is being computed.
-        QVERIFY(QTest::qWaitFor([this] { return window_->Data()->Points(TPlotSeries::Map)[0].has_value(); },
-                                kComputeBound));
+        QVERIFY(
+            QTest::qWaitFor([this] { return window_->Data()->Points(TPointSet::Map)[0].has_value(); }, kComputeBound));
         QVERIFY(window_->Computing());
         QVERIFY(!window_->Data()->Complete(TPlotView::Map));
         {

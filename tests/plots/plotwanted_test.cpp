@@ -43,14 +43,14 @@ using TEnds = std::vector<TPlotComputation::TEnd>;
 constexpr TPlotComputation::TEnd kDone = TPlotComputation::TEnd::Done;
 constexpr TPlotComputation::TEnd kCancelled = TPlotComputation::TEnd::Cancelled;
 
-// The series that the ask brings.
-TSeriesSet Brought(TAsk ask)
+// The point sets that the ask brings.
+TPointSets Brought(TAsk ask)
 {
     switch (ask) {
-    case TAsk::MapTab: return {TPlotSeries::Map};
-    case TAsk::AccuracyTab: return {TPlotSeries::Accuracy, TPlotSeries::ConvergenceAccuracy};
+    case TAsk::MapTab: return {TPointSet::Map};
+    case TAsk::AccuracyTab: return {TPointSet::Accuracy, TPointSet::ConvergenceAccuracy};
     case TAsk::NErrors:
-    case TAsk::NxxErrors: return {TPlotSeries::ConvergenceAccuracy};
+    case TAsk::NxxErrors: return {TPointSet::ConvergenceAccuracy};
     }
     return {};
 }
@@ -71,7 +71,7 @@ const char* AskName(TAsk ask)
 Q_DECLARE_METATYPE(rdcalc::TEntryTexts)
 Q_DECLARE_METATYPE(rdcalc::TPlotView)
 Q_DECLARE_METATYPE(rdcalc::TExportFormat)
-Q_DECLARE_METATYPE(rdcalc::TSeriesSet)
+Q_DECLARE_METATYPE(rdcalc::TPointSets)
 Q_DECLARE_METATYPE(TAsk)
 
 class TPlotWantedTest : public QObject, TPlotWindowFixture {
@@ -95,23 +95,22 @@ class TPlotWantedTest : public QObject, TPlotWindowFixture {
         }
     }
 
-    // How many points of each series have come, by TPlotSeries.
+    // How many points of each point set have come, by TPointSet.
     QList<int> CameOfEach() const
     {
         QList<int> came;
-        for (int s = 0; s < kPlotSeriesCount; ++s)
-            came << Came(static_cast<TPlotSeries>(s));
+        for (int s = 0; s < kPointSetCount; ++s)
+            came << Came(static_cast<TPointSet>(s));
         return came;
     }
 
-    // Every point of the series of the set, and none of the others.
-    QList<int> AllOf(TSeriesSet series) const
+    // Every point of the point sets of the set, and none of the others.
+    QList<int> AllOf(TPointSets sets) const
     {
         QList<int> all;
-        for (int s = 0; s < kPlotSeriesCount; ++s)
-            all << (series.Has(static_cast<TPlotSeries>(s))
-                        ? window_->Data()->Request().GridSize(static_cast<TPlotSeries>(s))
-                        : 0);
+        for (int s = 0; s < kPointSetCount; ++s)
+            all << (sets.Has(static_cast<TPointSet>(s)) ? window_->Data()->Request().GridSize(static_cast<TPointSet>(s))
+                                                        : 0);
         return all;
     }
 
@@ -126,35 +125,35 @@ private slots:
     {
         QTest::addColumn<TPlotView>("view");
         QTest::addColumn<int>("box");  // the error curve chosen: 1 of n, 2 of d²n/dx²
-        QTest::addColumn<TSeriesSet>("extra");
-        const TSeriesSet records = {TPlotSeries::ConvergenceAccuracy};
-        QTest::newRow("profile") << TPlotView::Profile << 0 << TSeriesSet{};
-        QTest::newRow("evolution") << TPlotView::Evolution << 0 << TSeriesSet{};
-        QTest::newRow("convergence") << TPlotView::Convergence << 0 << TSeriesSet{};
+        QTest::addColumn<TPointSets>("extra");
+        const TPointSets records = {TPointSet::ConvergenceAccuracy};
+        QTest::newRow("profile") << TPlotView::Profile << 0 << TPointSets{};
+        QTest::newRow("evolution") << TPlotView::Evolution << 0 << TPointSets{};
+        QTest::newRow("convergence") << TPlotView::Convergence << 0 << TPointSets{};
         QTest::newRow("convergence, the error of n") << TPlotView::Convergence << 1 << records;
         QTest::newRow("convergence, the error of d2n/dx2") << TPlotView::Convergence << 2 << records;
         QTest::newRow("profile, an error curve chosen") << TPlotView::Profile << 2 << records;
-        QTest::newRow("map") << TPlotView::Map << 0 << TSeriesSet{TPlotSeries::Map};
-        QTest::newRow("accuracy") << TPlotView::Accuracy << 0 << (TSeriesSet{TPlotSeries::Accuracy} | records);
+        QTest::newRow("map") << TPlotView::Map << 0 << TPointSets{TPointSet::Map};
+        QTest::newRow("accuracy") << TPlotView::Accuracy << 0 << (TPointSets{TPointSet::Accuracy} | records);
     }
 
     void drawComputesWhatIsWanted()
     {
         QFETCH(TPlotView, view);
         QFETCH(int, box);
-        QFETCH(TSeriesSet, extra);
+        QFETCH(TPointSets, extra);
         window_->ShowView(view);
         if (box)
             (box == 1 ? window_->NErrorBox : window_->NxxErrorBox)->setChecked(true);
         QVERIFY(Draw(kInputs));
         QCOMPARE(ends_, TEnds{kDone});
         QCOMPARE(completes_, 1);
-        QCOMPARE(CameOfEach(), AllOf(kCurveSeries | extra));
+        QCOMPARE(CameOfEach(), AllOf(kCurvePointSets | extra));
         const TPlotData& data = *window_->Data();
         QVERIFY(window_->CsvButton->isEnabled());
-        QCOMPARE(CsvComplete(data, TPlotView::Map), extra.Has(TPlotSeries::Map));
-        QCOMPARE(CsvComplete(data, TPlotView::Accuracy), extra.Has(TPlotSeries::Accuracy));
-        QCOMPARE(data.Complete(TPlotView::Convergence), extra.Has(TPlotSeries::ConvergenceAccuracy));
+        QCOMPARE(CsvComplete(data, TPlotView::Map), extra.Has(TPointSet::Map));
+        QCOMPARE(CsvComplete(data, TPlotView::Accuracy), extra.Has(TPointSet::Accuracy));
+        QCOMPARE(data.Complete(TPlotView::Convergence), extra.Has(TPointSet::ConvergenceAccuracy));
         QCOMPARE(window_->StatusText(), QString("Готово."));
     }
 
@@ -182,7 +181,7 @@ private slots:
             window_->Refresh(kInputs);
         } else {
             QVERIFY(Draw(kInputs));
-            QCOMPARE(CameOfEach(), AllOf(kCurveSeries));
+            QCOMPARE(CameOfEach(), AllOf(kCurvePointSets));
             ends.push_back(kDone);
         }
         Ask(ask);
@@ -202,7 +201,7 @@ private slots:
         ends.push_back(kDone);
         QCOMPARE(ends_, ends);
         QCOMPARE(completes_, static_cast<int>(ends.size()));
-        QCOMPARE(CameOfEach(), AllOf(kCurveSeries | Brought(ask)));
+        QCOMPARE(CameOfEach(), AllOf(kCurvePointSets | Brought(ask)));
         QVERIFY(window_->CsvButton->isEnabled());
         QCOMPARE(window_->StatusText(), QString("Готово."));
 
@@ -218,7 +217,7 @@ private slots:
         Settle();
         QCOMPARE(window_->Data(), data);
         QCOMPARE(ends_, ends);
-        QCOMPARE(CameOfEach(), AllOf(kCurveSeries | Brought(ask)));
+        QCOMPARE(CameOfEach(), AllOf(kCurvePointSets | Brought(ask)));
     }
 
     // The run of what was asked for later, stopped as it starts: by a new
@@ -254,14 +253,14 @@ private slots:
         QVERIFY(close ? !window_->Computing() : window_->Computing());
         Settle();
         if (close) {
-            QCOMPARE(CameOfEach(), AllOf(kCurveSeries));
+            QCOMPARE(CameOfEach(), AllOf(kCurvePointSets));
             window_->show();
             window_->Refresh(kInputs);
             QVERIFY(window_->Computing());
         }
         QVERIFY(Computed());
         QCOMPARE(ends_, (TEnds{kDone, kCancelled, kDone}));
-        QCOMPARE(CameOfEach(), AllOf(kCurveSeries | Brought(ask)));
+        QCOMPARE(CameOfEach(), AllOf(kCurvePointSets | Brought(ask)));
         if (close) {
             QCOMPARE(window_->Data(), data);
             return;
@@ -270,15 +269,14 @@ private slots:
         const TPlotRequest& request = window_->Data()->Request();
         QCOMPARE(request.Params.D, 0.5);
         const std::vector<int> coarse = CoarseMapIndices(request);
-        for (const TPlotSeries series : {TPlotSeries::Map, TPlotSeries::Accuracy, TPlotSeries::ConvergenceAccuracy}) {
-            if (!Brought(ask).Has(series))
+        for (const TPointSet set : {TPointSet::Map, TPointSet::Accuracy, TPointSet::ConvergenceAccuracy}) {
+            if (!Brought(ask).Has(set))
                 continue;
-            const int count = series == TPlotSeries::Map ? static_cast<int>(coarse.size()) : request.GridSize(series);
+            const int count = set == TPointSet::Map ? static_cast<int>(coarse.size()) : request.GridSize(set);
             for (int k = 0; k < count; ++k) {
-                const int j = series == TPlotSeries::Map ? coarse[static_cast<std::size_t>(k)] : k;
-                QCOMPARE(
-                    QString::fromStdString(PointBits(*window_->Data()->Points(series)[static_cast<std::size_t>(j)])),
-                    QString::fromStdString(PointBits(EvaluatePoint(request.PointParams(series, j)))));
+                const int j = set == TPointSet::Map ? coarse[static_cast<std::size_t>(k)] : k;
+                QCOMPARE(QString::fromStdString(PointBits(*window_->Data()->Points(set)[static_cast<std::size_t>(j)])),
+                         QString::fromStdString(PointBits(EvaluatePoint(request.PointParams(set, j)))));
             }
         }
     }

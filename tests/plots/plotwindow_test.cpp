@@ -65,15 +65,15 @@ using namespace std::chrono_literals;
 const TEntryTexts kDefault = {"1", "100000", "1", "1"};
 const TEntryTexts kLongRun = {"1", "2147483647", "1", "1"};
 
-const TPlotSeries kAllSeries[] = {TPlotSeries::Profile, TPlotSeries::SteadyState, TPlotSeries::Evolution,
-                                  TPlotSeries::Convergence, TPlotSeries::SteadyValue};
+const TPointSet kAllPointSets[] = {TPointSet::Profile, TPointSet::SteadyState, TPointSet::Evolution,
+                                   TPointSet::Convergence, TPointSet::SteadyValue};
 
-// Each point of the series evaluated on its own, as the compute command does.
-std::vector<TPoint> SeparatePoints(const TPlotRequest& request, TPlotSeries series)
+// Each point of the point set evaluated on its own, as the compute command does.
+std::vector<TPoint> SeparatePoints(const TPlotRequest& request, TPointSet set)
 {
     std::vector<TPoint> points;
-    for (int j = 0; j < request.GridSize(series); ++j)
-        points.push_back(EvaluatePoint(request.PointParams(series, j)));
+    for (int j = 0; j < request.GridSize(set); ++j)
+        points.push_back(EvaluatePoint(request.PointParams(set, j)));
     return points;
 }
 
@@ -97,9 +97,9 @@ std::string ExpectedCsv(const TPlotRequest& request, TPlotView view)
     case TPlotView::Accuracy: break;  // the accuracy's tests have its table
     }
     // The steady state's relative residual is not defined (dn/dt is 0): no fault.
-    for (TPoint point : steady) {
-        point.Failure = nullptr;
+    for (const TPoint& point : steady) {
         points.push_back(point);
+        points.back().Failure.reset();
     }
     std::string csv = CsvHeader();
     for (const TPoint& point : points)
@@ -193,10 +193,10 @@ private slots:
         // The points rdcalc-cli's sweeps and convergence take.
         QCOMPARE(request.ProfileX, EvenlySpaced(0, 1.5707963267948966, 257));
         // The steady state at every x of the profile.
-        QCOMPARE(request.GridSize(TPlotSeries::SteadyState), 257);
+        QCOMPARE(request.GridSize(TPointSet::SteadyState), 257);
         for (int k = 0; k < 257; ++k) {
-            QCOMPARE(request.PointParams(TPlotSeries::SteadyState, k).X, request.ProfileX[std::size_t(k)]);
-            QCOMPARE(request.PointParams(TPlotSeries::SteadyState, k).T, kSteadyStateT);
+            QCOMPARE(request.PointParams(TPointSet::SteadyState, k).X, request.ProfileX[std::size_t(k)]);
+            QCOMPARE(request.PointParams(TPointSet::SteadyState, k).T, kSteadyStateT);
         }
         QCOMPARE(request.EvolutionT, EvenlySpaced(0, 2.5, 257));  // 5 / (D + 1)
         // The map over the profile's x and the evolution's t.
@@ -234,9 +234,9 @@ private slots:
         QVERIFY(data.Complete(TPlotView::Evolution));
         QVERIFY(CsvComplete(data, TPlotView::Convergence));
 
-        for (const TPlotSeries series : kAllSeries) {
-            const std::vector<TPoint> expected = SeparatePoints(data.Request(), series);
-            const std::vector<std::optional<TPoint>>& plotted = data.Points(series);
+        for (const TPointSet set : kAllPointSets) {
+            const std::vector<TPoint> expected = SeparatePoints(data.Request(), set);
+            const std::vector<std::optional<TPoint>>& plotted = data.Points(set);
             QCOMPARE(plotted.size(), expected.size());
             for (std::size_t j = 0; j < expected.size(); ++j)
                 QCOMPARE(QString::fromStdString(PointBits(*plotted[j])),
@@ -247,8 +247,8 @@ private slots:
         // evolution, dn/dx, and the residuals' magnitudes.
         window_->DerivativeBox->setChecked(true);
         const std::vector<TPlotCurve>& profile = window_->Canvas(TPlotView::Profile)->Content().Curves;
-        const auto& profilePoints = data.Points(TPlotSeries::Profile);
-        const auto& steadyPoints = data.Points(TPlotSeries::SteadyState);
+        const auto& profilePoints = data.Points(TPointSet::Profile);
+        const auto& steadyPoints = data.Points(TPointSet::SteadyState);
         QCOMPARE(profile.size(), steadyPoints.empty() ? 3u : 4u);
         const std::vector<QPointF>& n = profile[0].Samples;
         const std::vector<QPointF>& nx = profile.back().Samples;
@@ -265,13 +265,13 @@ private slots:
         }
         const std::vector<QPointF>& evolution = window_->Canvas(TPlotView::Evolution)->Content().Curves[0].Samples;
         for (std::size_t j = 0; j < evolution.size(); ++j) {
-            const TPoint& p = *data.Points(TPlotSeries::Evolution)[j];
+            const TPoint& p = *data.Points(TPointSet::Evolution)[j];
             QCOMPARE(Bits(evolution[j].x()), Bits(p.Params.T));
             QCOMPARE(Bits(evolution[j].y()), Bits(p.Sums ? p.Sums->N : NAN));
         }
         const std::vector<TPlotCurve>& convergence = window_->Canvas(TPlotView::Convergence)->Content().Curves;
         for (std::size_t k = 0; k < convergence[0].Samples.size(); ++k) {
-            const TPoint& p = *data.Points(TPlotSeries::Convergence)[k];
+            const TPoint& p = *data.Points(TPointSet::Convergence)[k];
             QCOMPARE(convergence[0].Samples[k].x(), double(p.Params.TermCount));
             QCOMPARE(Bits(convergence[0].Samples[k].y()),
                      Bits(p.Check ? static_cast<double>(std::fabs(p.Check->Residual)) : NAN));
@@ -542,10 +542,10 @@ private slots:
         QCOMPARE(ends_, (std::vector{TPlotComputation::TEnd::Cancelled, TPlotComputation::TEnd::Done}));
         QCOMPARE(window_->Data()->Request().Params.TermCount, 100000);
         // Nothing of the cancelled run was taken.
-        const TPoint& first = *window_->Data()->Points(TPlotSeries::Profile)[1];
+        const TPoint& first = *window_->Data()->Points(TPointSet::Profile)[1];
         QCOMPARE(QString::fromStdString(PointBits(first)),
                  QString::fromStdString(
-                     PointBits(EvaluatePoint(window_->Data()->Request().PointParams(TPlotSeries::Profile, 1)))));
+                     PointBits(EvaluatePoint(window_->Data()->Request().PointParams(TPointSet::Profile, 1)))));
     }
 
     // Inputs of the same values as those drawn, or being drawn, compute
@@ -607,15 +607,15 @@ private slots:
         QTRY_VERIFY(canvas->Hovered().has_value());
         QCOMPARE(*canvas->Hovered(), ref);
 
-        const TPlotSeries series = view == TPlotView::Profile     ? TPlotSeries::Profile
-                                   : view == TPlotView::Evolution ? TPlotSeries::Evolution
-                                                                  : TPlotSeries::Convergence;
-        const TPoint point = EvaluatePoint(window_->Data()->Request().PointParams(series, sample));
+        const TPointSet set = view == TPlotView::Profile     ? TPointSet::Profile
+                              : view == TPlotView::Evolution ? TPointSet::Evolution
+                                                             : TPointSet::Convergence;
+        const TPoint point = EvaluatePoint(window_->Data()->Request().PointParams(set, sample));
         const std::array labels = {
             "n(x, t) = ", "dn/dt = ", "dn/dx = ", "d2n/dx2 = ", "D*d2n/dx2-n+2*sin(x)*cos(3*x) = ", "", ""};
         // Which point of the grid it is: its values are the grid point's, not the pointer's.
         QStringList lines = {
-            QString("Точка сетки № %1 из %2:").arg(sample + 1).arg(window_->Data()->Request().GridSize(series))};
+            QString("Точка сетки № %1 из %2:").arg(sample + 1).arg(window_->Data()->Request().GridSize(set))};
         if (view == TPlotView::Convergence)
             lines << QString("членов ряда: %1").arg(point.Params.TermCount);
         lines << QString::fromStdString("x = " + NumberText(point.Params.X))

@@ -67,10 +67,10 @@ protected:
         return computed;
     }
 
-    // How many points of the series have come.
-    int Came(TPlotSeries series) const
+    // How many points of the point set have come.
+    int Came(TPointSet set) const
     {
-        const std::vector<std::optional<TPoint>>& points = window_->Data()->Points(series);
+        const std::vector<std::optional<TPoint>>& points = window_->Data()->Points(set);
         return static_cast<int>(
             std::count_if(points.begin(), points.end(), [](const auto& p) { return p.has_value(); }));
     }

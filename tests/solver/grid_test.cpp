@@ -38,7 +38,7 @@ void ExpectGridEqualsSeparateRuns(const TProblemParams& p, const std::vector<dou
         for (std::int64_t block : {1, 7, 4096}) {
             for (const TStandIns standIns : {TStandIns{false, false}, TStandIns{true, true}}) {
                 TSeriesRunOptions options;
-                options.Threads = threads;
+                options.Run.Threads = threads;
                 options.BlockTerms = block;
                 options.SmallTermCount = 0;
                 options.StandIns = standIns;
@@ -106,7 +106,7 @@ TEST_F(SumSeriesGridTest, EqualsSeparateRunsOnRandomInputs)
         for (double& t : ts)
             t = uniform(-1, 5);
         TSeriesRunOptions options;
-        options.Threads = 1 + n % 3;
+        options.Run.Threads = 1 + n % 3;
         options.BlockTerms = 1 + static_cast<std::int64_t>(rng() % 100);
         options.SmallTermCount = 0;
         options.StandIns = {n % 3 != 0, n % 5 != 0};
@@ -130,17 +130,19 @@ TEST_F(SumSeriesGridTest, ReportsProgressAndStopsWhenAsked)
     const std::vector<double> xs(4, 0.5), ts(4, 1.0);
     TSeriesRunOptions options;
     options.BlockTerms = 500;
-    options.ProgressInterval = 16 * 1000;
+    options.Run.ProgressInterval = 16 * 1000;
     std::vector<std::int64_t> reports;
-    options.Progress = [&](std::int64_t done) {
+    options.Run.Progress = [&](std::int64_t done, std::int64_t total) {
+        EXPECT_EQ(total, 5000);
         reports.push_back(done);
-        return true;
     };
     SumSeriesGrid({1, 5000, 0, 0}, xs, ts, options);
     EXPECT_EQ(reports, (std::vector<std::int64_t>{1000, 2000, 3000, 4000, 5000}));
 
     int calls = 0;
-    options.Progress = [&](std::int64_t) { return ++calls < 2; };
+    std::atomic<bool> cancel = false;
+    options.Run.Cancel = &cancel;
+    options.Run.Progress = [&](std::int64_t, std::int64_t) { cancel = ++calls == 2; };
     EXPECT_THROW(SumSeriesGrid({1, 5000, 0, 0}, xs, ts, options), EAbort);
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(x87::StackDepth(), 0u);

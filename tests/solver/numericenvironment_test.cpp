@@ -1,7 +1,10 @@
 #include "foundation/numericenvironment.h"
+#include "foundation/failure.h"
 #include "solver/transcendental.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 #include "bits.h"
 
@@ -40,6 +43,35 @@ TEST_F(NumericEnvironment, FaultsBecomeTheirFailureClassWithTheTableMessage)
     EXPECT_EQ(EInvalidOp().Message(), "Invalid floating point operation");
     EXPECT_EQ(EOverflow().Message(), "Floating point overflow");
     EXPECT_EQ(EUnderflow().Message(), "Floating point underflow");
+}
+
+// A failure as a value has the class and message of its exception, and
+// thrown again it is that exception: the window's box and the rows say
+// the same. The fault table takes the first fault of the operation order.
+TEST(Failure, KeepsTheClassAndMessageOfItsException)
+{
+    const struct {
+        TFailure failure;
+        const char* className;
+    } cases[] = {
+        {FaultFailure(x87::kZeroDivide | x87::kOverflow), "EZeroDivide"},
+        {FaultFailure(x87::kOverflow | x87::kInvalid), "EOverflow"},
+        {FaultFailure(x87::kInvalid), "EInvalidOp"},
+        {FailureOf(EUnderflow()), "EUnderflow"},
+        {FailureOf(EConvertError("'a' is not a valid floating point value")), "EConvertError"},
+        {FailureOf(Exception("a line holds four texts")), "Exception"},
+    };
+    for (const auto& c : cases) {
+        try {
+            Throw(c.failure);
+        } catch (const Exception& e) {
+            EXPECT_STREQ(e.ClassName(), c.className);
+            EXPECT_EQ(e.Message(), c.failure.Message);
+            EXPECT_EQ(FailureOf(e), c.failure);
+        }
+    }
+    EXPECT_EQ(FaultFailure(x87::kZeroDivide).Message, "Floating point division by zero");
+    EXPECT_EQ(FailureOf(std::runtime_error("elsewhere")), (TFailure{TFailureClass::Other, "elsewhere"}));
 }
 
 TEST_F(NumericEnvironment, UnderflowAndInexactStaySilent)

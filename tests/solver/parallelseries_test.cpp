@@ -57,15 +57,15 @@ TEST_F(SumSeriesParallelTest, EqualsTheBaselineOnRandomInputs)
         p.X = n % 7 == 0 ? uniform(-1e20, 1e20) : uniform(-0.5, 2.5);
         p.T = n % 6 == 0 ? 0.0 : uniform(-2, 5);
         TSeriesRunOptions options;
-        options.Threads = 1 + n % 4;
+        options.Run.Threads = 1 + n % 4;
         options.BlockTerms = 1 + static_cast<std::int64_t>(rng() % 300);
         options.StandIns = {n % 2 == 0, n % 3 == 0};
 
         const Outcome expected = Baseline(p);
         faults += !expected.failure.empty();
         ASSERT_EQ(Parallel(p, options), expected)
-            << "D=" << p.D << " terms=" << p.TermCount << " x=" << p.X << " t=" << p.T << " threads=" << options.Threads
-            << " block=" << options.BlockTerms;
+            << "D=" << p.D << " terms=" << p.TermCount << " x=" << p.X << " t=" << p.T
+            << " threads=" << options.Run.Threads << " block=" << options.BlockTerms;
         EXPECT_EQ(x87::StackDepth(), 0u);
     }
     EXPECT_GT(faults, 100) << "the sample must exercise the faults";
@@ -84,13 +84,13 @@ TEST_F(SumSeriesParallelTest, EqualsTheBaselineOnTeamsOfEverySize)
         p.X = uniform(-0.5, 2.5);
         p.T = n % 5 == 0 ? 0.0 : uniform(-2, 5);
         TSeriesRunOptions options;
-        options.Threads = 1 + n % 8;
+        options.Run.Threads = 1 + n % 8;
         // Blocks of many pieces too, which the adder may take over while
         // another member forms them.
         options.BlockTerms = 1 + static_cast<std::int64_t>(rng() % (n % 4 == 0 ? 1500 : 200));
         options.StandIns = {n % 2 == 0, n % 3 != 0};
         ASSERT_EQ(Parallel(p, options), Baseline(p)) << "D=" << p.D << " terms=" << p.TermCount << " x=" << p.X
-                                                     << " t=" << p.T << " threads=" << options.Threads;
+                                                     << " t=" << p.T << " threads=" << options.Run.Threads;
     }
 }
 
@@ -105,7 +105,7 @@ TEST_F(SumSeriesParallelTest, EqualsTheBaselineWithoutDiffusion)
                 for (int threads : {1, 2, 7}) {
                     for (std::int64_t block : {1, 13, 4096}) {
                         TSeriesRunOptions options;
-                        options.Threads = threads;
+                        options.Run.Threads = threads;
                         options.BlockTerms = block;
                         options.StandIns = {threads != 2, true};
                         ASSERT_EQ(Parallel(p, options), Baseline(p)) << "D=" << D << " t=" << t << " terms=" << terms
@@ -129,7 +129,7 @@ TEST_F(SumSeriesParallelTest, EqualsTheBaselineWhereProductsLeaveTheRangeOfDoubl
     for (const TProblemParams& p : inputs) {
         for (std::int64_t block : {13, 1000}) {
             TSeriesRunOptions options;
-            options.Threads = 2;
+            options.Run.Threads = 2;
             options.BlockTerms = block;
             options.StandIns = {true, true};
             ASSERT_EQ(Parallel(p, options), Baseline(p))
@@ -147,7 +147,7 @@ TEST_F(SumSeriesParallelTest, EqualsTheBaselineWhereTheAdderSharesABlock)
     for (int run = 0; run < 10; ++run) {
         for (const TProblemParams& p : inputs) {
             TSeriesRunOptions options;
-            options.Threads = 2 + run % 2;
+            options.Run.Threads = 2 + run % 2;
             options.BlockTerms = 1000 + 517 * run;
             options.StandIns = {true, true};
             ASSERT_EQ(Parallel(p, options), Baseline(p)) << "D=" << p.D << " t=" << p.T << " run " << run;
@@ -162,7 +162,7 @@ TEST_F(SumSeriesParallelTest, TheFaultingTermMayStandAnywhereInItsBlock)
     for (std::int64_t block : {1, 2, 7, 13, 14, 15, 40, 64}) {
         for (int threads = 1; threads <= 4; ++threads) {
             TSeriesRunOptions options;
-            options.Threads = threads;
+            options.Run.Threads = threads;
             options.BlockTerms = block;
             EXPECT_EQ(Parallel(overflow, options), Baseline(overflow)) << block << " " << threads;
             EXPECT_EQ(Parallel(zeroRate, options), Baseline(zeroRate)) << block << " " << threads;
@@ -177,11 +177,11 @@ TEST_F(SumSeriesParallelTest, ReportsProgressAndStopsWhenAsked)
     const TProblemParams p{1, 100000, 1, 1};
     TSeriesRunOptions options;
     options.BlockTerms = 1000;
-    options.ProgressInterval = 10000;
+    options.Run.ProgressInterval = 10000;
     std::vector<std::int64_t> reports;
-    options.Progress = [&](std::int64_t done) {
+    options.Run.Progress = [&](std::int64_t done, std::int64_t total) {
+        EXPECT_EQ(total, 100000);
         reports.push_back(done);
-        return true;
     };
     EXPECT_EQ(Parallel(p, options), Baseline(p));
     ASSERT_FALSE(reports.empty());
@@ -189,7 +189,9 @@ TEST_F(SumSeriesParallelTest, ReportsProgressAndStopsWhenAsked)
     EXPECT_LE(reports.back(), 100000);
 
     int calls = 0;
-    options.Progress = [&](std::int64_t) { return ++calls < 3; };
+    std::atomic<bool> cancel = false;
+    options.Run.Cancel = &cancel;
+    options.Run.Progress = [&](std::int64_t, std::int64_t) { cancel = ++calls == 3; };
     EXPECT_THROW(SumSeriesParallel(p, options), EAbort);
     EXPECT_EQ(calls, 3);
     EXPECT_EQ(x87::StackDepth(), 0u);
@@ -200,6 +202,20 @@ TEST_F(SumSeriesParallelTest, SmallTermCountsGiveTheBaselineToo)
     for (const TProblemParams& p :
          {TProblemParams{1, 0, 1, 1}, TProblemParams{1, 10, 1, 1}, TProblemParams{1, 100000, 1.570796326794896, 1}})
         EXPECT_EQ(OutcomeBitsOf([&] { return SumSeriesParallel(p); }), Baseline(p));
+}
+
+// The stated preconditions are checked in the builds the tests run: a
+// caller's fault ends the program with its message rather than with
+// wrong sums.
+TEST(AddTermsInOrderDeathTest, ChecksTheCheckpoints)
+{
+    const TProblemParams p{1, 100, 1, 1};
+    TPartialSums sums;
+    for (const std::vector<std::int64_t>& checkpoints :
+         {std::vector<std::int64_t>{5, 3}, std::vector<std::int64_t>{101}})
+        EXPECT_DEATH(AddTermsInOrder(
+                         p, {}, checkpoints, [](std::size_t, const TPartialSums&) {}, sums),
+                     "precondition failed");
 }
 
 TEST(BlockTermProducts, GiveTheBitsOfTermProducts)
@@ -223,7 +239,7 @@ TEST(BlockTermProducts, GiveTheBitsOfTermProducts)
             for (const TStandIns& with : standIns) {
                 long double guard = 0;
                 BeginFaultWatch(guard);
-                FastBlockTermProducts(first, first + 299, p.D, p.X, p.T, with, block);
+                FormSplitProducts(first, first + 299, p.D, p.X, p.T, with, block);
                 const bool exact = SplitsAreExact(StatusWordAfterStores());
                 if (p.X == 1e-300) {
                     ASSERT_FALSE(exact) << "first " << first;

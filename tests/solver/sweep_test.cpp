@@ -42,7 +42,7 @@ void ExpectSweepEqualsSeparateRuns(const TProblemParams& p, TSweepVariable varia
         for (std::int64_t block : {1, 7, 13, 4096}) {
             for (const TStandIns standIns : {TStandIns{false, false}, TStandIns{true, true}}) {
                 TSeriesRunOptions options;
-                options.Threads = threads;
+                options.Run.Threads = threads;
                 options.BlockTerms = block;
                 options.StandIns = standIns;
                 const std::vector<TPointOutcome> outcomes = SumSeriesSweep(p, variable, values, options);
@@ -108,7 +108,7 @@ TEST_F(SumSeriesSweepTest, EqualsSeparateRunsOnRandomInputs)
         for (double& v : values)
             v = variable == TSweepVariable::X ? uniform(-0.5, 2.5) : uniform(-1, 5);
         TSeriesRunOptions options;
-        options.Threads = 1 + n % 3;
+        options.Run.Threads = 1 + n % 3;
         options.BlockTerms = 1 + static_cast<std::int64_t>(rng() % 150);
         options.StandIns = {n % 3 != 0, n % 5 != 0};
         const std::vector<TPointOutcome> outcomes = SumSeriesSweep(p, variable, values, options);
@@ -126,17 +126,19 @@ TEST_F(SumSeriesSweepTest, ReportsProgressAndStopsWhenAsked)
     const std::vector<double> xs(16, 0.5);
     TSeriesRunOptions options;
     options.BlockTerms = 500;
-    options.ProgressInterval = 16 * 1000;
+    options.Run.ProgressInterval = 16 * 1000;
     std::vector<std::int64_t> reports;
-    options.Progress = [&](std::int64_t done) {
+    options.Run.Progress = [&](std::int64_t done, std::int64_t total) {
+        EXPECT_EQ(total, 5000);
         reports.push_back(done);
-        return true;
     };
     SumSeriesSweep({1, 5000, 0, 1}, TSweepVariable::X, xs, options);
     EXPECT_EQ(reports, (std::vector<std::int64_t>{1000, 2000, 3000, 4000, 5000}));
 
     int calls = 0;
-    options.Progress = [&](std::int64_t) { return ++calls < 2; };
+    std::atomic<bool> cancel = false;
+    options.Run.Cancel = &cancel;
+    options.Run.Progress = [&](std::int64_t, std::int64_t) { cancel = ++calls == 2; };
     EXPECT_THROW(SumSeriesSweep({1, 5000, 0, 1}, TSweepVariable::T, xs, options), EAbort);
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(x87::StackDepth(), 0u);
@@ -151,16 +153,16 @@ TEST(BlockTermsForSweeps, GiveTheBitsOfTermProducts)
     ApplyNumericEnvironment();
     const std::int64_t starts[] = {1, 3, 1000, kSignedFactorLastTerm - 150, 2147483647 - 300};
     const TProblemParams inputs[] = {{1, 0, 1, 1}, {0.3, 0, 0.2, 0.05}, {2, 0, 1.5, 1e6}, {1, 0, 4.6e15, 1}};
-    TTermForX forX[300];
-    TTermForT forT[300];
+    TTermAcrossX forX[300];
+    TTermAcrossT forT[300];
     TTermProducts atX[300], atT[300];
     for (const TProblemParams& p : inputs) {
         for (std::int64_t first : starts) {
             for (const TStandIns with : {TStandIns{false, false}, TStandIns{true, true}}) {
-                FastBlockTermsForX(first, first + 299, p.D, p.T, with, forX);
-                FastBlockProductsAtX(forX, 300, p.X, with, atX);
-                FastBlockTermsForT(first, first + 299, p.D, p.X, with, forT);
-                FastBlockProductsAtT(forT, 300, p.T, atT);
+                FormTermsAcrossX(first, first + 299, p.D, p.T, with, forX);
+                FormProductsAtX(forX, 300, p.X, with, atX);
+                FormTermsAcrossT(first, first + 299, p.D, p.X, with, forT);
+                FormProductsAtT(forT, 300, p.T, atT);
                 for (std::int64_t k = 0; k < 300; ++k) {
                     const TTermProducts q = TermProducts(first + k, p.D, p.X, p.T);
                     for (const TTermProducts* b : {&atX[k], &atT[k]})
@@ -190,13 +192,14 @@ TEST_F(SumSeriesAtTermCountsTest, EveryCountIsASeparateRun)
         {"overflow in the fourteenth term", {1, 0, 1, -1}, {1, 5, 13, 14, 15, 40}},
         {"a zero rate", {-1, 0, 1, 1}, {1, 2, 3}},
         {"a negative count", {1, 0, 1, 1}, {-5, 0, 3}},
+        {"counts given twice", {1, 0, 1, 1}, {1, 1, 1000, 1000, 30000, 30000}},
         {"x = 0", {1, 0, 0, 1}, {1, 50, 70000}},
     };
     for (const Case& c : cases) {
         for (int threads : {1, 2, 3}) {
             for (std::int64_t small : {std::int64_t{0}, std::int64_t{20000}}) {
                 TSeriesRunOptions options;
-                options.Threads = threads;
+                options.Run.Threads = threads;
                 options.BlockTerms = 1000;
                 options.SmallTermCount = small;
                 options.StandIns = {true, true};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "command/calculatesolution.h"
+#include "command/fieldtexts.h"
 #include "foundation/failures.h"
 
 namespace rdcalc::test {
@@ -21,34 +22,39 @@ struct TCommandRun {
     std::string failureMessage;
 };
 
-class TRecordingFields : public TFieldTexts {
+// Records each warning with the fields as they stand when it is shown.
+class TRecordingSink : public TCommandSink {
 public:
-    using TFieldTexts::TFieldTexts;
+    TRecordingSink(const TFieldTexts& fields, TCommandRun& run) : fields_(fields), run_(run) {}
 
     void ShowRangeWarning(const std::string& text) override
     {
-        run.warnings.push_back(text);
-        run.entriesAtWarning = Entries();
-        run.resultsAtWarning = Results();
+        run_.warnings.push_back(text);
+        run_.entriesAtWarning = fields_.Entries();
+        run_.resultsAtWarning = fields_.Results();
     }
 
-    TCommandRun run;
+private:
+    const TFieldTexts& fields_;
+    TCommandRun& run_;
 };
 
 // Runs the command once on the entries, with the result fields holding
 // `results` before it starts.
 inline TCommandRun RunCommand(const TEntryTexts& entries, const TResultTexts& results = {})
 {
-    TRecordingFields fields(entries, results);
+    TCommandRun run;
+    TFieldTexts fields(entries, results);
+    TRecordingSink sink(fields, run);
     try {
-        CalculateSolution(fields);
+        CalculateSolution(fields, sink);
     } catch (const Exception& failure) {
-        fields.run.failureClass = failure.ClassName();
-        fields.run.failureMessage = failure.Message();
+        run.failureClass = failure.ClassName();
+        run.failureMessage = failure.Message();
     }
-    fields.run.entries = fields.Entries();
-    fields.run.results = fields.Results();
-    return fields.run;
+    run.entries = fields.Entries();
+    run.results = fields.Results();
+    return run;
 }
 
 }  // namespace rdcalc::test

@@ -1,12 +1,14 @@
 #pragma once
 // Closes the boxes the code under test shows, from a zero-delay timer that
 // finds them (ShownBox), and records what each box showed and what the
-// window behind it looked like meanwhile.
+// window behind it looked like meanwhile. A box is recorded once, however
+// many turns of the event loop it stays up (where `close` leaves it open).
 
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -59,7 +61,7 @@ inline bool IsProgressBox(QWidget* box)
 }
 
 // The box that is up: a modal one, or the progress box, which is modal by
-// its input block alone; none when no box is up.
+// the window blocks alone; none when no box is up.
 inline QWidget* ShownBox()
 {
     if (QWidget* modal = QApplication::activeModalWidget())
@@ -95,6 +97,15 @@ private:
         QWidget* box = ShownBox();
         if (!box || !box->isVisible())
             return;
+        if (box != recorded_) {
+            recorded_ = box;
+            Record(box);
+        }
+        close_(box);
+    }
+
+    void Record(QWidget* box)
+    {
         TShownBox seen;
         seen.title = box->windowTitle();
         seen.frame = box->frameGeometry();
@@ -111,13 +122,13 @@ private:
         if (observe_)
             seen.observed = observe_();
         shown_.push_back(seen);
-        close_(box);
     }
 
     QTimer timer_;
     std::function<void(QWidget*)> close_;
     std::function<QString()> observe_;
     std::vector<TShownBox> shown_;
+    QPointer<QWidget> recorded_;  // the box up when last recorded
 };
 
 }  // namespace rdcalc::test

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bits.h"
-#include "foundation/failures.h"
+#include "failureclass.h"
 #include "solver/pointoutcome.h"
 
 namespace rdcalc::test {
@@ -25,15 +25,8 @@ inline std::ostream& operator<<(std::ostream& os, const OutcomeBits& o)
 
 inline OutcomeBits BitsOf(const TPointOutcome& outcome)
 {
-    if (outcome.Failure) {
-        try {
-            std::rethrow_exception(outcome.Failure);
-        } catch (const Exception& e) {
-            return {e.ClassName()};
-        } catch (...) {
-            return {"not an Exception"};
-        }
-    }
+    if (outcome.Failure)
+        return {FailureClassName(*outcome.Failure)};
     const TSeriesSums& s = outcome.Sums;
     return {"", Bits(s.N), Bits(s.Nt), Bits(s.Nx), Bits(s.Nxx)};
 }

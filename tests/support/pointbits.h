@@ -7,8 +7,8 @@
 #include <string>
 
 #include "bits.h"
+#include "failureclass.h"
 #include "command/point.h"
-#include "foundation/failures.h"
 
 namespace rdcalc::test {
 
@@ -33,15 +33,8 @@ inline std::string PointBits(const TPoint& point)
         text += " check " + hex(Bits(point.Check->Rhs)) + " " + hex(Bits(point.Check->Residual));
     if (point.RelativeResidual)
         text += " relative " + hex(Bits(*point.RelativeResidual));
-    if (point.Failure) {
-        try {
-            std::rethrow_exception(point.Failure);
-        } catch (const Exception& e) {
-            text += std::string(" failure ") + e.ClassName();
-        } catch (...) {
-            text += " failure of another kind";
-        }
-    }
+    if (point.Failure)
+        text += std::string(" failure ") + FailureClassName(*point.Failure);
     return text;
 }
 

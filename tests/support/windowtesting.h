@@ -23,6 +23,14 @@ inline std::unique_ptr<TForm1> ShownForm1()
     return form;
 }
 
+// Waits until the window's command has ended: its sums run off the
+// window's thread, and the results, the error box and the focus come once
+// they have. False past the bound, rather than waiting for ever.
+inline bool CommandEnded(const TForm1& form, int boundMs = 300000)
+{
+    return QTest::qWaitFor([&form] { return !form.Computing(); }, boundMs);
+}
+
 inline QStringList ResultTexts(const TForm1& form)
 {
     QStringList texts;

@@ -1,4 +1,4 @@
-// The progress box and the input block under it, and the silence of a
+// The progress box and the window blocks under it, and the silence of a
 // command ended on request.
 
 #include <QLabel>
@@ -30,6 +30,16 @@ TProgressTexts Texts()
 {
     return {"Суммирование членов ряда", "Просуммировано членов: %1 из %2", "Прошло: %1", "Осталось около: %1",
             "Отмена"};
+}
+
+// Tells the box how far the command has come and lets the program's events
+// run, as the event loop does between two reports; whether the command
+// goes on.
+bool Step(TProgressBox& progress, std::int64_t done, std::int64_t total)
+{
+    progress.Report(done, total);
+    QCoreApplication::processEvents();
+    return !progress.Cancelled();
 }
 
 QString LabelText(QWidget* box, const char* name)
@@ -112,9 +122,9 @@ private slots:
     void noBoxBeforeTheDelay()
     {
         TModalBoxes boxes;
-        TProgressBox progress(Texts(), 1h);
-        QVERIFY(progress.Step(1, 2));
-        QVERIFY(progress.Step(2, 2));
+        TProgressBox progress(Texts(), {}, 1h);
+        QVERIFY(Step(progress, 1, 2));
+        QVERIFY(Step(progress, 2, 2));
         QVERIFY(boxes.Shown().empty());
     }
 
@@ -131,8 +141,8 @@ private slots:
             cancelFocusedAndDefault = box->focusWidget() == cancel && cancel->isDefault();
             return QString();
         });
-        TProgressBox progress(Texts(), 0ms);
-        QVERIFY(!progress.Step(262144, 1048576));
+        TProgressBox progress(Texts(), {}, 0ms);
+        QVERIFY(!Step(progress, 262144, 1048576));
         QCOMPARE(boxes.Shown().size(), std::size_t(1));
         const TShownBox& box = boxes.Shown()[0];
         QCOMPARE(box.title, QString("toolkit_progressbox_test"));
@@ -144,7 +154,7 @@ private slots:
     }
 
     // The cancel button, Enter, Escape and the close button cancel, and
-    // the run stays cancelled.
+    // the run stays cancelled: its owner is told once.
     void cancel_data()
     {
         QTest::addColumn<std::function<void(QWidget*)>>("close");
@@ -158,28 +168,31 @@ private slots:
     {
         QFETCH(std::function<void(QWidget*)>, close);
         TModalBoxes boxes(close);
-        TProgressBox progress(Texts(), 0ms);
-        QVERIFY(!progress.Step(1, 3));
-        QVERIFY(!progress.Step(2, 3));
+        int cancels = 0;
+        TProgressBox progress(
+            Texts(), [&cancels] { ++cancels; }, 0ms);
+        QVERIFY(!Step(progress, 1, 3));
+        QVERIFY(!Step(progress, 2, 3));
         QCOMPARE(boxes.Shown().size(), std::size_t(1));
         QCOMPARE(ShownBox(), nullptr);
+        QCOMPARE(cancels, 1);
     }
 
     // The repeats of an Enter held down since the command began cancel
     // nothing; pressing it again does.
     void heldEnterDoesNotCancel()
     {
-        TProgressBox progress(Texts(), 0ms);
+        TProgressBox progress(Texts(), {}, 0ms);
         int repeats = 0;
         TModalBoxes boxes([&](QWidget* box) {
             QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
             QApplication::sendEvent(box->focusWidget() ? box->focusWidget() : box, &repeat);
             ++repeats;
         });
-        QTRY_VERIFY(progress.Step(1, 3) && repeats >= 3);
+        QTRY_VERIFY(Step(progress, 1, 3) && repeats >= 3);
         QVERIFY(ShownBox() != nullptr);
         PressEnter(ShownBox());
-        QVERIFY(!progress.Step(2, 3));
+        QVERIFY(!Step(progress, 2, 3));
     }
 
     // The texts after the steps given, as (seconds from the start, done):
@@ -244,11 +257,11 @@ private slots:
         QFETCH(QStringList, texts);
         const auto start = std::chrono::steady_clock::time_point{} + 1h;
         auto now = start;
-        TProgressBox progress(Texts(), 0ms, [&now] { return now; });
+        TProgressBox progress(Texts(), {}, 0ms, [&now] { return now; });
         for (qsizetype step = 0; step < seconds.size(); ++step) {
             now = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                               std::chrono::duration<double>(seconds[step]));
-            QVERIFY(progress.Step(done[step], total));
+            QVERIFY(Step(progress, done[step], total));
         }
         QWidget* box = ShownBox();
         QVERIFY(IsProgressBox(box));
@@ -263,23 +276,24 @@ private slots:
 
     // While the box object lives no input reaches the window, before the
     // box shows and while it is up; afterwards the window takes input again
-    // and has its focus back.
+    // and has its focus back. No filter of the whole program does it: the
+    // window's own block.
     void inputIsBlockedWhileItLives()
     {
         TCountingForm window;
         {
-            TProgressBox beforeTheBox(Texts(), 1h);
+            TProgressBox beforeTheBox(Texts(), {}, 1h);
             window.TryEverything();
-            QVERIFY(beforeTheBox.Step(1, 2));
+            QVERIFY(Step(beforeTheBox, 1, 2));
         }
         {
             TModalBoxes boxes(ClickCancel, [&] {
                 window.TryEverything();
                 return QString();
             });
-            TProgressBox shown(Texts(), 0ms);
+            TProgressBox shown(Texts(), {}, 0ms);
             window.TryEverything();
-            QVERIFY(!shown.Step(1, 2));
+            QVERIFY(!Step(shown, 1, 2));
             QCOMPARE(boxes.Shown().size(), std::size_t(1));
         }
         QCOMPARE(window.edit->text(), QString());
@@ -309,12 +323,12 @@ private slots:
         TCountingForm window;
         {
             TModalBoxes boxes([](QWidget*) {});  // nobody cancels from the box
-            TProgressBox progress(Texts(), boxShown ? 0ms : 1h);
-            QVERIFY(progress.Step(1, 3));
+            TProgressBox progress(Texts(), {}, boxShown ? 0ms : 1h);
+            QVERIFY(Step(progress, 1, 3));
             QCOMPARE(boxes.Shown().size(), std::size_t(boxShown ? 1 : 0));
             window.AskToClose();
-            QVERIFY(!progress.Step(2, 3));
-            QVERIFY(!progress.Step(3, 3));
+            QVERIFY(!Step(progress, 2, 3));
+            QVERIFY(!Step(progress, 3, 3));
             QVERIFY(window.form.isVisible());
         }
         QTRY_VERIFY(!window.form.isVisible());
@@ -326,8 +340,8 @@ private slots:
     {
         TCountingForm window;
         TModalBoxes boxes([](QWidget*) {});
-        TProgressBox progress(Texts(), 0ms);
-        QVERIFY(progress.Step(1, 2));
+        TProgressBox progress(Texts(), {}, 0ms);
+        QVERIFY(Step(progress, 1, 2));
         QWidget* box = ShownBox();
         QVERIFY(IsProgressBox(box));
         QTRY_VERIFY(box->isActiveWindow());
@@ -335,7 +349,7 @@ private slots:
         window.form.activateWindow();
         QTRY_COMPARE(activations.count, 1);
         QTRY_VERIFY(box->isActiveWindow());
-        QVERIFY(progress.Step(2, 2));
+        QVERIFY(Step(progress, 2, 2));
     }
 
     // Whatever the window system does to the control word while the box
@@ -348,8 +362,8 @@ private slots:
             x87::LoadControlWord(0x037F);
             ClickCancel(box);
         });
-        TProgressBox progress(Texts(), 0ms);
-        QVERIFY(!progress.Step(1, 2));
+        TProgressBox progress(Texts(), {}, 0ms);
+        QVERIFY(!Step(progress, 1, 2));
         QCOMPARE(x87::ControlWord(), environment);
     }
 };

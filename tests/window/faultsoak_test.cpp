@@ -80,6 +80,7 @@ private slots:
                 form->Edit4->SetFocus();
                 QTest::keyClick(form->Edit4, Qt::Key_Return);
             }
+            QVERIFY(CommandEnded(*form));
 
             const QString where = QString("run %1: %2").arg(number).arg(run.entries.join(' '));
             QVERIFY2(x87::StackDepth() == 0, qPrintable(where));

@@ -68,6 +68,7 @@ class TForm1Test : public QObject {
         Type(form_->Edit3, x);
         Type(form_->Edit4, t);
         QTest::keyClick(form_->Edit4, Qt::Key_Return);
+        QVERIFY(CommandEnded(*form_));
     }
 
     // Tab and Shift+Tab go round the controls in the tab order.
@@ -595,6 +596,7 @@ private slots:
 
         form_->ClearResults();
         QTest::keyClick(form_->Edit4, Qt::Key_Return);
+        QVERIFY(CommandEnded(*form_));
         QCOMPARE(ResultTexts(*form_), expected);
         QCOMPARE(QApplication::focusWidget(), form_->Edit4);
     }
@@ -604,6 +606,7 @@ private slots:
         form_->Edit3->SetText("0,5");
         form_->Edit4->SetText("2");
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QVERIFY(CommandEnded(*form_));
         QCOMPARE(ResultTexts(*form_), CommandResults("1", "100000", "0,5", "2"));
     }
 
@@ -618,6 +621,7 @@ private slots:
         // Read with the comma it lies below pi/2: no warning.
         TModalBoxes boxes;
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QVERIFY(CommandEnded(*form_));
         QVERIFY(boxes.Shown().empty());
         const QStringList results = ResultTexts(*form_);
         QVERIFY(!results.contains(""));
@@ -648,6 +652,7 @@ private slots:
             form_->Edit4->SetFocus();
             QTest::keyClick(form_->Edit4, Qt::Key_Return);
         }
+        QVERIFY(CommandEnded(*form_));
         QCOMPARE(boxes.Texts(), QStringList({"Введите координату x<Pi/2"}));
         QCOMPARE(boxes.Shown()[0].observed, QString("|||||||"));
         QCOMPARE(ResultTexts(*form_), CommandResults("1", "100000", "2", "1"));
@@ -658,6 +663,7 @@ private slots:
         // Computing again without a new x fails at the empty x field.
         form_->Edit4->SetFocus();
         QTest::keyClick(form_->Edit4, Qt::Key_Return);
+        QVERIFY(CommandEnded(*form_));
         QCOMPARE(boxes.Texts().last(), QString("'' is not a valid floating point value."));
         QCOMPARE(boxes.Shown().back().icon, QMessageBox::Critical);
         QTRY_COMPARE(QApplication::focusWidget(), form_->Edit4);
@@ -667,7 +673,9 @@ private slots:
     {
         TModalBoxes boxes;
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QVERIFY(CommandEnded(*form_));
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QVERIFY(CommandEnded(*form_));
         QCOMPARE(boxes.Texts(), QStringList(2, "'' is not a valid floating point value."));
         QCOMPARE(ResultTexts(*form_), kNoResults);
         QCOMPARE(form_->Edit1->text(), QString("1"));
@@ -692,6 +700,7 @@ private slots:
 
         form_->Edit2->SetText("100000");
         QTest::keyClick(form_->Edit4, Qt::Key_Return);
+        QVERIFY(CommandEnded(*form_));
         QCOMPARE(ResultTexts(*form_), fresh);
     }
 };

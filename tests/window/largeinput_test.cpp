@@ -75,6 +75,7 @@ private slots:
         const qint64 pasting = clock.restart();
         TModalBoxes boxes;
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QVERIFY(CommandEnded(*form_));
         const qint64 reporting = clock.elapsed();
         qInfo("pasting %lld ms, reporting %lld ms, the field holds %lld characters", pasting, reporting,
               static_cast<long long>(form_->Edit3->text().size()));
@@ -89,6 +90,7 @@ private slots:
 
         Paste(form_->Edit3, "1");
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QVERIFY(CommandEnded(*form_));
         QCOMPARE(ResultTexts(*form_), CommandResults("1", "100000", "1", "1"));
         QCOMPARE(boxes.Shown().size(), std::size_t(1));
     }
@@ -126,6 +128,7 @@ private slots:
         QCOMPARE(Field(field)->text(), text);
         TModalBoxes boxes;
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QVERIFY(CommandEnded(*form_));
         if (ending.isEmpty()) {
             QCOMPARE(boxes.Texts(), QStringList());
             QCOMPARE(ResultTexts(*form_), CommandResults(equivalent[0].toStdString(), equivalent[1].toStdString(),

@@ -1,8 +1,8 @@
-// The main window during a long series: it paints on, takes no input of
-// the user, shows the progress box after half a second and ends the run
-// without a word when the box is cancelled, leaving the fields as they
-// stood; a request to close the window cancels the run, and the window
-// closes when it has ended.
+// The main window during a long series, which runs off its thread: it
+// paints on, takes no input of the user, shows the progress box after half
+// a second and ends the run without a word when the box is cancelled,
+// leaving the fields as they stood; a request to close the window cancels
+// the run, and the window closes when it has ended.
 
 #include <utility>
 #include <QLabel>
@@ -82,12 +82,31 @@ protected:
 };
 
 // Delivers every event still waiting, so that a run one of them would
-// start has started and ended when this returns.
-void DeliverWaitingEvents()
+// start has started, and waits until it has ended.
+void DeliverWaitingEvents(const TForm1& form)
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+    QVERIFY(CommandEnded(form));
 }
+
+// The text of the progress box's count when it first shows, which is that
+// of the report it shows at.
+class TFirstCount : public QObject {
+public:
+    TFirstCount() { QCoreApplication::instance()->installEventFilter(this); }
+    ~TFirstCount() override { QCoreApplication::instance()->removeEventFilter(this); }
+    QString text;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && text.isEmpty() && receiver->isWidgetType() &&
+            IsProgressBox(static_cast<QWidget*>(receiver)))
+            text = static_cast<QWidget*>(receiver)->findChild<QLabel*>("done")->text();
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -103,6 +122,7 @@ class TProgressTest : public QObject {
         form_->Edit4->SetText(t.toStdString());
     }
 
+    // Starts the command and waits until it has ended.
     void Start(bool byButton)
     {
         if (byButton) {
@@ -111,6 +131,7 @@ class TProgressTest : public QObject {
             form_->Edit4->SetFocus();
             QTest::keyClick(form_->Edit4, Qt::Key_Return);
         }
+        QVERIFY(CommandEnded(*form_));
     }
 
 private slots:
@@ -153,15 +174,11 @@ private slots:
         Enter(kLongRun, x, "1");
         form_->Edit5->SetText("left");  // not by the run: it must stay
 
-        QString doneText;
-        TModalBoxes boxes(close, [&] {
-            if (auto* done = ShownBox()->findChild<QLabel*>("done"))
-                doneText = done->text();
-            return WindowTexts(*form_);
-        });
+        TFirstCount doneText;
+        TModalBoxes boxes(close, [&] { return WindowTexts(*form_); });
         const QString before = WindowTexts(*form_);
         Start(byButton);
-        QCOMPARE(doneText, QString("Просуммировано членов: 262144 из 2147483647"));  // the first report
+        QCOMPARE(doneText.text, QString("Просуммировано членов: 262144 из 2147483647"));  // the first report
 
         QCOMPARE(boxes.Texts(), boxTexts);
         const TShownBox& progress = boxes.Shown().back();
@@ -200,7 +217,7 @@ private slots:
         QStringList seen;
         QTimer duringTheRun;
         QObject::connect(&duringTheRun, &QTimer::timeout, [&] {
-            if (!enter.seen || !seen.isEmpty())
+            if (!enter.seen || !seen.isEmpty() || !form_->Computing())
                 return;
             seen << (ShownBox() ? "box" : "no box");
             TryEverything(*form_);
@@ -208,7 +225,7 @@ private slots:
         });
         duringTheRun.start(0);
         QTRY_VERIFY(!form_->Edit5->text().isEmpty());
-        DeliverWaitingEvents();
+        DeliverWaitingEvents(*form_);
 
         QCOMPARE(seen, QStringList({"no box", before}));
         QCOMPARE(ResultTexts(*form_), CommandResults("1", "1000000", "1", "1"));
@@ -241,7 +258,7 @@ private slots:
         });
         whileShown.start(0);
         QTRY_VERIFY(boxes > 0);
-        DeliverWaitingEvents();
+        DeliverWaitingEvents(*form_);
 
         QCOMPARE(boxes, 1);
         QCOMPARE(seen, QStringList({before}));
@@ -280,14 +297,14 @@ private slots:
             if (!enter.seen || box != boxShown || !seen.isEmpty())
                 return;
             // The window system drops a request to close a window that a
-            // modal one blocks: the box must block by its input block alone.
+            // modal one blocks: the box must block by the window blocks alone.
             seen << (QGuiApplication::modalWindow() ? "blocked" : "not blocked");
             AskToClose(*form_);
             seen << WindowTexts(*form_) << (form_->isVisible() ? "open" : "closed");
         });
         duringTheRun.start(0);
         QTRY_VERIFY(!form_->isVisible());
-        DeliverWaitingEvents();
+        DeliverWaitingEvents(*form_);
 
         QCOMPARE(seen, QStringList({"not blocked", before, "open"}));
         QCOMPARE(WindowTexts(*form_), before);

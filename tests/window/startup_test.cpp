@@ -103,15 +103,17 @@ private slots:
         const QDeadlineTimer bound(30000);
         QTimer start;
         QObject::connect(&start, &QTimer::timeout, [&] {
+            if (started)
+                return;
             form = dynamic_cast<TForm1*>(QApplication::activeWindow());
-            if (!form || started)
+            if (!form)
                 return;
             started = true;
             form->ProgressDelay = std::chrono::milliseconds(0);
             form->Edit2->SetText("2147483647");
             form->Edit3->SetText("1");
             form->Edit4->SetText("1");
-            QTest::mouseClick(form->Button1, Qt::LeftButton);  // runs until it ends
+            QTest::mouseClick(form->Button1, Qt::LeftButton);  // starts the run
         });
         QTimer close;
         QObject::connect(&close, &QTimer::timeout, [&] {

@@ -5,6 +5,7 @@
 
 #include "fieldedits.h"
 #include "toolkit/dispatch.h"
+#include "toolkit/progressbox.h"
 
 #include <QFontMetricsF>
 #include <QShortcut>
@@ -144,6 +145,8 @@ void TForm1::CreateControls()
     Button3 = NewButton(this, 8, 510, 121, 29, "Графики…");
     Button3->setFocusPolicy(Qt::NoFocus);
 }
+
+TForm1::~TForm1() = default;
 
 // Each control's events to the window's handler of that name.
 void TForm1::ConnectHandlers()

@@ -5,7 +5,12 @@
 // that opens the plot window.
 
 #include <chrono>
+#include <memory>
+#include <optional>
 
+#include "command/fields.h"
+#include "command/point.h"
+#include "toolkit/backgroundrun.h"
 #include "toolkit/button.h"
 #include "toolkit/edit.h"
 #include "toolkit/form.h"
@@ -14,10 +19,12 @@
 namespace rdcalc {
 
 class TPlotWindow;
+class TProgressBox;
 
 class TForm1 : public TForm {
 public:
     explicit TForm1(QWidget* owner = nullptr);
+    ~TForm1() override;
 
     TLabel* Label1;
     TLabel* Label2;
@@ -60,9 +67,17 @@ public:
 
     // Empties the seven result fields, Edit5 to Edit11 in that order.
     void ClearResults();
-    // The compute command on the window's fields; once it has ended
-    // normally, the plots shown are drawn again for the inputs it read.
+    // The compute command on the window's fields. It reads the entries and
+    // gives the range warning here; its sums then run off the window's
+    // thread, while no window of the program takes input and, after the
+    // progress delay, the progress box shows, whose cancel (or a request
+    // to close a window) ends the run without a word and leaves the fields
+    // as they stand. Once the sums have ended, the results are written and
+    // a failure shows in the error box; a normal end draws the plots shown
+    // again for the inputs read.
     void CalculateSolution();
+    // Whether the command's sums are running.
+    bool Computing() const { return sums_ != nullptr; }
     // Shows the plot window (made on first use; brought back, active, when
     // it is minimised or hidden) with the plots of the inputs shown. F2
     // anywhere in the window does the same.
@@ -77,6 +92,12 @@ public:
 private:
     void CreateControls();
     void ConnectHandlers();
+    // The second part of the command, once its sums have ended.
+    void SumsEnded(TRunEnd end, const TFailure& failure, const TEntryTexts& read);
+
+    std::unique_ptr<TProgressBox> progress_;  // while the sums run
+    std::unique_ptr<TBackgroundRun> sums_;
+    std::optional<TPoint> point_;  // what they gave
 };
 
 // The text the pi/2 button writes into the x field: pi/2 cut after its

@@ -1,12 +1,18 @@
 // The main window's event handlers. They act on the window's fields and
 // keep no state of their own.
 
+#include <utility>
+
 #include "command/calculatesolution.h"
+#include "command/evaluation.h"
 #include "fieldedits.h"
 #include "form1.h"
 #include "formfields.h"
 #include "keyfilter.h"
 #include "toolkit/controlwordguard.h"
+#include "toolkit/dispatch.h"
+#include "toolkit/plainmessage.h"
+#include "toolkit/progressbox.h"
 #include "ui/plots/plotwindow.h"
 
 namespace rdcalc {
@@ -80,18 +86,62 @@ void TForm1::Button3Click(TObject*)
 
 void TForm1::ClearResults()
 {
-    for (TEdit* result : ResultEdits(*this))
-        result->SetText("");
+    TFormFields(*this).ClearResults();
 }
+
+namespace {
+
+// The plain message box shows the command's range warning.
+class TPlainMessageSink : public TCommandSink {
+public:
+    void ShowRangeWarning(const std::string& text) override { ShowPlainMessage(text); }
+};
+
+TProgressTexts SumsProgressTexts()
+{
+    return {"Суммирование членов ряда", "Просуммировано членов: %1 из %2", "Прошло: %1", "Осталось около: %1",
+            "Отмена"};
+}
+
+}  // namespace
 
 void TForm1::CalculateSolution()
 {
+    if (sums_)
+        return;  // a run is going: nothing reaches the window
+    TFormFields fields(*this);
     // The x field may be emptied on the way: the plots take the texts read.
-    const TEntryTexts read = EntryFieldTexts(*this);
-    {
-        TFormFields fields(*this);
-        ::rdcalc::CalculateSolution(fields);
-    }
+    const TEntryTexts read = fields.Entries();
+    TPlainMessageSink sink;
+    const TProblemParams params = BeginCommand(fields, sink);
+
+    progress_ = std::make_unique<TProgressBox>(
+        SumsProgressTexts(), [this] { sums_->Cancel(); }, ProgressDelay);
+    TBackgroundRun::THandlers handlers;
+    handlers.Progress = [this](std::int64_t done, std::int64_t total) { progress_->Report(done, total); };
+    handlers.Ended = [this, read](TRunEnd end, const TFailure& failure) {
+        RunHandler([&] { SumsEnded(end, failure, read); });
+    };
+    sums_ = std::make_unique<TBackgroundRun>(
+        [this, params](TRunWorker& worker) {
+            TPoint point = EvaluatePoint(params, worker.Control());
+            worker.Post([this, point = std::move(point)]() mutable { point_ = std::move(point); });
+        },
+        std::move(handlers));
+}
+
+void TForm1::SumsEnded(TRunEnd end, const TFailure& failure, const TEntryTexts& read)
+{
+    const std::optional<TPoint> point = std::exchange(point_, std::nullopt);
+    sums_.reset();
+    // The box goes, the focus returns, and a window asked to close closes.
+    progress_.reset();
+    if (end == TRunEnd::Failed)
+        Throw(failure);
+    if (end != TRunEnd::Done || !point)
+        return;  // cancelled: nothing is written, and nobody told
+    TFormFields fields(*this);
+    FinishCommand(*point, fields);
     if (PlotWindow && PlotWindow->isVisible())
         PlotWindow->Refresh(read);
 }

@@ -1,39 +1,25 @@
 #pragma once
 // The fields of the main window as the compute command reads and writes
-// them, for one run of the command: the texts the window shows when the
-// run starts, each change the command makes set in the window's field at
-// once (so that the field's change handler runs as it would for any
-// change). A long series keeps the window painted and takes no input of
-// the user; after the window's progress delay a progress box shows, whose
-// cancel ends the run (EAbort) with the fields as they stand. A request to
-// close the window during the run cancels it too, and the window closes
-// once the run has ended.
+// them: Edit1 to Edit4 and Edit5 to Edit11 themselves, with no copy of
+// their texts. A text the command sets goes into the edit field at once,
+// and an entry field's change handler runs the rule between the fields,
+// as it does for any change of its text.
 
-#include <memory>
-
-#include "command/fieldtexts.h"
+#include "command/fields.h"
 #include "form1.h"
 
 namespace rdcalc {
 
-class TProgressBox;
-
-class TFormFields : public TFieldTexts {
+class TFormFields : public TFields {
 public:
-    explicit TFormFields(TForm1& form);
-    ~TFormFields() override;
+    explicit TFormFields(TForm1& form) : form_(form) {}
 
-    void ShowRangeWarning(const std::string& text) override;
-    bool ReportProgress(std::int64_t termsDone, std::int64_t termCount) override;
-
-protected:
-    void EntryChanged(TEntryField field) override;
-    void ResultChanged(TResultField field) override;
+    TEntryTexts Entries() const override;
+    void SetEntry(TEntryField field, const std::string& text) override;
+    void SetResult(TResultField field, const std::string& text) override;
 
 private:
     TForm1& form_;
-    // From the first report of the series to the end of the run.
-    std::unique_ptr<TProgressBox> progress_;
 };
 
 }  // namespace rdcalc

@@ -38,12 +38,12 @@ double FigureValue(const TFigure& figure)
     return figure.Negative ? -magnitude : magnitude;
 }
 
-// The points of the series with their records, each that has come.
+// The points of the point set with their records, each that has come.
 template <class TVisit>
 void ForEachRecord(const TPlotData& data, TVisit visit)
 {
-    const std::vector<std::optional<TPoint>>& points = data.Points(TPlotSeries::ConvergenceAccuracy);
-    const std::vector<std::optional<TAccuracy>>& records = data.Accuracy(TPlotSeries::ConvergenceAccuracy);
+    const std::vector<std::optional<TPoint>>& points = data.Points(TPointSet::ConvergenceAccuracy);
+    const std::vector<std::optional<TAccuracy>>& records = data.Accuracy(TPointSet::ConvergenceAccuracy);
     for (std::size_t j = 0; j < points.size() && j < records.size(); ++j)
         if (points[j] && records[j])
             visit(*points[j], *records[j]);

@@ -52,7 +52,7 @@ std::vector<std::string> LinesBelow(const TPoint& point, const TAccuracy& record
     for (const TGap note : record.Notes) {
         std::string line = NoteText(note);
         if (note == TGap::PointFailed && point.Failure)
-            line += " Причина: " + FaultName(point.Failure) + ".";
+            line += " Причина: " + FaultName(*point.Failure) + ".";
         lines.push_back(line);
     }
     return lines;
@@ -78,8 +78,8 @@ TAccuracyTable AccuracyTable(const TPlotData& data, bool computing)
     table.Rows[0].insert(table.Rows[0].end(), std::begin(kQuantityNames), std::end(kQuantityNames));
     for (const char* name : kRowNames)
         table.Rows.push_back({name, "", "", "", ""});
-    const std::optional<TPoint>& point = data.Points(TPlotSeries::Accuracy)[0];
-    const std::optional<TAccuracy>& record = data.Accuracy(TPlotSeries::Accuracy)[0];
+    const std::optional<TPoint>& point = data.Points(TPointSet::Accuracy)[0];
+    const std::optional<TAccuracy>& record = data.Accuracy(TPointSet::Accuracy)[0];
     if (!point || !record) {
         table.Lines.push_back(computing ? "Вычисление…" : "Точность не вычислена.");
         return table;

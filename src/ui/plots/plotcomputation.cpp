@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <numeric>
 
-#include "accuracyseries.h"
+#include "accuracypoints.h"
 #include "command/accuracylayer.h"
 #include "command/evaluation.h"
 #include "foundation/failures.h"
-#include "foundation/failuretext.h"
-#include "foundation/numericenvironment.h"
 #include "solver/grid.h"
 
 namespace rdcalc {
@@ -30,27 +28,27 @@ std::vector<int> AllIndices(int size)
     return all;
 }
 
-// The points of one series swept in x or t at the indices of its grid.
-std::vector<TPoint> SweepPoints(const TPlotRequest& request, TPlotSeries series, const std::vector<int>& indices,
-                                const TSeriesRunOptions& options)
+// The points of one point set swept in x or t at the indices of its grid.
+std::vector<TPoint> SweepPoints(const TPlotRequest& request, TPointSet set, const std::vector<int>& indices,
+                                const TRunControl& control)
 {
-    const bool inT = SeriesVariable(series) == TPlotVariable::T;
+    const bool inT = PointSetVariable(set) == TPlotVariable::T;
     std::vector<double> values;
     for (const int j : indices) {
-        const TProblemParams p = request.PointParams(series, j);
+        const TProblemParams p = request.PointParams(set, j);
         values.push_back(inT ? p.T : p.X);
     }
-    return EvaluateSweep(request.PointParams(series, 0), inT ? TSweepVariable::T : TSweepVariable::X, values, options);
+    return EvaluateSweep(request.PointParams(set, 0), inT ? TSweepVariable::T : TSweepVariable::X, values, control);
 }
 
 // The batches of the points of a grid over xs and ts, t by t: the points of
-// each t in turn to the series of that t, at the indices.
-std::vector<TPlotBatch> GridBatches(std::vector<TPoint> points, const std::vector<TPlotSeries>& series,
+// each t in turn to the point set of that t, at the indices.
+std::vector<TPlotBatch> GridBatches(std::vector<TPoint> points, const std::vector<TPointSet>& sets,
                                     const std::vector<int>& indices)
 {
     std::vector<TPlotBatch> batches;
-    for (std::size_t s = 0; s < series.size(); ++s) {
-        TPlotBatch batch{.Series = series[s], .Indices = indices};
+    for (std::size_t s = 0; s < sets.size(); ++s) {
+        TPlotBatch batch{.Set = sets[s], .Indices = indices};
         const auto begin = points.begin() + static_cast<std::ptrdiff_t>(s * indices.size());
         batch.Points.assign(std::make_move_iterator(begin),
                             std::make_move_iterator(begin + static_cast<std::ptrdiff_t>(indices.size())));
@@ -61,9 +59,25 @@ std::vector<TPlotBatch> GridBatches(std::vector<TPoint> points, const std::vecto
 
 }  // namespace
 
-TPlotComputation::TPlotComputation(TPlotRequest request, TSeriesSet series, TReceiver receiver)
-    : request_(std::move(request)), series_(series), receiver_(std::move(receiver)), thread_([this] { Run(); })
+TPlotComputation::TPlotComputation(TPlotRequest request, TPointSets sets, TReceiver receiver)
+    : request_(std::move(request)), sets_(sets), receiver_(std::make_shared<const TReceiver>(std::move(receiver)))
 {
+    TBackgroundRun::THandlers handlers;
+    handlers.Progress = [receiver = receiver_](std::int64_t done, std::int64_t total) {
+        if (receiver->Progress)
+            receiver->Progress(static_cast<double>(done) / static_cast<double>(std::max<std::int64_t>(total, 1)));
+    };
+    handlers.Ended = [receiver = receiver_](TRunEnd end, const TFailure& failure) {
+        if (!receiver->Ended)
+            return;
+        const TEnd ended = end == TRunEnd::Done        ? TEnd::Done
+                           : end == TRunEnd::Cancelled ? TEnd::Cancelled
+                                                       : TEnd::Failed;
+        receiver->Ended(ended, failure.Message);
+    };
+    TRunControl control;
+    control.ProgressInterval = 1;  // every block: the bar moves as the terms are summed
+    run_ = std::make_unique<TBackgroundRun>([this](TRunWorker& worker) { Run(worker); }, std::move(handlers), control);
 }
 
 TPlotComputation::~TPlotComputation()
@@ -73,177 +87,138 @@ TPlotComputation::~TPlotComputation()
 
 void TPlotComputation::Cancel()
 {
-    cancelled_ = true;
-    Wait();
-}
-
-void TPlotComputation::Wait()
-{
-    if (thread_.joinable())
-        thread_.join();
+    cancelRequested_ = true;
+    // Its thread has ended once the run has gone.
+    run_.reset();
 }
 
 std::vector<TPlotComputation::TStage> TPlotComputation::Stages() const
 {
-    const double terms = std::max(1.0, static_cast<double>(request_.Params.TermCount));
+    const std::int64_t terms = std::max<std::int64_t>(1, request_.Params.TermCount);
     std::vector<TStage> stages;
-    auto add = [&](std::vector<TPlotSeries> series, std::vector<int> indices, std::vector<int> tIndices,
-                   double pointWork) {
-        const double points = static_cast<double>(indices.size()) *
-                              static_cast<double>(tIndices.empty() ? series.size() : tIndices.size());
-        const bool asked = std::all_of(series.begin(), series.end(), [this](TPlotSeries s) { return series_.Has(s); });
+    auto add = [&](std::vector<TPointSet> sets, std::vector<int> indices, std::vector<int> tIndices,
+                   std::int64_t pointWork) {
+        const auto points =
+            static_cast<std::int64_t>(indices.size() * (tIndices.empty() ? sets.size() : tIndices.size()));
+        const bool asked = std::all_of(sets.begin(), sets.end(), [this](TPointSet s) { return sets_.Has(s); });
         if (points > 0 && asked)
-            stages.push_back({std::move(series), std::move(indices), std::move(tIndices), pointWork * points});
+            stages.push_back({std::move(sets), std::move(indices), std::move(tIndices), pointWork * points});
     };
     // The profile and the steady state at the same x share the sines.
-    std::vector<TPlotSeries> profile = {TPlotSeries::Profile};
+    std::vector<TPointSet> profile = {TPointSet::Profile};
     if (request_.HasSteadyState)
-        profile.push_back(TPlotSeries::SteadyState);
-    const int profileSize = request_.GridSize(TPlotSeries::Profile);
-    const int evolutionSize = request_.GridSize(TPlotSeries::Evolution);
+        profile.push_back(TPointSet::SteadyState);
+    const int profileSize = request_.GridSize(TPointSet::Profile);
+    const int evolutionSize = request_.GridSize(TPointSet::Evolution);
     const int mapX = static_cast<int>(request_.MapX.size()), mapT = static_cast<int>(request_.MapT.size());
 
     add(profile, CoarseIndices(profileSize), {}, terms);
-    add({TPlotSeries::Evolution}, CoarseIndices(evolutionSize), {}, terms);
-    add({TPlotSeries::SteadyValue}, AllIndices(request_.GridSize(TPlotSeries::SteadyValue)), {}, terms);
+    add({TPointSet::Evolution}, CoarseIndices(evolutionSize), {}, terms);
+    add({TPointSet::SteadyValue}, AllIndices(request_.GridSize(TPointSet::SteadyValue)), {}, terms);
     // One pass over the terms, about as much work as one point.
-    const int counts = request_.GridSize(TPlotSeries::Convergence);
-    add({TPlotSeries::Convergence}, AllIndices(counts), {}, terms / std::max(counts, 1));
+    const int counts = request_.GridSize(TPointSet::Convergence);
+    add({TPointSet::Convergence}, AllIndices(counts), {}, terms / std::max(counts, 1));
     add(profile, FineIndices(profileSize), {}, terms);
-    add({TPlotSeries::Evolution}, FineIndices(evolutionSize), {}, terms);
-    // The series with accuracy records: the exact sums take about
+    add({TPointSet::Evolution}, FineIndices(evolutionSize), {}, terms);
+    // The point sets with accuracy records: the exact sums take about
     // kAccuracyWork times the terms of one pass.
-    for (const TPlotSeries series : {TPlotSeries::Accuracy, TPlotSeries::ConvergenceAccuracy}) {
-        const int size = request_.GridSize(series);
-        add({series}, AllIndices(size), {}, terms * kAccuracyWork / std::max(size, 1));
+    for (const TPointSet set : {TPointSet::Accuracy, TPointSet::ConvergenceAccuracy}) {
+        const int size = request_.GridSize(set);
+        add({set}, AllIndices(size), {}, terms * kAccuracyWork / std::max(size, 1));
     }
     // The map: its coarse points, then the rest in two grids (the fine x at
     // every t, the coarse x at the fine t).
-    const double mapPointWork = terms + kTrueErrorTerms;
-    add({TPlotSeries::Map}, CoarseIndices(mapX), CoarseIndices(mapT), mapPointWork);
-    add({TPlotSeries::Map}, FineIndices(mapX), AllIndices(mapT), mapPointWork);
-    add({TPlotSeries::Map}, CoarseIndices(mapX), FineIndices(mapT), mapPointWork);
+    const std::int64_t mapPointWork = terms + kTrueErrorWork;
+    add({TPointSet::Map}, CoarseIndices(mapX), CoarseIndices(mapT), mapPointWork);
+    add({TPointSet::Map}, FineIndices(mapX), AllIndices(mapT), mapPointWork);
+    add({TPointSet::Map}, CoarseIndices(mapX), FineIndices(mapT), mapPointWork);
     return stages;
 }
 
-void TPlotComputation::Run()
+void TPlotComputation::Run(TRunWorker& worker)
 {
-    // The control word is the thread's own.
-    ApplyNumericEnvironment();
-
+    // The thread ends with its run: the caches Arb kept for it (the map's
+    // true errors, the accuracy records) go with it, however it ends.
+    struct TCachesReleased {
+        ~TCachesReleased() { ReleaseAccuracyCaches(); }
+    } released;
     const std::vector<TStage> stages = Stages();
-    double total = 0;
+    std::int64_t total = 0;
     for (const TStage& stage : stages)
         total += stage.Work;
-    TEnd end = TEnd::Done;
-    std::string message;
+    end_ = TEnd::Cancelled;
     try {
-        double before = 0;
+        std::int64_t before = 0;
         for (const TStage& stage : stages) {
-            RunStage(stage, before, total);
+            RunStage(stage, worker.Control().Part(before, stage.Work, total), worker);
             before += stage.Work;
         }
     } catch (const EAbort&) {
-        end = TEnd::Cancelled;
-    } catch (const std::exception& failure) {
-        end = TEnd::Failed;
-        message = FailureMessage(failure);
+        throw;
     } catch (...) {
-        end = TEnd::Failed;
-        message = "Unknown failure";
+        end_ = TEnd::Failed;
+        throw;
     }
-    // The thread ends with its run: the caches Arb kept for it (the map's
-    // true errors, the accuracy records) go with it.
-    ReleaseAccuracyCaches();
-    end_ = end;
-    if (receiver_.Ended)
-        receiver_.Ended(end, message);
+    end_ = TEnd::Done;
 }
 
-std::vector<TPlotBatch> TPlotComputation::Evaluate(const TStage& stage, const TSeriesRunOptions& options,
-                                                   const std::function<bool(double)>& exactDone) const
+std::vector<TPlotBatch> TPlotComputation::Evaluate(const TStage& stage, const TRunControl& control) const
 {
-    const TPlotSeries first = stage.Series.front();
+    const TPointSet first = stage.Sets.front();
     if (CarriesAccuracy(first)) {
-        TAccuracySeries series = EvaluateAccuracySeries(request_, first, exactDone);
-        TPlotBatch batch{.Series = first, .Indices = stage.Indices, .Points = std::move(series.Points)};
-        batch.Accuracy = std::move(series.Records);
+        TAccuracyPoints points = EvaluateAccuracyPoints(request_, first, control);
+        TPlotBatch batch{.Set = first, .Indices = stage.Indices, .Points = std::move(points.Points)};
+        batch.Accuracy = std::move(points.Records);
         return {std::move(batch)};
     }
-    switch (SeriesVariable(first)) {
+    switch (PointSetVariable(first)) {
     case TPlotVariable::TermCount:
-        return {{.Series = first,
+        return {{.Set = first,
                  .Indices = stage.Indices,
-                 .Points = EvaluateConvergence(request_.Params, request_.TermCounts, options)}};
+                 .Points = EvaluateConvergence(request_.Params, request_.TermCounts, control)}};
     case TPlotVariable::T:
-        return {{.Series = first,
-                 .Indices = stage.Indices,
-                 .Points = SweepPoints(request_, first, stage.Indices, options)}};
+        return {
+            {.Set = first, .Indices = stage.Indices, .Points = SweepPoints(request_, first, stage.Indices, control)}};
     case TPlotVariable::X: {
-        if (first != TPlotSeries::Profile)
-            return {{.Series = first,
+        if (first != TPointSet::Profile)
+            return {{.Set = first,
                      .Indices = stage.Indices,
-                     .Points = SweepPoints(request_, first, stage.Indices, options)}};
+                     .Points = SweepPoints(request_, first, stage.Indices, control)}};
         std::vector<double> ts;
-        for (const TPlotSeries series : stage.Series)
-            ts.push_back(request_.PointParams(series, 0).T);
-        return GridBatches(EvaluateGrid(request_.Params, Values(request_.ProfileX, stage.Indices), ts, options),
-                           stage.Series, stage.Indices);
+        for (const TPointSet set : stage.Sets)
+            ts.push_back(request_.PointParams(set, 0).T);
+        return GridBatches(EvaluateGrid(request_.Params, Values(request_.ProfileX, stage.Indices), ts, control),
+                           stage.Sets, stage.Indices);
     }
     case TPlotVariable::XAndT: break;
     }
-    TPlotBatch batch{.Series = TPlotSeries::Map};
+    // The map: the 80-bit sums of its points, then their true errors, each
+    // its share of the stage's work.
+    TPlotBatch batch{.Set = TPointSet::Map};
     for (const int it : stage.TIndices)
         for (const int ix : stage.Indices)
             batch.Indices.push_back(static_cast<int>(GridIndex(ix, it, request_.MapX.size())));
+    const std::int64_t terms = std::max<std::int64_t>(1, request_.Params.TermCount);
     batch.Points = EvaluateGrid(request_.Params, Values(request_.MapX, stage.Indices),
-                                Values(request_.MapT, stage.TIndices), options);
+                                Values(request_.MapT, stage.TIndices), control.Part(0, terms, terms + kTrueErrorWork));
     TExactOptions exact = MapTrueSolutionOptions();
-    exact.Progress = [&](std::int64_t pointsDone) {
-        return exactDone(static_cast<double>(pointsDone) / static_cast<double>(batch.Points.size()));
-    };
+    exact.Run = control.Part(terms, kTrueErrorWork, terms + kTrueErrorWork);
     batch.Errors = EvaluateTrueErrorSizes(batch.Points, exact);
     return {std::move(batch)};
 }
 
-void TPlotComputation::RunStage(const TStage& stage, double workBefore, double totalWork)
+void TPlotComputation::RunStage(const TStage& stage, const TRunControl& control, TRunWorker& worker)
 {
-    if (cancelled_)
-        throw EAbort();
-    const double terms = std::max(1.0, static_cast<double>(request_.Params.TermCount));
-    // The share of the stage's work that its 80-bit terms are; the rest is
-    // the map's true errors or, where the series carries accuracy records,
-    // all of it (their progress counts both).
-    const TPlotSeries first = stage.Series.front();
-    const double termShare = first == TPlotSeries::Map ? terms / (terms + kTrueErrorTerms)
-                             : CarriesAccuracy(first)  ? 0
-                                                       : 1;
-    auto reached = [&](double stageDone) {
-        if (cancelled_)
-            return false;
-        const double done = workBefore + stage.Work * std::min(1.0, stageDone);
-        const int percent = static_cast<int>(100 * done / totalWork);
-        if (percent != percentShown_ && receiver_.Progress) {
-            percentShown_ = percent;
-            receiver_.Progress(done / totalWork);
-        }
-        return true;
-    };
-    TSeriesRunOptions options;
-    options.ProgressInterval = 1;  // every block: a cancel is seen at once
-    options.Progress = [&](std::int64_t termsDone) {
-        return reached(termShare * static_cast<double>(termsDone) / terms);
-    };
-
-    std::vector<TPlotBatch> batches =
-        Evaluate(stage, options, [&](double exactDone) { return reached(termShare + (1 - termShare) * exactDone); });
-    if (cancelled_)
-        throw EAbort();
-    if (receiver_.Progress)
-        receiver_.Progress((workBefore + stage.Work) / totalWork);
+    control.StopIfCancelled();
+    std::vector<TPlotBatch> batches = Evaluate(stage, control);
+    control.StopIfCancelled();
+    if (control.Progress)
+        control.Progress(1, 1);
     for (TPlotBatch& batch : batches)
-        if (receiver_.Batch)
-            receiver_.Batch(std::move(batch));
+        worker.Post([receiver = receiver_, batch = std::move(batch)]() mutable {
+            if (receiver->Batch)
+                receiver->Batch(std::move(batch));
+        });
 }
 
 }  // namespace rdcalc

@@ -27,22 +27,22 @@ TColumnGroup AccuracyColumns(const TAccuracy& record)
             }};
 }
 
-// The series whose points the view's CSV holds: the accuracy's own for its
-// table; else the view's series, without those that add accuracy records
+// The point sets whose points the view's CSV holds: the accuracy's own for its
+// table; else the view's point sets, without those that add accuracy records
 // to points the view has already.
-std::vector<TPlotSeries> CsvSeries(TPlotView view)
+std::vector<TPointSet> CsvPointSets(TPlotView view)
 {
-    std::vector<TPlotSeries> series;
-    for (const TPlotSeries s : ViewSeries(view))
+    std::vector<TPointSet> sets;
+    for (const TPointSet s : ViewPointSets(view))
         if (view == TPlotView::Accuracy || !CarriesAccuracy(s))
-            series.push_back(s);
-    return series;
+            sets.push_back(s);
+    return sets;
 }
 
 std::string AccuracyCsv(const TPlotData& data)
 {
-    const std::optional<TPoint>& point = data.Points(TPlotSeries::Accuracy)[0];
-    const std::optional<TAccuracy>& record = data.Accuracy(TPlotSeries::Accuracy)[0];
+    const std::optional<TPoint>& point = data.Points(TPointSet::Accuracy)[0];
+    const std::optional<TAccuracy>& record = data.Accuracy(TPointSet::Accuracy)[0];
     const TAccuracy none;
     TRowLayout layout = PointRowLayout();
     layout.Add(AccuracyColumns(record ? *record : none));
@@ -75,14 +75,14 @@ std::string ViewCsv(const TPlotData& data, TPlotView view, TCurveChoice choice)
     std::string csv = CsvHeader();
     if (mapped)
         csv.insert(csv.size() - 1, std::string(",") + mapped);
-    for (const TPlotSeries series : CsvSeries(view)) {
-        const std::vector<std::optional<TPoint>>& points = data.Points(series);
+    for (const TPointSet set : CsvPointSets(view)) {
+        const std::vector<std::optional<TPoint>>& points = data.Points(set);
         for (std::size_t j = 0; j < points.size(); ++j) {
             if (!points[j])
                 continue;
             // A value the series does not define is an empty cell, not an error.
             TPoint row = *points[j];
-            row.Failure = PointFault(series, row);
+            row.Failure = PointFault(set, row);
             TRowCells cells = RowCells(row, TNumberForm::Shortest);
             if (mapped) {
                 const double value = MappedValue(data, static_cast<int>(j), choice.Map);
@@ -96,8 +96,8 @@ std::string ViewCsv(const TPlotData& data, TPlotView view, TCurveChoice choice)
 
 bool CsvComplete(const TPlotData& data, TPlotView view)
 {
-    for (const TPlotSeries series : CsvSeries(view))
-        for (const std::optional<TPoint>& point : data.Points(series))
+    for (const TPointSet set : CsvPointSets(view))
+        for (const std::optional<TPoint>& point : data.Points(set))
             if (!point)
                 return false;
     return true;

@@ -7,7 +7,7 @@
 
 namespace rdcalc {
 
-// The header and a row for each point of the view's series in turn (the
+// The header and a row for each point of the view's point sets in turn (the
 // profile's, then the steady state's; the map's t by t, each t's in the
 // order of x, as rdcalc-cli's grid). The steady state's rows hold no
 // relative residual and no error: it is not defined there. A map of a

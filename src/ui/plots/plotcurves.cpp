@@ -30,17 +30,17 @@ double Drawn(long double value)
     return static_cast<double>(value);
 }
 
-double Abscissa(TPlotSeries series, const TProblemParams& p)
+double Abscissa(TPointSet set, const TProblemParams& p)
 {
-    switch (series) {
-    case TPlotSeries::Profile:
-    case TPlotSeries::SteadyState:
-    case TPlotSeries::SteadyValue:
-    case TPlotSeries::Accuracy: return p.X;
-    case TPlotSeries::Evolution: return p.T;
-    case TPlotSeries::Convergence:
-    case TPlotSeries::ConvergenceAccuracy: return p.TermCount;
-    case TPlotSeries::Map: return p.X;
+    switch (set) {
+    case TPointSet::Profile:
+    case TPointSet::SteadyState:
+    case TPointSet::SteadyValue:
+    case TPointSet::Accuracy: return p.X;
+    case TPointSet::Evolution: return p.T;
+    case TPointSet::Convergence:
+    case TPointSet::ConvergenceAccuracy: return p.TermCount;
+    case TPointSet::Map: return p.X;
     }
     return NAN;
 }
@@ -97,8 +97,8 @@ void Style(const TCurveSource& source, TPlotCurve& curve)
         curve.Style = Qt::DashLine;
         return;
     }
-    switch (source.Series) {
-    case TPlotSeries::Profile:
+    switch (source.Set) {
+    case TPointSet::Profile:
         curve.Color = *source.Field == TResultField::Nx    ? kDerivativeColor
                       : *source.Field == TResultField::Nxx ? kSecondDerivativeColor
                                                            : kNColor;
@@ -109,18 +109,18 @@ void Style(const TCurveSource& source, TPlotCurve& curve)
             curve.LeavesOutliersOut = true;
         }
         break;
-    case TPlotSeries::SteadyState:
-    case TPlotSeries::SteadyValue:
+    case TPointSet::SteadyState:
+    case TPointSet::SteadyValue:
         curve.Color = kSteadyColor;
         curve.Style = Qt::DashDotLine;
         break;
-    case TPlotSeries::Evolution:
-    case TPlotSeries::Map: curve.Color = kNColor; break;
-    case TPlotSeries::Convergence:
+    case TPointSet::Evolution:
+    case TPointSet::Map: curve.Color = kNColor; break;
+    case TPointSet::Convergence:
         curve.Color = *source.Field == TResultField::RelativeResidual ? kRelativeColor : kResidualColor;
         break;
-    case TPlotSeries::Accuracy:
-    case TPlotSeries::ConvergenceAccuracy: break;  // their curves are the errors'
+    case TPointSet::Accuracy:
+    case TPointSet::ConvergenceAccuracy: break;  // their curves are the errors'
     }
 }
 
@@ -136,9 +136,9 @@ TPlotCurve Curve(const TPlotData& data, const TCurveSource& source)
             curve.Samples.emplace_back(value, value);
         return curve;
     }
-    for (const std::optional<TPoint>& point : data.Points(source.Series))
+    for (const std::optional<TPoint>& point : data.Points(source.Set))
         if (point)
-            curve.Samples.emplace_back(Abscissa(source.Series, point->Params),
+            curve.Samples.emplace_back(Abscissa(source.Set, point->Params),
                                        CurveValue(*point, *source.Field, source.Magnitude));
     return curve;
 }
@@ -149,28 +149,27 @@ std::vector<TCurveSource> CurveSources(const TPlotRequest& request, TPlotView vi
 {
     switch (view) {
     case TPlotView::Profile: {
-        std::vector<TCurveSource> sources = {{TPlotSeries::Profile, TResultField::N},
-                                             {TPlotSeries::Profile, std::nullopt}};
+        std::vector<TCurveSource> sources = {{TPointSet::Profile, TResultField::N}, {TPointSet::Profile, std::nullopt}};
         if (request.HasSteadyState)
-            sources.push_back({TPlotSeries::SteadyState, TResultField::N});
+            sources.push_back({TPointSet::SteadyState, TResultField::N});
         if (choice.Nx)
-            sources.push_back({TPlotSeries::Profile, TResultField::Nx});
+            sources.push_back({TPointSet::Profile, TResultField::Nx});
         if (choice.Nxx)
-            sources.push_back({TPlotSeries::Profile, TResultField::Nxx});
+            sources.push_back({TPointSet::Profile, TResultField::Nxx});
         return sources;
     }
-    case TPlotView::Evolution: return {{TPlotSeries::Evolution, TResultField::N}};
+    case TPlotView::Evolution: return {{TPointSet::Evolution, TResultField::N}};
     case TPlotView::Convergence: {
-        std::vector<TCurveSource> sources = {{TPlotSeries::Convergence, TResultField::Residual, true},
-                                             {TPlotSeries::Convergence, TResultField::RelativeResidual, true}};
+        std::vector<TCurveSource> sources = {{TPointSet::Convergence, TResultField::Residual, true},
+                                             {TPointSet::Convergence, TResultField::RelativeResidual, true}};
         for (const auto& [chosen, field] :
              {std::pair{choice.ErrorN, TResultField::N}, {choice.ErrorNxx, TResultField::Nxx}})
             if (chosen)
                 for (const TErrorPart part : kErrorParts)
-                    sources.push_back({TPlotSeries::ConvergenceAccuracy, field, true, part});
+                    sources.push_back({TPointSet::ConvergenceAccuracy, field, true, part});
         return sources;
     }
-    case TPlotView::Map: return {{TPlotSeries::Map, TResultField::N}};
+    case TPlotView::Map: return {{TPointSet::Map, TResultField::N}};
     case TPlotView::Accuracy: return {};
     }
     return {};
@@ -183,19 +182,19 @@ std::string CurveName(const TPlotRequest& request, const TCurveSource& source)
         return "начальный профиль n(x, 0) = x";
     if (source.Part)
         return ErrorCurveName(*source.Field, *source.Part);
-    switch (source.Series) {
-    case TPlotSeries::Profile:
+    switch (source.Set) {
+    case TPointSet::Profile:
         if (*source.Field == TResultField::Nxx)
             return "d²n/dx², t = " + t + (SecondDerivativeDiverges(request.Params) ? kDivergesNote : "");
         return (*source.Field == TResultField::Nx ? "dn/dx, t = " : "n(x, t), t = ") + t;
-    case TPlotSeries::SteadyState: return "установившееся состояние, t → ∞";
-    case TPlotSeries::SteadyValue: return "установившееся значение, t → ∞";
-    case TPlotSeries::Evolution: return "n(x, t), x = " + x;
-    case TPlotSeries::Convergence:
+    case TPointSet::SteadyState: return "установившееся состояние, t → ∞";
+    case TPointSet::SteadyValue: return "установившееся значение, t → ∞";
+    case TPointSet::Evolution: return "n(x, t), x = " + x;
+    case TPointSet::Convergence:
         return *source.Field == TResultField::RelativeResidual ? "|относительная погрешность|" : "|погрешность|";
-    case TPlotSeries::Accuracy:
-    case TPlotSeries::ConvergenceAccuracy: break;  // their curves are the errors'
-    case TPlotSeries::Map: return "карта n(x, t)";
+    case TPointSet::Accuracy:
+    case TPointSet::ConvergenceAccuracy: break;  // their curves are the errors'
+    case TPointSet::Map: return "карта n(x, t)";
     }
     return {};
 }
@@ -215,7 +214,7 @@ TPlotContent ViewContent(const TPlotData& data, TPlotView view, TCurveChoice cho
         return MapContent(data, choice.Map);
     TPlotContent content = ViewFrame(data.Request(), view, choice);
     // The value the evolution tends to, once it has come.
-    const std::vector<std::optional<TPoint>>& steady = data.Points(TPlotSeries::SteadyValue);
+    const std::vector<std::optional<TPoint>>& steady = data.Points(TPointSet::SteadyValue);
     if (view == TPlotView::Evolution && !steady.empty() && steady[0] && steady[0]->Sums)
         content.Marks.push_back({true, steady[0]->Sums->N, "t → ∞: n = " + NumberText(steady[0]->Sums->N)});
     for (const TCurveSource& source : CurveSources(data.Request(), view, choice))

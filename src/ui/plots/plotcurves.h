@@ -1,7 +1,7 @@
 #pragma once
 // The views as plots: each view's titles, axes and marked x, and its
 // curves drawn from the points that have come, each curve one result
-// field of one series (or the initial profile n(x, 0) = x).
+// field of one point set (or the initial profile n(x, 0) = x).
 
 #include <optional>
 #include <string>
@@ -31,7 +31,7 @@ struct TCurveChoice {
 
 // Where a curve's samples come from.
 struct TCurveSource {
-    TPlotSeries Series;
+    TPointSet Set;
     std::optional<TResultField> Field;  // none: n(x, 0) = x
     bool Magnitude = false;
     std::optional<TErrorPart> Part = std::nullopt;  // the field's accuracy rather than its value

@@ -14,7 +14,7 @@ namespace {
 
 bool AllCame(const TPlotData& data, const std::vector<int>& indices)
 {
-    const std::vector<std::optional<TPoint>>& points = data.Points(TPlotSeries::Map);
+    const std::vector<std::optional<TPoint>>& points = data.Points(TPointSet::Map);
     return !indices.empty() &&
            std::all_of(indices.begin(), indices.end(), [&](int j) { return points[std::size_t(j)].has_value(); });
 }
@@ -64,7 +64,7 @@ TMapCells MapCells(const TPlotData& data)
 
 double MappedValue(const TPlotData& data, int index, TMapQuantity quantity)
 {
-    const std::optional<TPoint>& point = data.Points(TPlotSeries::Map)[std::size_t(index)];
+    const std::optional<TPoint>& point = data.Points(TPointSet::Map)[std::size_t(index)];
     if (!point)
         return NAN;
     switch (quantity) {
@@ -95,7 +95,7 @@ std::optional<std::string> MappedValueText(const TPlotData& data, int index, TMa
         return name + " = " + TickText(value, 0.01);
     if (quantity == TMapQuantity::TrueError)
         return name + ": нет значения — " + MapGapText(data.MapError(index).Gap);
-    const std::optional<TPoint>& point = data.Points(TPlotSeries::Map)[std::size_t(index)];
+    const std::optional<TPoint>& point = data.Points(TPointSet::Map)[std::size_t(index)];
     return name + ": нет значения — " + (point && point->Check ? "погрешность равна нулю" : "погрешность не вычислена");
 }
 

@@ -23,53 +23,53 @@ bool IsCoarse(int index, int size)
 }
 
 // The map's work at most: kMapSamples squared points at 100000 terms.
-constexpr double kMapWork = double(kMapSamples) * kMapSamples * (100000 + kTrueErrorTerms);
+constexpr double kMapWork = double(kMapSamples) * kMapSamples * (100000 + double(kTrueErrorWork));
 
 }  // namespace
 
-std::vector<TPlotSeries> ViewSeries(TPlotView view)
+std::vector<TPointSet> ViewPointSets(TPlotView view)
 {
     switch (view) {
-    case TPlotView::Profile: return {TPlotSeries::Profile, TPlotSeries::SteadyState};
-    case TPlotView::Evolution: return {TPlotSeries::Evolution, TPlotSeries::SteadyValue};
-    case TPlotView::Convergence: return {TPlotSeries::Convergence, TPlotSeries::ConvergenceAccuracy};
-    case TPlotView::Accuracy: return {TPlotSeries::Accuracy};
-    case TPlotView::Map: return {TPlotSeries::Map};
+    case TPlotView::Profile: return {TPointSet::Profile, TPointSet::SteadyState};
+    case TPlotView::Evolution: return {TPointSet::Evolution, TPointSet::SteadyValue};
+    case TPlotView::Convergence: return {TPointSet::Convergence, TPointSet::ConvergenceAccuracy};
+    case TPlotView::Accuracy: return {TPointSet::Accuracy};
+    case TPlotView::Map: return {TPointSet::Map};
     }
     return {};
 }
 
-TPlotVariable SeriesVariable(TPlotSeries series)
+TPlotVariable PointSetVariable(TPointSet set)
 {
-    switch (series) {
-    case TPlotSeries::Profile:
-    case TPlotSeries::SteadyState:
-    case TPlotSeries::SteadyValue:
-    case TPlotSeries::Accuracy: return TPlotVariable::X;
-    case TPlotSeries::Evolution: return TPlotVariable::T;
-    case TPlotSeries::Convergence:
-    case TPlotSeries::ConvergenceAccuracy: return TPlotVariable::TermCount;
-    case TPlotSeries::Map: return TPlotVariable::XAndT;
+    switch (set) {
+    case TPointSet::Profile:
+    case TPointSet::SteadyState:
+    case TPointSet::SteadyValue:
+    case TPointSet::Accuracy: return TPlotVariable::X;
+    case TPointSet::Evolution: return TPlotVariable::T;
+    case TPointSet::Convergence:
+    case TPointSet::ConvergenceAccuracy: return TPlotVariable::TermCount;
+    case TPointSet::Map: return TPlotVariable::XAndT;
     }
     return TPlotVariable::X;
 }
 
-TProblemParams TPlotRequest::PointParams(TPlotSeries series, int index) const
+TProblemParams TPlotRequest::PointParams(TPointSet set, int index) const
 {
     TProblemParams p = Params;
     const auto i = static_cast<std::size_t>(index);
-    switch (series) {
-    case TPlotSeries::Profile: p.X = ProfileX[i]; break;
-    case TPlotSeries::SteadyState:
+    switch (set) {
+    case TPointSet::Profile: p.X = ProfileX[i]; break;
+    case TPointSet::SteadyState:
         p.X = ProfileX[i];
         p.T = kSteadyStateT;
         break;
-    case TPlotSeries::Evolution: p.T = EvolutionT[i]; break;
-    case TPlotSeries::Convergence:
-    case TPlotSeries::ConvergenceAccuracy: p.TermCount = TermCounts[i]; break;
-    case TPlotSeries::SteadyValue: p.T = kSteadyStateT; break;
-    case TPlotSeries::Accuracy: break;
-    case TPlotSeries::Map:
+    case TPointSet::Evolution: p.T = EvolutionT[i]; break;
+    case TPointSet::Convergence:
+    case TPointSet::ConvergenceAccuracy: p.TermCount = TermCounts[i]; break;
+    case TPointSet::SteadyValue: p.T = kSteadyStateT; break;
+    case TPointSet::Accuracy: break;
+    case TPointSet::Map:
         p.X = MapX[i % MapX.size()];
         p.T = MapT[i / MapX.size()];
         break;
@@ -77,17 +77,17 @@ TProblemParams TPlotRequest::PointParams(TPlotSeries series, int index) const
     return p;
 }
 
-int TPlotRequest::GridSize(TPlotSeries series) const
+int TPlotRequest::GridSize(TPointSet set) const
 {
-    switch (series) {
-    case TPlotSeries::Profile: return static_cast<int>(ProfileX.size());
-    case TPlotSeries::SteadyState: return HasSteadyState ? static_cast<int>(ProfileX.size()) : 0;
-    case TPlotSeries::Evolution: return static_cast<int>(EvolutionT.size());
-    case TPlotSeries::Convergence:
-    case TPlotSeries::ConvergenceAccuracy: return static_cast<int>(TermCounts.size());
-    case TPlotSeries::SteadyValue: return HasSteadyState ? 1 : 0;
-    case TPlotSeries::Accuracy: return 1;
-    case TPlotSeries::Map: return static_cast<int>(MapX.size() * MapT.size());
+    switch (set) {
+    case TPointSet::Profile: return static_cast<int>(ProfileX.size());
+    case TPointSet::SteadyState: return HasSteadyState ? static_cast<int>(ProfileX.size()) : 0;
+    case TPointSet::Evolution: return static_cast<int>(EvolutionT.size());
+    case TPointSet::Convergence:
+    case TPointSet::ConvergenceAccuracy: return static_cast<int>(TermCounts.size());
+    case TPointSet::SteadyValue: return HasSteadyState ? 1 : 0;
+    case TPointSet::Accuracy: return 1;
+    case TPointSet::Map: return static_cast<int>(MapX.size() * MapT.size());
     }
     return 0;
 }
@@ -118,7 +118,7 @@ double EvolutionEnd(const TProblemParams& params)
 
 int MapSamples(std::int32_t termCount)
 {
-    const double perPoint = std::max(0.0, static_cast<double>(termCount)) + kTrueErrorTerms;
+    const double perPoint = std::max(0.0, static_cast<double>(termCount)) + double(kTrueErrorWork);
     int samples = kMapSamples;
     for (int finer = 2 * kMapSamples - 1; finer <= kPlotSamples && double(finer) * finer * perPoint <= kMapWork;
          finer = 2 * finer - 1)

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "command/fields.h"
+#include "command/trueerror.h"
 #include "solver/problem.h"
 
 namespace rdcalc {
@@ -21,43 +22,34 @@ namespace rdcalc {
 enum class TPlotView { Profile, Evolution, Convergence, Map, Accuracy };
 constexpr int kPlotViewCount = 5;
 
-// The series of points the views are drawn from: the steady value is the
+// The point sets the views are drawn from: the steady value is the
 // steady state at the entered x alone, which the evolution tends to; the
 // map's points lie t by t, each t's in the order of its x (GridIndex). The
 // accuracy of the entered point, and of the convergence's points, come with
 // the accuracy record of each point.
-enum class TPlotSeries {
-    Profile,
-    SteadyState,
-    Evolution,
-    Convergence,
-    SteadyValue,
-    Accuracy,
-    ConvergenceAccuracy,
-    Map
-};
-constexpr int kPlotSeriesCount = 8;
+enum class TPointSet { Profile, SteadyState, Evolution, Convergence, SteadyValue, Accuracy, ConvergenceAccuracy, Map };
+constexpr int kPointSetCount = 8;
 
-// Whether the series' points are those of the steady state (t → ∞).
-inline bool IsSteadyState(TPlotSeries series)
+// Whether the point set's points are those of the steady state (t → ∞).
+inline bool IsSteadyState(TPointSet set)
 {
-    return series == TPlotSeries::SteadyState || series == TPlotSeries::SteadyValue;
+    return set == TPointSet::SteadyState || set == TPointSet::SteadyValue;
 }
 
-// Whether each point of the series comes with its accuracy record.
-inline bool CarriesAccuracy(TPlotSeries series)
+// Whether each point of the point set comes with its accuracy record.
+inline bool CarriesAccuracy(TPointSet set)
 {
-    return series == TPlotSeries::Accuracy || series == TPlotSeries::ConvergenceAccuracy;
+    return set == TPointSet::Accuracy || set == TPointSet::ConvergenceAccuracy;
 }
 
-// The series each view is drawn from, in the order of its table.
-std::vector<TPlotSeries> ViewSeries(TPlotView view);
+// The point sets each view is drawn from, in the order of its table.
+std::vector<TPointSet> ViewPointSets(TPlotView view);
 
-// What varies along a series' grid: x or t (each point a run over the
+// What varies along a point set's grid: x or t (each point a run over the
 // terms), both (the map), or the term count (all counts from one pass over
 // the terms).
 enum class TPlotVariable { X, T, XAndT, TermCount };
-TPlotVariable SeriesVariable(TPlotSeries series);
+TPlotVariable PointSetVariable(TPointSet set);
 
 // Points of the profile and the evolution, and about as many term counts.
 constexpr int kPlotSamples = 257;
@@ -66,8 +58,6 @@ constexpr int kCoarseIntervals = 16;
 // The map's points along each axis: at least this many, more where the
 // terms are few (MapSamples).
 constexpr int kMapSamples = 65;
-// What the true error of a point of the map costs, in terms of the series.
-constexpr double kTrueErrorTerms = 3000;
 
 // A time so large that the decay of every term rounds to +0 when no rate
 // is negative (D >= 0): there the sums are the steady state.
@@ -82,10 +72,10 @@ struct TPlotRequest {
     std::vector<std::int32_t> TermCounts;
     std::vector<double> MapX, MapT;  // over the profile's x and the evolution's t
 
-    // The inputs of the series' point at index.
-    TProblemParams PointParams(TPlotSeries series, int index) const;
-    // The number of points of the series.
-    int GridSize(TPlotSeries series) const;
+    // The inputs of the point set's point at index.
+    TProblemParams PointParams(TPointSet set, int index) const;
+    // The number of points of the point set.
+    int GridSize(TPointSet set) const;
 };
 
 // Reads the texts as the compute command does (its failure passes out)

@@ -2,36 +2,35 @@
 
 namespace rdcalc {
 
-TPlotSession::TPlotSession(QObject& context, THandlers handlers) : context_(context), handlers_(std::move(handlers)) {}
+TPlotSession::TPlotSession(THandlers handlers) : handlers_(std::move(handlers)) {}
 
 TPlotSession::~TPlotSession()
 {
     Stop();
 }
 
-void TPlotSession::Start(TPlotRequest request, TSeriesSet series)
+void TPlotSession::Start(TPlotRequest request, TPointSets sets)
 {
     Stop();
     data_ = std::make_unique<TPlotData>(std::move(request));
-    wanted_ = series;
+    wanted_ = sets;
     computed_ = {};
-    Run(series);
+    Run(sets);
 }
 
-void TPlotSession::Want(TSeriesSet series)
+void TPlotSession::Want(TPointSets sets)
 {
-    wanted_ = wanted_ | series;
+    wanted_ = wanted_ | sets;
     // A run going takes up the rest when it ends.
     if (computing_ || !data_)
         return;
-    if (const TSeriesSet missing = wanted_ - computed_; !missing.Empty())
+    if (const TPointSets missing = wanted_ - computed_; !missing.Empty())
         Run(missing);
 }
 
 std::optional<TPlotComputation::TEnd> TPlotSession::Stop()
 {
-    // Results already on their way are dropped by their generation.
-    ++generation_;
+    // What the run has not handed over yet goes with it.
     if (!computation_)
         return std::nullopt;
     const bool wasComputing = computing_;
@@ -52,15 +51,14 @@ void TPlotSession::Clear()
     wanted_ = computed_ = {};
 }
 
-void TPlotSession::Run(TSeriesSet series)
+void TPlotSession::Run(TPointSets sets)
 {
     // The run before has handed over its end, its last call: its thread is
     // ending, if it has not ended.
     computation_.reset();
-    ++generation_;
-    running_ = series;
+    running_ = sets;
     computing_ = true;
-    computation_ = std::make_unique<TPlotComputation>(data_->Request(), series, Receiver(generation_));
+    computation_ = std::make_unique<TPlotComputation>(data_->Request(), sets, Receiver());
 }
 
 void TPlotSession::RunEnded(TPlotComputation::TEnd end, const std::string& message)
@@ -68,7 +66,7 @@ void TPlotSession::RunEnded(TPlotComputation::TEnd end, const std::string& messa
     if (end == TPlotComputation::TEnd::Done) {
         computed_ = computed_ | running_;
         // Series asked for while the run went.
-        if (const TSeriesSet missing = wanted_ - computed_; !missing.Empty()) {
+        if (const TPointSets missing = wanted_ - computed_; !missing.Empty()) {
             Run(missing);
             return;
         }
@@ -78,37 +76,19 @@ void TPlotSession::RunEnded(TPlotComputation::TEnd end, const std::string& messa
         handlers_.Ended(end, message);
 }
 
-template <class TAction>
-void TPlotSession::Post(std::uint64_t generation, TAction action)
-{
-    QMetaObject::invokeMethod(
-        &context_,
-        [this, generation, action = std::move(action)]() mutable {
-            if (generation == generation_)
-                action();
-        },
-        Qt::QueuedConnection);
-}
-
-TPlotComputation::TReceiver TPlotSession::Receiver(std::uint64_t generation)
+TPlotComputation::TReceiver TPlotSession::Receiver()
 {
     TPlotComputation::TReceiver receiver;
-    receiver.Batch = [this, generation](TPlotBatch batch) {
-        Post(generation, [this, batch = std::move(batch)] {
-            data_->Add(batch);
-            if (handlers_.Batch)
-                handlers_.Batch(batch);
-        });
+    receiver.Batch = [this](TPlotBatch batch) {
+        data_->Add(batch);
+        if (handlers_.Batch)
+            handlers_.Batch(batch);
     };
-    receiver.Progress = [this, generation](double done) {
-        Post(generation, [this, done] {
-            if (handlers_.Progress)
-                handlers_.Progress(done);
-        });
+    receiver.Progress = [this](double done) {
+        if (handlers_.Progress)
+            handlers_.Progress(done);
     };
-    receiver.Ended = [this, generation](TPlotComputation::TEnd end, std::string message) {
-        Post(generation, [this, end, message = std::move(message)] { RunEnded(end, message); });
-    };
+    receiver.Ended = [this](TPlotComputation::TEnd end, std::string message) { RunEnded(end, message); };
     return receiver;
 }
 

@@ -1,16 +1,13 @@
 #pragma once
 // TPlotSession: the request a window draws, its points as they come in,
-// and the computations that bring them. The series asked for when the
+// and the computations that bring them. The point sets asked for when the
 // request starts are computed by one run; those asked for later come by a
 // run of their own, which starts once the run going has ended, and their
 // points join those of the request. To the window the runs of a request
-// are one computation: Computing() holds until every series asked for has
-// come, and the end is said once. The runs' batches, progress and end are
-// handed to the thread of the window, the context, where those of a run
-// that has been stopped since are dropped.
+// are one computation: Computing() holds until every point set asked for has
+// come, and the end is said once. The runs' batches, progress and end come
+// on the window's thread; a run stopped hands nothing more over.
 
-#include <QObject>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,32 +15,32 @@
 
 #include "plotcomputation.h"
 #include "plotdata.h"
-#include "plotseriesset.h"
+#include "pointsets.h"
 
 namespace rdcalc {
 
 class TPlotSession {
 public:
-    // Called on the context's thread.
+    // Called on the window's thread.
     struct THandlers {
         std::function<void(const TPlotBatch&)> Batch;  // once its points are stored
         std::function<void(double)> Progress;          // of the run going
         std::function<void(TPlotComputation::TEnd, const std::string&)> Ended;
     };
 
-    TPlotSession(QObject& context, THandlers handlers);
+    explicit TPlotSession(THandlers handlers);
     ~TPlotSession();  // stops the run
     TPlotSession(const TPlotSession&) = delete;
     TPlotSession& operator=(const TPlotSession&) = delete;
 
-    // Starts computing the request's points of the series, in place of
+    // Starts computing the request's points of the point sets, in place of
     // those before.
-    void Start(TPlotRequest request, TSeriesSet series);
-    // Asks for the series too; those asked for before stay asked for. The
-    // series asked for whose points have not all come (a run of them may
+    void Start(TPlotRequest request, TPointSets sets);
+    // Asks for the point sets too; those asked for before stay asked for. The
+    // point sets asked for whose points have not all come (a run of them may
     // have been stopped, or have failed) are computed after the run going,
     // or at once where none is.
-    void Want(TSeriesSet series);
+    void Want(TPointSets sets);
     // Stops the run, keeping the points that came; how it ended when it was
     // still computing (cancelled where its end had not been taken).
     std::optional<TPlotComputation::TEnd> Stop();
@@ -52,27 +49,23 @@ public:
 
     const TPlotData* Data() const { return data_.get(); }
     bool Computing() const { return computing_; }
-    // The series asked for the data's request, and those of them whose
+    // The point sets asked for the data's request, and those of them whose
     // every point has come.
-    TSeriesSet Wanted() const { return wanted_; }
-    TSeriesSet Computed() const { return computed_; }
+    TPointSets Wanted() const { return wanted_; }
+    TPointSets Computed() const { return computed_; }
 
 private:
-    // Starts a run of the series, in place of the one that has ended.
-    void Run(TSeriesSet series);
+    // Starts a run of the point sets, in place of the one that has ended.
+    void Run(TPointSets sets);
     void RunEnded(TPlotComputation::TEnd end, const std::string& message);
-    template <class TAction>
-    void Post(std::uint64_t generation, TAction action);
-    TPlotComputation::TReceiver Receiver(std::uint64_t generation);
+    TPlotComputation::TReceiver Receiver();
 
-    QObject& context_;
     const THandlers handlers_;
     std::unique_ptr<TPlotData> data_;
     std::unique_ptr<TPlotComputation> computation_;
-    TSeriesSet wanted_, computed_;
-    TSeriesSet running_;  // the series of the run going, or of the last one
+    TPointSets wanted_, computed_;
+    TPointSets running_;  // the point sets of the run going, or of the last one
     bool computing_ = false;
-    std::uint64_t generation_ = 0;  // of the run whose results are taken
 };
 
 }  // namespace rdcalc

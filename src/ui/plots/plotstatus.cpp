@@ -5,8 +5,6 @@
 
 #include "accuracycurves.h"
 #include "command/problemreading.h"
-#include "foundation/failures.h"
-#include "foundation/failuretext.h"
 #include "numbertext/numbertext.h"
 #include "undefinedvalues.h"
 
@@ -56,32 +54,20 @@ std::vector<std::string> ViewNotes(const TPlotRequest& request, TPlotView view, 
     return notes;
 }
 
-template <class TFault>
-bool IsFault(const std::exception_ptr& fault)
-{
-    try {
-        std::rethrow_exception(fault);
-    } catch (const TFault&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 // How many points of a curve a fault left without a value, and the first fault.
 struct TCurveFaults {
     int Missing = 0, Computed = 0;
-    std::exception_ptr First;
+    std::optional<TFailure> First;
 };
 
 TCurveFaults CurveFaults(const TPlotData& data, const TCurveSource& source)
 {
     TCurveFaults faults;
-    for (const std::optional<TPoint>& point : data.Points(source.Series)) {
+    for (const std::optional<TPoint>& point : data.Points(source.Set)) {
         if (!point)
             continue;
         ++faults.Computed;
-        const std::exception_ptr fault = PointFault(source.Series, *point);
+        const std::optional<TFailure> fault = PointFault(source.Set, *point);
         if (fault && std::isnan(CurveValue(*point, *source.Field, false))) {
             ++faults.Missing;
             if (!faults.First)
@@ -103,11 +89,11 @@ std::vector<std::string> ViewRemarks(const TPlotData& data, TPlotView view, TCur
         const TCurveFaults curve = CurveFaults(data, source);
         if (curve.Missing == 0)
             continue;
-        overflow = overflow || IsFault<EOverflow>(curve.First);
-        zeroDivide = zeroDivide || IsFault<EZeroDivide>(curve.First);
+        overflow = overflow || curve.First->Class == TFailureClass::Overflow;
+        zeroDivide = zeroDivide || curve.First->Class == TFailureClass::ZeroDivide;
         faults.push_back(CurveName(data.Request(), source) + ": нет значения в " + std::to_string(curve.Missing) +
                          " из " + std::to_string(curve.Computed) + " " + PointsAfter(curve.Computed) + " — " +
-                         FaultName(curve.First) + ".");
+                         FaultName(*curve.First) + ".");
     }
     // The causes: the first term's rate D + 1 is 0; terms that grow overflow
     // (said by the profile's note already).
@@ -126,18 +112,17 @@ std::vector<std::string> ViewRemarks(const TPlotData& data, TPlotView view, TCur
 
 std::string ReadingRemark(const TEntryTexts& texts)
 {
-    TReading reading;
-    std::string cause;
-    try {
-        ReadProblem(texts, reading);
+    const TReading reading = ReadEntryTexts(texts);
+    if (!reading.Failure)
         return {};
-    } catch (const EOverflow&) {
-        cause = "слишком большое по модулю число";
-    } catch (const EConvertError&) {
+    std::string cause;
+    switch (reading.Failure->Class) {
+    case TFailureClass::Overflow: cause = "слишком большое по модулю число"; break;
+    case TFailureClass::ConvertError:
         cause = reading.Read == static_cast<int>(TEntryField::TermCount) ? "не целое число от −2147483648 до 2147483647"
                                                                          : "не число";
-    } catch (const Exception& failure) {
-        cause = FailureMessage(failure);
+        break;
+    default: cause = reading.Failure->Message; break;
     }
     const std::string& text = texts[static_cast<std::size_t>(reading.Read)];
     const std::string field = kFieldNames[reading.Read];
@@ -146,23 +131,17 @@ std::string ReadingRemark(const TEntryTexts& texts)
     return field + ": " + Quoted(text) + " — " + cause + ".";
 }
 
-std::string FaultName(const std::exception_ptr& fault)
+std::string FaultName(const TFailure& fault)
 {
-    if (!fault)
-        return {};
-    try {
-        std::rethrow_exception(fault);
-    } catch (const EOverflow&) {
-        return "переполнение";
-    } catch (const EZeroDivide&) {
-        return "деление на ноль";
-    } catch (const EInvalidOp&) {
-        return "недопустимая операция";
-    } catch (const EUnderflow&) {
-        return "исчезновение порядка";
-    } catch (...) {
-        return FailureMessage(std::current_exception());
+    switch (fault.Class) {
+    case TFailureClass::Overflow: return "переполнение";
+    case TFailureClass::ZeroDivide: return "деление на ноль";
+    case TFailureClass::InvalidOp: return "недопустимая операция";
+    case TFailureClass::Underflow: return "исчезновение порядка";
+    case TFailureClass::ConvertError:
+    case TFailureClass::Other: break;
     }
+    return fault.Message;
 }
 
 }  // namespace rdcalc

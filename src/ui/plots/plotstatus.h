@@ -5,11 +5,11 @@
 // faults that left points without a value. The line shows them one after
 // the other; its tool tip, each on a line of its own.
 
-#include <exception>
 #include <string>
 #include <vector>
 
 #include "command/fields.h"
+#include "foundation/failure.h"
 #include "plotcurves.h"
 
 namespace rdcalc {
@@ -23,6 +23,6 @@ std::vector<std::string> ViewRemarks(const TPlotData& data, TPlotView view, TCur
 std::string ReadingRemark(const TEntryTexts& texts);
 
 // A fault in words: "переполнение", "деление на ноль", ...
-std::string FaultName(const std::exception_ptr& fault);
+std::string FaultName(const TFailure& fault);
 
 }  // namespace rdcalc

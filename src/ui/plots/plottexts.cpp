@@ -30,14 +30,14 @@ std::string FieldLabel(TResultField field)
     return "";
 }
 
-std::string PointText(TPlotSeries series, const TPoint& point)
+std::string PointText(TPointSet set, const TPoint& point)
 {
     const TProblemParams& p = point.Params;
     std::string text;
-    if (SeriesVariable(series) == TPlotVariable::TermCount)
+    if (PointSetVariable(set) == TPlotVariable::TermCount)
         text = "членов ряда: " + std::to_string(p.TermCount) + "\n";
     text += "x = " + NumberText(p.X) + "\n";
-    text += IsSteadyState(series) ? std::string("t → ∞") : "t = " + NumberText(p.T);
+    text += IsSteadyState(set) ? std::string("t → ∞") : "t = " + NumberText(p.T);
     for (const TResultField field : kResultFields) {
         if (const std::optional<std::string> value = ResultText(point, field)) {
             text += "\n" + FieldLabel(field) + *value;
@@ -45,28 +45,28 @@ std::string PointText(TPlotSeries series, const TPoint& point)
                 text += kDivergesNote;
         }
     }
-    if (RelativeResidualUndefined(series, point))
+    if (RelativeResidualUndefined(set, point))
         text += "\nотносительная погрешность не определена: dn/dt = 0";
-    if (const std::exception_ptr fault = PointFault(series, point))
-        text += "\n" + FailureDisplayText(fault);
+    if (const std::optional<TFailure> fault = PointFault(set, point))
+        text += "\n" + FailureDisplayText(fault->Message);
     return text;
 }
 
-// Which point of its series' grid a sample is: the values under the
+// Which point of its point set's grid a sample is: the values under the
 // mouse are those of the grid's point nearest it, not of where it is.
 std::string GridLine(std::size_t index, std::size_t size)
 {
     return "Точка сетки № " + std::to_string(index + 1) + " из " + std::to_string(size) + ":\n";
 }
 
-// The index in the series' grid of the point drawn as its sample-th: the
+// The index in the point set's grid of the point drawn as its sample-th: the
 // sample-th that has come (with its accuracy record, for the error curves).
-std::optional<std::size_t> GridIndex(const TPlotData& data, TPlotSeries series, int sample, bool withRecord)
+std::optional<std::size_t> GridIndex(const TPlotData& data, TPointSet set, int sample, bool withRecord)
 {
-    const std::vector<std::optional<TPoint>>& points = data.Points(series);
+    const std::vector<std::optional<TPoint>>& points = data.Points(set);
     int seen = 0;
     for (std::size_t j = 0; j < points.size(); ++j) {
-        const bool drawn = points[j] && (!withRecord || (j < data.Accuracy(series).size() && data.Accuracy(series)[j]));
+        const bool drawn = points[j] && (!withRecord || (j < data.Accuracy(set).size() && data.Accuracy(set)[j]));
         if (drawn && seen++ == sample)
             return j;
     }
@@ -86,7 +86,7 @@ std::string SampleText(const TPlotData& data, TPlotView view, TCurveChoice choic
         std::string text = "Узел сетки карты: x № " + std::to_string(std::size_t(index) % columns + 1) + " из " +
                            std::to_string(columns) + ", t № " + std::to_string(std::size_t(index) / columns + 1) +
                            " из " + std::to_string(rows) + ":\n";
-        text += PointText(TPlotSeries::Map, *data.Points(TPlotSeries::Map)[static_cast<std::size_t>(index)]);
+        text += PointText(TPointSet::Map, *data.Points(TPointSet::Map)[static_cast<std::size_t>(index)]);
         if (const std::optional<std::string> mapped = MappedValueText(data, index, choice.Map))
             text += "\n" + *mapped;
         return text;
@@ -97,8 +97,8 @@ std::string SampleText(const TPlotData& data, TPlotView view, TCurveChoice choic
     const TCurveSource& source = sources[static_cast<std::size_t>(sample.Curve)];
     if (source.Part) {
         const std::string text = ErrorSampleText(data, *source.Field, sample.Sample);
-        const std::optional<std::size_t> index = GridIndex(data, source.Series, sample.Sample, true);
-        return text.empty() || !index ? text : GridLine(*index, data.Points(source.Series).size()) + text;
+        const std::optional<std::size_t> index = GridIndex(data, source.Set, sample.Sample, true);
+        return text.empty() || !index ? text : GridLine(*index, data.Points(source.Set).size()) + text;
     }
     if (!source.Field) {
         const std::vector<double>& xs = data.Request().ProfileX;
@@ -107,11 +107,11 @@ std::string SampleText(const TPlotData& data, TPlotView view, TCurveChoice choic
         const std::string x = NumberText(xs[static_cast<std::size_t>(sample.Sample)]);
         return "x = " + x + "\nn(x, 0) = " + x;
     }
-    const std::optional<std::size_t> index = GridIndex(data, source.Series, sample.Sample, false);
+    const std::optional<std::size_t> index = GridIndex(data, source.Set, sample.Sample, false);
     if (!index)
         return {};
-    return GridLine(*index, data.Points(source.Series).size()) +
-           PointText(source.Series, *data.Points(source.Series)[*index]);
+    return GridLine(*index, data.Points(source.Set).size()) +
+           PointText(source.Set, *data.Points(source.Set)[*index]);
 }
 
 std::string ViewFileName(const TPlotRequest& request, TPlotView view, TCurveChoice choice)

@@ -55,11 +55,11 @@ QString Q(const std::string& text)
 }
 
 // Why a file of the view is refused: its points were never asked for.
-const char* UnaskedCause(TPlotView view, TSeriesSet wanted)
+const char* UnaskedCause(TPlotView view, TPointSets wanted)
 {
-    if (view == TPlotView::Map && !wanted.Has(TPlotSeries::Map))
+    if (view == TPlotView::Map && !wanted.Has(TPointSet::Map))
         return "карта ещё не вычислена — откройте вкладку «Карта»";
-    if (view == TPlotView::Accuracy && !wanted.Has(TPlotSeries::Accuracy))
+    if (view == TPlotView::Accuracy && !wanted.Has(TPointSet::Accuracy))
         return "точность ещё не вычислена — откройте вкладку «Точность»";
     return nullptr;
 }
@@ -68,8 +68,7 @@ const char* UnaskedCause(TPlotView view, TSeriesSet wanted)
 
 TPlotWindow::TPlotWindow(QWidget* owner)
     : QWidget(owner, Qt::Window),
-      session_(*this,
-               {[this](const TPlotBatch& batch) { TakeBatch(batch); },
+      session_({[this](const TPlotBatch& batch) { TakeBatch(batch); },
                 [this](double done) { progress_->setValue(int(done * 100)); },
                 [this](TPlotComputation::TEnd end, const std::string& message) { ComputationEnded(end, message); }})
 {
@@ -120,9 +119,9 @@ TCurveChoice TPlotWindow::CurveChoice() const
             NxxErrorBox->isChecked(), static_cast<TMapQuantity>(MapQuantityBox->currentIndex())};
 }
 
-TSeriesSet TPlotWindow::Wanted() const
+TPointSets TPlotWindow::Wanted() const
 {
-    return WantedSeries(CurrentView(), NErrorBox->isChecked() || NxxErrorBox->isChecked());
+    return WantedPointSets(CurrentView(), NErrorBox->isChecked() || NxxErrorBox->isChecked());
 }
 
 void TPlotWindow::ComputeWanted()
@@ -203,8 +202,8 @@ void TPlotWindow::BringToFront()
 void TPlotWindow::TakeBatch(const TPlotBatch& batch)
 {
     for (int v = 0; v < kPlotViewCount; ++v) {
-        const std::vector<TPlotSeries> series = ViewSeries(static_cast<TPlotView>(v));
-        if (std::find(series.begin(), series.end(), batch.Series) != series.end())
+        const std::vector<TPointSet> sets = ViewPointSets(static_cast<TPlotView>(v));
+        if (std::find(sets.begin(), sets.end(), batch.Set) != sets.end())
             ShowContent(static_cast<TPlotView>(v), true);
     }
     ShowStatus();
@@ -228,7 +227,7 @@ void TPlotWindow::ComputationEnded(TPlotComputation::TEnd end, const std::string
 void TPlotWindow::ShowContent(TPlotView view, bool keepZoom)
 {
     if (view == TPlotView::Accuracy) {
-        const bool coming = Computing() && session_.Wanted().Has(TPlotSeries::Accuracy);
+        const bool coming = Computing() && session_.Wanted().Has(TPointSet::Accuracy);
         accuracy_->SetTable(Data() ? AccuracyTable(*Data(), coming) : UnreadTable(inputText_));
         return;
     }

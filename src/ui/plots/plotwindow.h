@@ -115,8 +115,8 @@ private:
     void Connect();
 
     TCurveChoice CurveChoice() const;
-    // The series the view shown and the curves chosen want.
-    TSeriesSet Wanted() const;
+    // The point sets the view shown and the curves chosen want.
+    TPointSets Wanted() const;
     // Computes what the view shown and the curves chosen want that has not
     // come.
     void ComputeWanted();

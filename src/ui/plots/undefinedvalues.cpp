@@ -4,14 +4,14 @@ namespace rdcalc {
 
 const char kDivergesNote[] = " (ряд не сходится при D = 0)";
 
-bool RelativeResidualUndefined(TPlotSeries series, const TPoint& point)
+bool RelativeResidualUndefined(TPointSet set, const TPoint& point)
 {
-    return IsSteadyState(series) && point.Sums && point.Sums->Nt == 0 && !point.RelativeResidual && point.Params.X > 0;
+    return IsSteadyState(set) && point.Sums && point.Sums->Nt == 0 && !point.RelativeResidual && point.Params.X > 0;
 }
 
-std::exception_ptr PointFault(TPlotSeries series, const TPoint& point)
+std::optional<TFailure> PointFault(TPointSet set, const TPoint& point)
 {
-    return RelativeResidualUndefined(series, point) ? nullptr : point.Failure;
+    return RelativeResidualUndefined(set, point) ? std::nullopt : point.Failure;
 }
 
 bool SecondDerivativeDiverges(const TProblemParams& params)

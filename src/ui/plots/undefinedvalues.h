@@ -5,7 +5,7 @@
 // t > 0 (every term decays as e^-t, and the terms of d²n/dx² do not fall
 // with their index).
 
-#include <exception>
+#include <optional>
 
 #include "command/point.h"
 #include "plotrequest.h"
@@ -14,11 +14,11 @@ namespace rdcalc {
 
 // Whether the point's relative residual is not defined: a point of the
 // steady state, whose dn/dt is 0.
-bool RelativeResidualUndefined(TPlotSeries series, const TPoint& point);
+bool RelativeResidualUndefined(TPointSet set, const TPoint& point);
 
 // The point's fault, if it has one: its failure, unless that is only the
 // relative residual that is not defined.
-std::exception_ptr PointFault(TPlotSeries series, const TPoint& point);
+std::optional<TFailure> PointFault(TPointSet set, const TPoint& point);
 
 // Whether the series of d²n/dx² does not converge at these inputs, and
 // what is said after its value or its curve's name then.

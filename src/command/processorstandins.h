@@ -10,4 +10,7 @@ namespace rdcalc {
 // environment must be in force) and gives their outcome ever after.
 TStandIns ProcessorStandIns();
 
+// Whether the checks have run in this process.
+bool ProcessorStandInsChecked();
+
 }  // namespace rdcalc
