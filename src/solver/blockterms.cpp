@@ -116,6 +116,22 @@ void StoreTermProducts(std::int64_t first, std::int64_t last, double D, double X
 }
 
 template <TSteps S, class TDecayOf>
+void StoreTermProductsAhead(std::int64_t first, std::int64_t last, double D, double X, TDecayOf decayOf,
+                            TSplitProducts* out, TRunsAhead& runs)
+{
+    TPartialSums even = runs.even, odd = runs.odd;
+    TRunsAhead::TRanges ranges = runs.ranges;
+    for (std::int64_t i = first; i <= last; ++i) {
+        const TTermProducts q = TermProductsBy<S>(i, D, X, ReciprocalsOf(i), decayOf);
+        StoreSplit<kNtFormOf<TDecayOf>>(q, out[i - first]);
+        AddAhead<TDecayOf::kChangesNt>(even, odd, ranges, q);
+    }
+    runs.even = even;
+    runs.odd = odd;
+    runs.ranges = ranges;
+}
+
+template <TSteps S, class TDecayOf>
 void AddTermProducts(std::int64_t first, std::int64_t last, double D, double X, TDecayOf decayOf, TPartialSums& sums)
 {
     // The sums in a local while they grow: through the reference they would
@@ -164,6 +180,14 @@ void FastBlockTermProducts(std::int64_t first, std::int64_t last, double D, doub
 {
     WithPointSteps(first, last, D, X, T, standIns, true,
                    [=]<TSteps S>(auto decayOf) { StoreTermProducts<S>(first, last, D, X, decayOf, out); });
+}
+
+void FastBlockTermProductsAhead(std::int64_t formFrom, std::int64_t first, std::int64_t last, double D, double X,
+                                double T, TStandIns standIns, TSplitProducts* out, TRunsAhead& runs)
+{
+    WithPointSteps(formFrom, last, D, X, T, standIns, true, [&]<TSteps S>(auto decayOf) {
+        StoreTermProductsAhead<S>(first, last, D, X, decayOf, out, runs);
+    });
 }
 
 void FastBlockAddTerms(std::int64_t first, std::int64_t last, double D, double X, double T, TStandIns standIns,

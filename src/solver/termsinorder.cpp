@@ -5,6 +5,8 @@
 #include "blockring.h"
 #include "blockterms.h"
 #include "foundation/numericenvironment.h"
+#include "presummedhandoff.h"
+#include "processors.h"
 #include "team.h"
 
 namespace rdcalc {
@@ -48,6 +50,20 @@ struct TProductsHandOff {
 
     void Reached(const TPartialSums&) {}
 };
+
+// Where the members sum their blocks ahead as well (presummedhandoff.h):
+// from three processors on, where the adder, not the forming, is what the
+// run waits for.
+bool SharesTheSums(const TSumSharing& sharing, int members)
+{
+    switch (sharing.Way) {
+    case TSumSharing::TWay::HandOver: return false;
+    case TSumSharing::TWay::PreSum: return true;
+    case TSumSharing::TWay::ByProcessors: break;
+    }
+    const std::size_t processors = AllowedProcessors().size();
+    return std::min<std::size_t>(static_cast<std::size_t>(members), processors) >= 3;
+}
 
 // Adds the terms first..last to the sums, as the block's slot gives them:
 // from what the block handed over where forming it raised no fault, one by
@@ -147,7 +163,8 @@ bool RunsInBlocks(const TProblemParams& params, const TSeriesRunOptions& options
 }
 
 void AddTermsInOrder(const TProblemParams& params, const TSeriesRunOptions& options,
-                     std::span<const std::int64_t> checkpoints, const TCheckpointReached& reached, TPartialSums& sums)
+                     std::span<const std::int64_t> checkpoints, const TCheckpointReached& reached, TPartialSums& sums,
+                     const TSumSharing& sharing)
 {
     std::size_t next = 0;
     while (next < checkpoints.size() && checkpoints[next] < 1)
@@ -157,8 +174,13 @@ void AddTermsInOrder(const TProblemParams& params, const TSeriesRunOptions& opti
         return;
     }
     TTeam team(options.Threads, TTeam::TPlacement::ProcessorEach);
-    TProductsHandOff handOff;
-    AddBlocksOnTeam(team, handOff, params, options, checkpoints, next, reached, sums);
+    if (SharesTheSums(sharing, team.Members())) {
+        TPreSummedHandOff handOff(options.BlockTerms, checkpoints, sharing.Counts);
+        AddBlocksOnTeam(team, handOff, params, options, checkpoints, next, reached, sums);
+    } else {
+        TProductsHandOff handOff;
+        AddBlocksOnTeam(team, handOff, params, options, checkpoints, next, reached, sums);
+    }
 }
 
 }  // namespace rdcalc

@@ -1,0 +1,69 @@
+#include "presummedhandoff.h"
+
+#include <algorithm>
+
+#include "blockring.h"
+#include "blockterms.h"
+
+namespace rdcalc {
+
+void TPreSummedHandOff::Form(std::int64_t first, std::int64_t last, double D, double X, double T, TStandIns standIns,
+                             TItem* out, TPiece& piece)
+{
+    // Every piece of a block hands its Nt products over as the adder reads
+    // them, by the block's first term.
+    const std::int64_t blockFirst = (first - 1) / blockTerms_ * blockTerms_ + 1;
+    const TNtForm nt = NtFormFrom(blockFirst, D, T);
+    piece.segments.clear();
+    auto checkpoint = std::lower_bound(checkpoints_.begin(), checkpoints_.end(), first);
+    for (std::int64_t from = first; from <= last;) {
+        const std::int64_t to = checkpoint != checkpoints_.end() && *checkpoint < last ? *checkpoint : last;
+        TPreSummedSegment& segment = piece.segments.emplace_back(StartSegment(from, to, nt, Reported()));
+        TRunsAhead runs(segment);
+        FastBlockTermProductsAhead(blockFirst, from, to, D, X, T, standIns, out + (from - first), runs);
+        runs.End(segment);
+        from = to + 1;
+        while (checkpoint != checkpoints_.end() && *checkpoint < from)
+            ++checkpoint;
+    }
+}
+
+void TPreSummedHandOff::Add(const TItem* items, const TPiece* pieces, std::int64_t blockFirst, std::int64_t first,
+                            std::int64_t last, TNtForm nt, TPartialSums& sums)
+{
+    for (std::int64_t term = first; term <= last;) {
+        const std::int64_t index = (term - blockFirst) / kPieceTerms;
+        const std::vector<TPreSummedSegment>& segments = pieces[index].segments;
+        const auto segment = std::lower_bound(segments.begin(), segments.end(), term,
+                                              [](const TPreSummedSegment& s, std::int64_t t) { return s.first < t; });
+        const bool found = segment != segments.end() && segment->first == term;
+        if (found && segment->last <= last && segment->nt == nt && ContinuePreSummed(*segment, sums)) {
+            if (counts_)
+                ++counts_->Continued;
+            term = segment->last + 1;
+            continue;
+        }
+        // In order, as far as the segment or the piece goes.
+        const std::int64_t to = std::min(last, found ? segment->last : blockFirst + (index + 1) * kPieceTerms - 1);
+        AddProducts(items + (term - blockFirst), to - term + 1, nt, sums);
+        if (counts_)
+            ++counts_->InOrder;
+        term = to + 1;
+    }
+}
+
+void TPreSummedHandOff::Reached(const TPartialSums& sums)
+{
+    n_.store(sums.N, std::memory_order_relaxed);
+    nt_.store(sums.Nt, std::memory_order_relaxed);
+    nx_.store(sums.Nx, std::memory_order_relaxed);
+    nxx_.store(sums.Nxx, std::memory_order_relaxed);
+}
+
+TPartialSums TPreSummedHandOff::Reported() const
+{
+    return {n_.load(std::memory_order_relaxed), nt_.load(std::memory_order_relaxed),
+            nx_.load(std::memory_order_relaxed), nxx_.load(std::memory_order_relaxed)};
+}
+
+}  // namespace rdcalc

@@ -1,0 +1,63 @@
+#pragma once
+// The hand-off of a point's blocks (blockring.h) where the members also sum
+// what they form ahead (presums.h): each piece of a block comes with its
+// products, split into doubles as TProductsHandOff hands them over, and
+// with its segments (the piece cut at the checkpoints inside it) summed
+// from stand-in starts in the binades of the sums the adder last reported.
+// The adder continues each segment from its own sums at a few operations
+// a sum, and adds in order, from the products, the segments where that
+// does not hold. Summing ahead costs the members about a seventh of a
+// term's time more, which pays where the adder, not the forming, is what
+// the run waits for: on many processors.
+
+#include <atomic>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "partialsums.h"
+#include "presums.h"
+#include "splitproducts.h"
+#include "standins.h"
+#include "sumsharing.h"
+
+namespace rdcalc {
+
+class TPreSummedHandOff {
+public:
+    using TItem = TSplitProducts;
+    struct TPiece {
+        std::vector<TPreSummedSegment> segments;  // in order
+    };
+
+    // blockTerms: the terms of a block; checkpoints: the term counts at
+    // which the adder reports its sums (increasing), which end a segment;
+    // counts, where given, the adder's.
+    TPreSummedHandOff(std::int64_t blockTerms, std::span<const std::int64_t> checkpoints, TPreSumCounts* counts)
+        : blockTerms_(blockTerms), checkpoints_(checkpoints), counts_(counts)
+    {
+    }
+
+    // A member's part: the piece first..last formed into out, and summed ahead.
+    void Form(std::int64_t first, std::int64_t last, double D, double X, double T, TStandIns standIns, TItem* out,
+              TPiece& piece);
+
+    // The adder's part: the terms first..last of the block from blockFirst,
+    // formed without a fault or an inexact split, their Nt products handed
+    // over as nt says, added to the sums.
+    void Add(const TItem* items, const TPiece* pieces, std::int64_t blockFirst, std::int64_t first, std::int64_t last,
+             TNtForm nt, TPartialSums& sums);
+
+    // The adder has reached these sums: the members take their binades.
+    void Reached(const TPartialSums& sums);
+
+private:
+    TPartialSums Reported() const;
+
+    const std::int64_t blockTerms_;
+    const std::span<const std::int64_t> checkpoints_;
+    TPreSumCounts* const counts_;
+    std::atomic<double> n_{0}, nt_{0}, nx_{0}, nxx_{0};
+};
+
+}  // namespace rdcalc
