@@ -115,7 +115,7 @@ void StoreTermProducts(std::int64_t first, std::int64_t last, double D, double X
         StoreSplit<kNtFormOf<TDecayOf>>(TermProductsBy<S>(i, D, X, ReciprocalsOf(i), decayOf), out[i - first]);
 }
 
-template <TSteps S, class TDecayOf>
+template <TSteps S, bool Store, class TDecayOf>
 void StoreTermProductsAhead(std::int64_t first, std::int64_t last, double D, double X, TDecayOf decayOf,
                             TSplitProducts* out, TRunsAhead& runs)
 {
@@ -123,7 +123,8 @@ void StoreTermProductsAhead(std::int64_t first, std::int64_t last, double D, dou
     TRunsAhead::TRanges ranges = runs.ranges;
     for (std::int64_t i = first; i <= last; ++i) {
         const TTermProducts q = TermProductsBy<S>(i, D, X, ReciprocalsOf(i), decayOf);
-        StoreSplit<kNtFormOf<TDecayOf>>(q, out[i - first]);
+        if constexpr (Store)
+            StoreSplit<kNtFormOf<TDecayOf>>(q, out[i - first]);
         AddAhead<TDecayOf::kChangesNt>(even, odd, ranges, q);
     }
     runs.even = even;
@@ -186,7 +187,10 @@ void FastBlockTermProductsAhead(std::int64_t formFrom, std::int64_t first, std::
                                 double T, TStandIns standIns, TSplitProducts* out, TRunsAhead& runs)
 {
     WithPointSteps(formFrom, last, D, X, T, standIns, true, [&]<TSteps S>(auto decayOf) {
-        StoreTermProductsAhead<S>(first, last, D, X, decayOf, out, runs);
+        if (out)
+            StoreTermProductsAhead<S, true>(first, last, D, X, decayOf, out, runs);
+        else
+            StoreTermProductsAhead<S, false>(first, last, D, X, decayOf, out, runs);
     });
 }
 

@@ -31,7 +31,8 @@ void FastBlockTermProducts(std::int64_t first, std::int64_t last, double D, doub
                            TSplitProducts* out);
 
 // The same products, their Nt as NtFormFrom(formFrom) says (formFrom <=
-// first), each also added to the runs ahead of the adder (presums.h).
+// first), each added to the runs ahead of the adder (presums.h), and
+// stored into out unless it is null.
 void FastBlockTermProductsAhead(std::int64_t formFrom, std::int64_t first, std::int64_t last, double D, double X,
                                 double T, TStandIns standIns, TSplitProducts* out, TRunsAhead& runs);
 

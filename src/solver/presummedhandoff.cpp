@@ -15,12 +15,14 @@ void TPreSummedHandOff::Form(std::int64_t first, std::int64_t last, double D, do
     const std::int64_t blockFirst = (first - 1) / blockTerms_ * blockTerms_ + 1;
     const TNtForm nt = NtFormFrom(blockFirst, D, T);
     piece.segments.clear();
+    piece.productsHandedOver = productsWanted_.load(std::memory_order_relaxed);
     auto checkpoint = std::lower_bound(checkpoints_.begin(), checkpoints_.end(), first);
     for (std::int64_t from = first; from <= last;) {
         const std::int64_t to = checkpoint != checkpoints_.end() && *checkpoint < last ? *checkpoint : last;
         TPreSummedSegment& segment = piece.segments.emplace_back(StartSegment(from, to, nt, Reported()));
         TRunsAhead runs(segment);
-        FastBlockTermProductsAhead(blockFirst, from, to, D, X, T, standIns, out + (from - first), runs);
+        FastBlockTermProductsAhead(blockFirst, from, to, D, X, T, standIns,
+                                   piece.productsHandedOver ? out + (from - first) : nullptr, runs);
         runs.End(segment);
         from = to + 1;
         while (checkpoint != checkpoints_.end() && *checkpoint < from)
@@ -29,25 +31,34 @@ void TPreSummedHandOff::Form(std::int64_t first, std::int64_t last, double D, do
 }
 
 void TPreSummedHandOff::Add(const TItem* items, const TPiece* pieces, std::int64_t blockFirst, std::int64_t first,
-                            std::int64_t last, TNtForm nt, TPartialSums& sums)
+                            std::int64_t last, TNtForm nt, TPartialSums& sums,
+                            const std::function<void(std::int64_t, std::int64_t)>& formAgain)
 {
     for (std::int64_t term = first; term <= last;) {
         const std::int64_t index = (term - blockFirst) / kPieceTerms;
-        const std::vector<TPreSummedSegment>& segments = pieces[index].segments;
+        const TPiece& piece = pieces[index];
+        const std::vector<TPreSummedSegment>& segments = piece.segments;
         const auto segment = std::lower_bound(segments.begin(), segments.end(), term,
                                               [](const TPreSummedSegment& s, std::int64_t t) { return s.first < t; });
         const bool found = segment != segments.end() && segment->first == term;
         if (found && segment->last <= last && segment->nt == nt && ContinuePreSummed(*segment, sums)) {
             if (counts_)
                 ++counts_->Continued;
+            if (++continuedInARow_ == kTrusted)
+                productsWanted_.store(false, std::memory_order_relaxed);
             term = segment->last + 1;
             continue;
         }
         // In order, as far as the segment or the piece goes.
         const std::int64_t to = std::min(last, found ? segment->last : blockFirst + (index + 1) * kPieceTerms - 1);
-        AddProducts(items + (term - blockFirst), to - term + 1, nt, sums);
+        if (piece.productsHandedOver)
+            AddProducts(items + (term - blockFirst), to - term + 1, nt, sums);
+        else
+            formAgain(term, to);
         if (counts_)
             ++counts_->InOrder;
+        continuedInARow_ = 0;
+        productsWanted_.store(true, std::memory_order_relaxed);
         term = to + 1;
     }
 }

@@ -1,17 +1,21 @@
 #pragma once
 // The hand-off of a point's blocks (blockring.h) where the members also sum
 // what they form ahead (presums.h): each piece of a block comes with its
-// products, split into doubles as TProductsHandOff hands them over, and
-// with its segments (the piece cut at the checkpoints inside it) summed
-// from stand-in starts in the binades of the sums the adder last reported.
-// The adder continues each segment from its own sums at a few operations
-// a sum, and adds in order, from the products, the segments where that
-// does not hold. Summing ahead costs the members about a seventh of a
-// term's time more, which pays where the adder, not the forming, is what
-// the run waits for: on many processors.
+// segments (the piece cut at the checkpoints inside it) summed from
+// stand-in starts in the binades of the sums the adder last reported. The
+// adder continues each segment from its own sums at a few operations a
+// sum, and adds in order the segments where that does not hold: from
+// their products, split into doubles as TProductsHandOff hands them over,
+// where the piece comes with them, or as it forms them again. The members
+// hand the products over while the adder asks for them: from the start
+// and after a segment it added in order, until it has continued many in a
+// row. Summing ahead costs the members about a fifteenth of a term's time
+// more (a seventh with the products), which pays where the adder, not the
+// forming, is what the run waits for: on many processors.
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -28,6 +32,7 @@ public:
     using TItem = TSplitProducts;
     struct TPiece {
         std::vector<TPreSummedSegment> segments;  // in order
+        bool productsHandedOver = false;
     };
 
     // blockTerms: the terms of a block; checkpoints: the term counts at
@@ -44,9 +49,10 @@ public:
 
     // The adder's part: the terms first..last of the block from blockFirst,
     // formed without a fault or an inexact split, their Nt products handed
-    // over as nt says, added to the sums.
+    // over as nt says, added to the sums; formAgain(first, last) adds terms
+    // as it forms them.
     void Add(const TItem* items, const TPiece* pieces, std::int64_t blockFirst, std::int64_t first, std::int64_t last,
-             TNtForm nt, TPartialSums& sums);
+             TNtForm nt, TPartialSums& sums, const std::function<void(std::int64_t, std::int64_t)>& formAgain);
 
     // The adder has reached these sums: the members take their binades.
     void Reached(const TPartialSums& sums);
@@ -54,10 +60,16 @@ public:
 private:
     TPartialSums Reported() const;
 
+    // Segments continued in a row after which the members no longer
+    // hand their products over.
+    static constexpr std::int64_t kTrusted = 64;
+
     const std::int64_t blockTerms_;
     const std::span<const std::int64_t> checkpoints_;
     TPreSumCounts* const counts_;
     std::atomic<double> n_{0}, nt_{0}, nx_{0}, nxx_{0};
+    std::atomic<bool> productsWanted_{true};
+    std::int64_t continuedInARow_ = 0;  // the adder's
 };
 
 }  // namespace rdcalc

@@ -8,6 +8,8 @@
 #include "solver/presums.h"
 
 #include "foundation/numericenvironment.h"
+#include "solver/blockterms.h"
+#include "solver/presummedhandoff.h"
 #include "solver/partialsums.h"
 #include "solver/series.h"
 #include "solver/termsinorder.h"
@@ -26,6 +28,9 @@ namespace rdcalc {
 namespace {
 
 using test::Bits;
+
+// One piece a block.
+constexpr std::int64_t kPieceTermsForTest = 256;
 using test::OutcomeBits;
 using test::OutcomeBitsOf;
 
@@ -349,6 +354,49 @@ TEST_F(SummedAheadTest, ReachesTheCheckpointsWithTheBitsOfThePlainLoop)
             }
         }
     }
+}
+
+// The members hand their products over while the adder asks for them:
+// from the start until it has continued many segments in a row, and again
+// after a segment it had to add in order, which it forms again where the
+// products were not handed over. Blocks of one piece, formed and added in
+// turn on this thread; a report of sums in other binades now and then
+// makes the next block's segments fail.
+TEST(PreSummedHandOff, FormsAgainWhatItMustAddInOrderWithoutProducts)
+{
+    ApplyNumericEnvironment();
+    const TProblemParams p{1, 0, 1, 1};
+    TPreSumCounts counts;
+    TPreSummedHandOff handOff(kPieceTermsForTest, {}, &counts);
+    std::vector<TSplitProducts> items(kPieceTermsForTest);
+    TPreSummedHandOff::TPiece piece;
+    TPartialSums sums, plain;
+    int formedAgain = 0, handedOver = 0;
+    for (std::int64_t block = 0; block < 300; ++block) {
+        const std::int64_t first = block * kPieceTermsForTest + 1, last = first + kPieceTermsForTest - 1;
+        if (block % 100 == 99)
+            handOff.Reached({-sums.N, sums.Nt, sums.Nx, sums.Nxx});
+        long double guard = 0;
+        BeginFaultWatch(guard);
+        handOff.Form(first, last, p.D, p.X, p.T, {true, true}, items.data(), piece);
+        ASSERT_TRUE(SplitsAreExact(StatusWordAfterStores()));
+        handedOver += piece.productsHandedOver;
+        handOff.Add(items.data(), &piece, first, first, last, NtFormFrom(first, p.D, p.T), sums,
+                    [&](std::int64_t from, std::int64_t to) {
+                        ++formedAgain;
+                        SumTerms(p, from, to, sums);
+                    });
+        handOff.Reached(sums);
+        SumTerms(p, first, last, plain);
+        ASSERT_TRUE(SameBits(sums, plain)) << "block " << block << ": " << Hex(sums) << " against " << Hex(plain);
+    }
+    // The first block's dn/dt products are handed over in 80 bits, and its
+    // +0 reported is no start for them: it is added in order, from its
+    // products. The next 64 hand theirs over; so do the 64 blocks after
+    // each false report, whose blocks are formed again.
+    EXPECT_EQ(formedAgain, 3);
+    EXPECT_EQ(counts.InOrder, 4);
+    EXPECT_EQ(handedOver, 1 + 3 * 64);
 }
 
 }  // namespace
