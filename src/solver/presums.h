@@ -23,9 +23,10 @@
 //    ext(z) = S + rg(q'), rg rounding to the nearest multiple of g with
 //    ties to the even multiple: S/g is even, so a tie of S + q' is decided
 //    as one of q' alone. y = ext(z) lies in the closed binade, where the
-//    doubles are the multiples of u, and double(y) = S + ru(rg(q')), ru
-//    rounding to the nearest multiple of u and a tie to the one that makes
-//    the new sum's last bit 0, which depends on S's last bit. So the change
+//    doubles are the multiples of u (but 2^1024, where e = 1023), and
+//    double(y) = S + ru(rg(q')) wherever that stays in B, ru rounding to
+//    the nearest multiple of u and a tie to the one that makes the new
+//    sum's last bit 0, which depends on S's last bit. So the change
 //    of the sum depends only on q', s, e and the last bit of S; q' may be
 //    anything finite, +-0 (no change), denormal or below g (rg gives 0 or
 //    +-g) alike. Both ties, at the extended and at the double rounding, are
