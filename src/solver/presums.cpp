@@ -67,7 +67,8 @@ bool Continued(const TStandInRuns& runs, double& sum)
     const bool odd = (start & 1) != 0;
     const std::uint64_t standIn = BitsOf(odd ? runs.startOdd : runs.startEven);
     // d/u, the sums' rests all within [0, 2^52).
-    const std::int64_t d = static_cast<std::int64_t>(start & kRestBits) - static_cast<std::int64_t>(standIn & kRestBits);
+    const std::int64_t d =
+        static_cast<std::int64_t>(start & kRestBits) - static_cast<std::int64_t>(standIn & kRestBits);
     const std::int64_t least = static_cast<std::int64_t>(runs.least & kRestBits);
     const std::int64_t greatest = static_cast<std::int64_t>(runs.greatest & kRestBits);
     if (least == 0 || least + d < 1 || greatest + d > static_cast<std::int64_t>(kRestBits))

@@ -164,7 +164,8 @@ struct TRunsAhead {
 // Inlined, as Keep: the unit's registers do not live across a call, and
 // the loop would store its products in 80 bits around it.
 template <bool WithNt>
-[[gnu::always_inline]] inline void AddAhead(TPartialSums& even, TPartialSums& odd, TRunsAhead::TRanges& ranges, const TTermProducts& q)
+[[gnu::always_inline]] inline void AddAhead(TPartialSums& even, TPartialSums& odd, TRunsAhead::TRanges& ranges,
+                                            const TTermProducts& q)
 {
     AddTerm<WithNt>(even, q);
     AddTerm<WithNt>(odd, q);

@@ -111,8 +111,8 @@ TEST_F(PreSummedSegmentTest, GivesTheBitsOfAddingInOrderWhereItContinues)
 {
     const TPartialSums mid{1.25, -0.3, -0.7, 1.47};
     const TPartialSums odd{1.25 + kUlpN, -0.3 - kUlpNt, -0.7 + kUlpNx, 1.47 + kUlpNxx};
-    const std::vector<TTermProducts> small = {{1e-9L, -2e-10L, 3e-9L, -1e-8L}, {-3.3e-10L, 1e-11L, -2.2e-9L, 4e-9L},
-                                              {2.5e-12L, 7e-13L, 1.1e-10L, -6e-10L}};
+    const std::vector<TTermProducts> small = {
+        {1e-9L, -2e-10L, 3e-9L, -1e-8L}, {-3.3e-10L, 1e-11L, -2.2e-9L, 4e-9L}, {2.5e-12L, 7e-13L, 1.1e-10L, -6e-10L}};
     const std::vector<TTermProducts> vanishing = {{0.0L, -0.0L, 0.0L, -0.0L},
                                                   {0x1p-16440L, -0x1p-16440L, -0x1p-16445L, 0x1p-16400L},
                                                   {0x1p-1070L, 0x1p-1074L, -0x1p-1060L, -0x1p-1072L},
@@ -125,17 +125,32 @@ TEST_F(PreSummedSegmentTest, GivesTheBitsOfAddingInOrderWhereItContinues)
          TExpect::Shared},
         {"ties at the rounding to extended", odd, mid, Halves(0x1p-11L, {1, 3, -1, 5, 4097, -3, 1}), TNtForm::Wide,
          TExpect::Shared},
-        {"ties at both roundings", mid, odd, Halves(1 + 0x1p-11L, {1, -1, 3, 1, -5}), TNtForm::Wide,
-         TExpect::Shared},
+        {"ties at both roundings", mid, odd, Halves(1 + 0x1p-11L, {1, -1, 3, 1, -5}), TNtForm::Wide, TExpect::Shared},
         {"zero, denormal and tiny products", odd, mid, vanishing, TNtForm::Wide, TExpect::Shared},
         {"dn/dt handed over as none", {1.25, -0.3, -0.7, 1.47}, mid, small, TNtForm::None, TExpect::Shared},
-        {"starting at the binades' lower ends", {1, -0.25, -0.5, 1}, mid, Halves(1, {2, 3, 1}), TNtForm::Wide,
+        {"starting at the binades' lower ends",
+         {1, -0.25, -0.5, 1},
+         mid,
+         Halves(1, {2, 3, 1}),
+         TNtForm::Wide,
          TExpect::Shared},
-        {"reaching a binade's lower end", {1 + 2 * kUlpN, -0.3, -0.7, 1.47}, mid, Halves(1, {-2, -2, 1}),
-         TNtForm::Wide, TExpect::InOrder},
-        {"leaving through a lower end", {1 + kUlpN, -0.3, -0.7, 1.47}, mid, Halves(1, {-3, -1, 1}), TNtForm::Wide,
+        {"reaching a binade's lower end",
+         {1 + 2 * kUlpN, -0.3, -0.7, 1.47},
+         mid,
+         Halves(1, {-2, -2, 1}),
+         TNtForm::Wide,
          TExpect::InOrder},
-        {"leaving through an upper end", {1.25, -0.3, -0.7, 2 - kUlpNxx}, mid, Halves(1, {1, 1, -1}), TNtForm::Wide,
+        {"leaving through a lower end",
+         {1 + kUlpN, -0.3, -0.7, 1.47},
+         mid,
+         Halves(1, {-3, -1, 1}),
+         TNtForm::Wide,
+         TExpect::InOrder},
+        {"leaving through an upper end",
+         {1.25, -0.3, -0.7, 2 - kUlpNxx},
+         mid,
+         Halves(1, {1, 1, -1}),
+         TNtForm::Wide,
          TExpect::InOrder},
         {"a run leaving the binade", mid, mid, {{0.5L, 0, 0, 0}, {-0.5L, 0, 0, 0}}, TNtForm::Wide, TExpect::InOrder},
         {"starts in other binades", {0.9, -0.3, -0.7, 1.47}, mid, small, TNtForm::Wide, TExpect::InOrder},
@@ -144,8 +159,12 @@ TEST_F(PreSummedSegmentTest, GivesTheBitsOfAddingInOrderWhereItContinues)
         {"+0 starts, +0 reported, products", {}, {}, small, TNtForm::Split, TExpect::Shared},
         {"-0 starts, +0 reported", {-0.0, -0.0, -0.0, -0.0}, {}, vanishing, TNtForm::Split, TExpect::InOrder},
         {"+0 starts, a dn/dt in 80 bits", {}, {}, vanishing, TNtForm::Wide, TExpect::InOrder},
-        {"a denormal start reported", {0x1p-1060, -0.3, -0.7, 1.47}, {0x1p-1060, -0.3, -0.7, 1.47}, small,
-         TNtForm::Wide, TExpect::InOrder},
+        {"a denormal start reported",
+         {0x1p-1060, -0.3, -0.7, 1.47},
+         {0x1p-1060, -0.3, -0.7, 1.47},
+         small,
+         TNtForm::Wide,
+         TExpect::InOrder},
     };
     for (const TSegmentCase& c : cases) {
         TPartialSums sums;
@@ -187,10 +206,14 @@ TEST_F(PreSummedSegmentTest, GivesTheBitsOfAddingInOrderOnRandomSegments)
             switch (rng() % 6) {
             case 0: return k * ulp / 2;
             case 1: return (k + 0.5L) * ulp / 2048;
-            case 2: return std::ldexp(static_cast<long double>(static_cast<std::int64_t>(rng())), e - 115 + static_cast<int>(rng() % 40));
+            case 2:
+                return std::ldexp(static_cast<long double>(static_cast<std::int64_t>(rng())),
+                                  e - 115 + static_cast<int>(rng() % 40));
             case 3: return (rng() & 1 ? 1 : -1) * 0x1p-16440L;
             case 4: return rng() & 1 ? 0.0L : -0.0L;
-            default: return std::ldexp(static_cast<long double>(static_cast<std::int64_t>(rng())), e - 146 - static_cast<int>(rng() % 40));
+            default:
+                return std::ldexp(static_cast<long double>(static_cast<std::int64_t>(rng())),
+                                  e - 146 - static_cast<int>(rng() % 40));
             }
         };
         std::vector<TTermProducts> products(1 + rng() % 40);
@@ -201,8 +224,8 @@ TEST_F(PreSummedSegmentTest, GivesTheBitsOfAddingInOrderOnRandomSegments)
             if (Continue(start, reported, products, nt, sums)) {
                 ++shared;
                 const TPartialSums expected = InOrder(start, products, nt);
-                ASSERT_TRUE(SameBits(sums, expected)) << "case " << n << ": " << Hex(sums) << " against "
-                                                      << Hex(expected);
+                ASSERT_TRUE(SameBits(sums, expected))
+                    << "case " << n << ": " << Hex(sums) << " against " << Hex(expected);
             } else {
                 ++inOrder;
                 ASSERT_TRUE(SameBits(sums, start)) << "case " << n;
@@ -340,17 +363,16 @@ TEST_F(SummedAheadTest, ReachesTheCheckpointsWithTheBitsOfThePlainLoop)
                 std::vector<std::string> reached;
                 TPartialSums sums;
                 try {
-                    AddTermsInOrder(
-                        p, options, checkpoints,
-                        [&](std::size_t k, const TPartialSums& at) {
-                            ASSERT_EQ(k, reached.size());
-                            reached.push_back(Hex(at));
-                        },
-                        sums, {TSumSharing::TWay::PreSum, &counts});
+                    AddTermsInOrder(p, options, checkpoints,
+                                    [&](std::size_t k, const TPartialSums& at) {
+                                        ASSERT_EQ(k, reached.size());
+                                        reached.push_back(Hex(at));
+                                    },
+                                    sums, {TSumSharing::TWay::PreSum, &counts});
                 } catch (const EOverflow&) {
                 }
-                EXPECT_EQ(reached, expected) << "D=" << p.D << " t=" << p.T << " threads " << threads << " block "
-                                             << block;
+                EXPECT_EQ(reached, expected)
+                    << "D=" << p.D << " t=" << p.T << " threads " << threads << " block " << block;
             }
         }
     }
