@@ -11,6 +11,7 @@
 #include "solver/series.h"
 #include "solver/signcheck.h"
 #include "solver/sincoscheck.h"
+#include "solver/termsinorder.h"
 
 namespace {
 
@@ -46,6 +47,28 @@ BENCHMARK(BM_Series<SumSeriesParallelDefault>)
     ->Arg(100000000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The run summed ahead by the members, whatever the processors, with how
+// many of the segments the members formed the adder continued from their
+// sums and how many it added in order (per run).
+void BM_SumSeriesSummedAhead(benchmark::State& state)
+{
+    rdcalc::ApplyNumericEnvironment();
+    const rdcalc::TProblemParams params{1, static_cast<std::int32_t>(state.range(0)), 1, 1};
+    rdcalc::TSeriesRunOptions options;
+    options.StandIns = rdcalc::ProcessorStandIns();
+    rdcalc::TPreSumCounts counts;
+    for (auto _ : state) {
+        rdcalc::TPartialSums sums;
+        rdcalc::AddTermsInOrder(params, options, {}, {}, sums, {rdcalc::TSumSharing::TWay::PreSum, &counts});
+        benchmark::DoNotOptimize(sums);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    using benchmark::Counter;
+    state.counters["continued"] = Counter(static_cast<double>(counts.Continued), Counter::kAvgIterations);
+    state.counters["in_order"] = Counter(static_cast<double>(counts.InOrder), Counter::kAvgIterations);
+}
+BENCHMARK(BM_SumSeriesSummedAhead)->Arg(10000000)->Arg(100000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The checks of the stand-ins that a process runs once, before its first
 // run in blocks.
