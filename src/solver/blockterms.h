@@ -8,7 +8,6 @@
 #include <cstdint>
 
 #include "partialsums.h"
-#include "presums.h"
 #include "seriesterm.h"
 #include "splitproducts.h"
 #include "standins.h"
@@ -29,12 +28,6 @@ TNtForm NtFormFrom(std::int64_t first, double D, double T);
 // thread that adds them, their Nt as NtFormFrom(first) says.
 void FastBlockTermProducts(std::int64_t first, std::int64_t last, double D, double X, double T, TStandIns standIns,
                            TSplitProducts* out);
-
-// The same products, their Nt as NtFormFrom(formFrom) says (formFrom <=
-// first), each added to the runs ahead of the adder (presums.h), and
-// stored into out unless it is null.
-void FastBlockTermProductsAhead(std::int64_t formFrom, std::int64_t first, std::int64_t last, double D, double X,
-                                double T, TStandIns standIns, TSplitProducts* out, TRunsAhead& runs);
 
 // The same products added to the sums as they are formed, term after term.
 void FastBlockAddTerms(std::int64_t first, std::int64_t last, double D, double X, double T, TStandIns standIns,

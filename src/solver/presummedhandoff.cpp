@@ -4,25 +4,31 @@
 
 #include "blockring.h"
 #include "blockterms.h"
+#include "presumterms.h"
 
 namespace rdcalc {
 
 void TPreSummedHandOff::Form(std::int64_t first, std::int64_t last, double D, double X, double T, TStandIns standIns,
                              TItem* out, TPiece& piece)
 {
-    // Every piece of a block hands its Nt products over as the adder reads
-    // them, by the block's first term.
-    const std::int64_t blockFirst = (first - 1) / blockTerms_ * blockTerms_ + 1;
-    const TNtForm nt = NtFormFrom(blockFirst, D, T);
-    piece.segments.clear();
+    // With the products, the segments are summed from them; without, as
+    // their terms are formed. Each decay by NtFormFrom of the first term
+    // formed, as the adder finds in the segment and the piece.
     piece.productsHandedOver = productsWanted_.load(std::memory_order_relaxed);
+    piece.productsNt = NtFormFrom(first, D, T);
+    if (piece.productsHandedOver)
+        FastBlockTermProducts(first, last, D, X, T, standIns, out);
+    piece.segments.clear();
     auto checkpoint = std::lower_bound(checkpoints_.begin(), checkpoints_.end(), first);
     for (std::int64_t from = first; from <= last;) {
         const std::int64_t to = checkpoint != checkpoints_.end() && *checkpoint < last ? *checkpoint : last;
+        const TNtForm nt = piece.productsHandedOver ? piece.productsNt : NtFormFrom(from, D, T);
         TPreSummedSegment& segment = piece.segments.emplace_back(StartSegment(from, to, nt, Reported()));
         TRunsAhead runs(segment);
-        FastBlockTermProductsAhead(blockFirst, from, to, D, X, T, standIns,
-                                   piece.productsHandedOver ? out + (from - first) : nullptr, runs);
+        if (piece.productsHandedOver)
+            SumAheadFromProducts(out + (from - first), to - from + 1, nt, runs);
+        else
+            FastBlockSumAhead(from, to, D, X, T, standIns, runs);
         runs.End(segment);
         from = to + 1;
         while (checkpoint != checkpoints_.end() && *checkpoint < from)
@@ -51,7 +57,7 @@ void TPreSummedHandOff::Add(const TItem* items, const TPiece* pieces, std::int64
         }
         // In order, as far as the segment or the piece goes.
         const std::int64_t to = std::min(last, found ? segment->last : blockFirst + (index + 1) * kPieceTerms - 1);
-        if (piece.productsHandedOver)
+        if (piece.productsHandedOver && piece.productsNt == nt)
             AddProducts(items + (term - blockFirst), to - term + 1, nt, sums);
         else
             formAgain(term, to);

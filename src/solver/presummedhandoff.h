@@ -33,13 +33,13 @@ public:
     struct TPiece {
         std::vector<TPreSummedSegment> segments;  // in order
         bool productsHandedOver = false;
+        TNtForm productsNt = TNtForm::Wide;  // how they hand their Nt over
     };
 
-    // blockTerms: the terms of a block; checkpoints: the term counts at
-    // which the adder reports its sums (increasing), which end a segment;
-    // counts, where given, the adder's.
-    TPreSummedHandOff(std::int64_t blockTerms, std::span<const std::int64_t> checkpoints, TPreSumCounts* counts)
-        : blockTerms_(blockTerms), checkpoints_(checkpoints), counts_(counts)
+    // checkpoints: the term counts at which the adder reports its sums
+    // (increasing), which end a segment; counts, where given, the adder's.
+    TPreSummedHandOff(std::span<const std::int64_t> checkpoints, TPreSumCounts* counts)
+        : checkpoints_(checkpoints), counts_(counts)
     {
     }
 
@@ -64,7 +64,6 @@ private:
     // hand their products over.
     static constexpr std::int64_t kTrusted = 64;
 
-    const std::int64_t blockTerms_;
     const std::span<const std::int64_t> checkpoints_;
     TPreSumCounts* const counts_;
     std::atomic<double> n_{0}, nt_{0}, nx_{0}, nxx_{0};

@@ -107,6 +107,31 @@ void TRunsAhead::End(TPreSummedSegment& segment) const
     end(segment.Nxx, even.Nxx, odd.Nxx, ranges.Nxx);
 }
 
+namespace {
+
+template <TNtForm Nt>
+void SumAheadFrom(const TSplitProducts* products, std::int64_t count, TRunsAhead& runs)
+{
+    TPartialSums even = runs.even, odd = runs.odd;
+    TRunsAhead::TRanges ranges = runs.ranges;
+    for (std::int64_t i = 0; i < count; ++i)
+        AddAhead<Nt != TNtForm::None>(even, odd, ranges, Joined<Nt>(products[i]));
+    runs.even = even;
+    runs.odd = odd;
+    runs.ranges = ranges;
+}
+
+}  // namespace
+
+void SumAheadFromProducts(const TSplitProducts* products, std::int64_t count, TNtForm nt, TRunsAhead& runs)
+{
+    switch (nt) {
+    case TNtForm::Split: SumAheadFrom<TNtForm::Split>(products, count, runs); break;
+    case TNtForm::Wide: SumAheadFrom<TNtForm::Wide>(products, count, runs); break;
+    case TNtForm::None: SumAheadFrom<TNtForm::None>(products, count, runs); break;
+    }
+}
+
 bool ContinuePreSummed(const TPreSummedSegment& segment, TPartialSums& sums)
 {
     TPartialSums after = sums;

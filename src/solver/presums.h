@@ -176,6 +176,9 @@ template <bool WithNt>
     ranges.Nxx.Keep(even.Nxx, odd.Nxx);
 }
 
+// Adds the products of a segment, as a block handed them over, to the runs.
+void SumAheadFromProducts(const TSplitProducts* products, std::int64_t count, TNtForm nt, TRunsAhead& runs);
+
 // The sums after the segment, from the adder's sums before it, by 2 or 4
 // above; false, the sums left as they are, where the segment must be
 // added in order. With TNtForm::None the sum of Nt stays as it is (the

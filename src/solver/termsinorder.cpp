@@ -176,7 +176,7 @@ void AddTermsInOrder(const TProblemParams& params, const TSeriesRunOptions& opti
     }
     TTeam team(options.Threads, TTeam::TPlacement::ProcessorEach);
     if (SharesTheSums(sharing, team.Members())) {
-        TPreSummedHandOff handOff(options.BlockTerms, checkpoints, sharing.Counts);
+        TPreSummedHandOff handOff(checkpoints, sharing.Counts);
         AddBlocksOnTeam(team, handOff, params, options, checkpoints, next, reached, sums);
     } else {
         TProductsHandOff handOff;

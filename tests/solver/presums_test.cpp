@@ -389,7 +389,7 @@ TEST(PreSummedHandOff, FormsAgainWhatItMustAddInOrderWithoutProducts)
     ApplyNumericEnvironment();
     const TProblemParams p{1, 0, 1, 1};
     TPreSumCounts counts;
-    TPreSummedHandOff handOff(kPieceTermsForTest, {}, &counts);
+    TPreSummedHandOff handOff({}, &counts);
     std::vector<TSplitProducts> items(kPieceTermsForTest);
     TPreSummedHandOff::TPiece piece;
     TPartialSums sums, plain;
