@@ -9,9 +9,10 @@
 // where the piece comes with them, or as it forms them again. The members
 // hand the products over while the adder asks for them: from the start
 // and after a segment it added in order, until it has continued many in a
-// row. Summing ahead costs the members about a fifteenth of a term's time
-// more (a seventh with the products), which pays where the adder, not the
-// forming, is what the run waits for: on many processors.
+// row. Summing ahead costs the members about a thirteenth of a term's time
+// more (a seventh while they hand the products over too), which pays where
+// the adder, not the forming, is what the run waits for: on many
+// processors.
 
 #include <atomic>
 #include <cstdint>

@@ -70,18 +70,18 @@
 //    is the adder's own additions, whatever the binade: its end is taken
 //    as it is. +0 and -0 differ in bits, and no zero lies in a binade.
 //
-// 5. Flags. The runs are summed in the loop that forms the block's
-//    products, so that their flags join the block's status word, which
-//    sends a block with a fault flag to be summed again term by term and
-//    one with the underflow flag to be formed again by the adder: both
-//    exact, from the adder's own sums. A run raises neither while it stays
-//    in a binade (no value there is tiny or overflows), and the starts are
-//    chosen so that it does not elsewhere either: a zero start only takes
-//    products split exactly into doubles, all multiples of the least
-//    denormal, whose sums are exact where they are tiny; a sum with no
-//    start runs from 1. What is left (a run thrown far out of its binade,
-//    to the overflow, or through zero by tiny Nt products in 80 bits)
-//    costs time, never a bit.
+// 5. Flags. The runs are summed as the block's products are formed, or
+//    from the products stored, so that their flags join the block's status
+//    word, which sends a block with a fault flag to be summed again term
+//    by term and one with the underflow flag to be formed again by the
+//    adder: both exact, from the adder's own sums. A run raises neither
+//    while it stays in a binade (no value there is tiny or overflows), and
+//    the starts are chosen so that it does not elsewhere either: a zero
+//    start only takes products split exactly into doubles, all multiples
+//    of the least denormal, whose sums are exact where they are tiny; a
+//    sum with no start runs from 1. What is left (a run thrown far out of
+//    its binade, to the overflow, or through zero by tiny Nt products in
+//    80 bits) costs time, never a bit.
 //
 // Everything else is added in order: a start in another binade, a zero or
 // denormal start that is not a stand-in's own, a run that leaves its binade
