@@ -13,12 +13,17 @@ void TPreSummedHandOff::Form(std::int64_t first, std::int64_t last, double D, do
 {
     // With the products, the segments are summed from them; without, as
     // their terms are formed. Each decay by NtFormFrom of the first term
-    // formed, as the adder finds in the segment and the piece.
-    piece.productsHandedOver = productsWanted_.load(std::memory_order_relaxed);
+    // formed, as the adder finds in the segment and the piece. Where the
+    // adder has added many segments in a row in order, only one piece in
+    // kProbeEvery is summed ahead, to see whether that still holds.
+    const bool ahead = aheadWanted_.load(std::memory_order_relaxed) || (first - 1) / kPieceTerms % kProbeEvery == 0;
+    piece.productsHandedOver = !ahead || productsWanted_.load(std::memory_order_relaxed);
     piece.productsNt = NtFormFrom(first, D, T);
     if (piece.productsHandedOver)
         FastBlockTermProducts(first, last, D, X, T, standIns, out);
     piece.segments.clear();
+    if (!ahead)
+        return;
     auto checkpoint = std::lower_bound(checkpoints_.begin(), checkpoints_.end(), first);
     for (std::int64_t from = first; from <= last;) {
         const std::int64_t to = checkpoint != checkpoints_.end() && *checkpoint < last ? *checkpoint : last;
@@ -50,8 +55,11 @@ void TPreSummedHandOff::Add(const TItem* items, const TPiece* pieces, std::int64
         if (found && segment->last <= last && segment->nt == nt && ContinuePreSummed(*segment, sums)) {
             if (counts_)
                 ++counts_->Continued;
+            inOrderInARow_ = 0;
             if (++continuedInARow_ == kTrusted)
                 productsWanted_.store(false, std::memory_order_relaxed);
+            if (!aheadWanted_.load(std::memory_order_relaxed))
+                aheadWanted_.store(true, std::memory_order_relaxed);
             term = segment->last + 1;
             continue;
         }
@@ -64,7 +72,10 @@ void TPreSummedHandOff::Add(const TItem* items, const TPiece* pieces, std::int64
         if (counts_)
             ++counts_->InOrder;
         continuedInARow_ = 0;
-        productsWanted_.store(true, std::memory_order_relaxed);
+        if (!productsWanted_.load(std::memory_order_relaxed))
+            productsWanted_.store(true, std::memory_order_relaxed);
+        if (found && ++inOrderInARow_ == kTrusted)
+            aheadWanted_.store(false, std::memory_order_relaxed);
         term = to + 1;
     }
 }

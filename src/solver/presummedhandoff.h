@@ -9,10 +9,11 @@
 // where the piece comes with them, or as it forms them again. The members
 // hand the products over while the adder asks for them: from the start
 // and after a segment it added in order, until it has continued many in a
-// row. Summing ahead costs the members about a thirteenth of a term's time
-// more (a seventh while they hand the products over too), which pays where
-// the adder, not the forming, is what the run waits for: on many
-// processors.
+// row; and they stop summing ahead but for a piece now and then while it
+// adds many in a row in order (at D = 0, say, where the terms of d2n/dx2
+// do not shrink and its sums cross binades all the time). Summing ahead costs the members about a thirteenth of a
+// term's time more (a seventh while they hand the products over too), which pays where the adder, not the forming, is
+// what the run waits for: on many processors.
 
 #include <atomic>
 #include <cstdint>
@@ -61,15 +62,17 @@ public:
 private:
     TPartialSums Reported() const;
 
-    // Segments continued in a row after which the members no longer
-    // hand their products over.
+    // Segments continued in a row after which the members no longer hand
+    // their products over, or added in order after which they no longer
+    // sum ahead but one piece in kProbeEvery.
     static constexpr std::int64_t kTrusted = 64;
+    static constexpr std::int64_t kProbeEvery = 16;
 
     const std::span<const std::int64_t> checkpoints_;
     TPreSumCounts* const counts_;
     std::atomic<double> n_{0}, nt_{0}, nx_{0}, nxx_{0};
-    std::atomic<bool> productsWanted_{true};
-    std::int64_t continuedInARow_ = 0;  // the adder's
+    std::atomic<bool> productsWanted_{true}, aheadWanted_{true};
+    std::int64_t continuedInARow_ = 0, inOrderInARow_ = 0;  // the adder's
 };
 
 }  // namespace rdcalc

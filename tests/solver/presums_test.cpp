@@ -421,5 +421,42 @@ TEST(PreSummedHandOff, FormsAgainWhatItMustAddInOrderWithoutProducts)
     EXPECT_EQ(handedOver, 1 + 3 * 64);
 }
 
+// Where the adder adds many segments in a row in order, the members stop
+// summing ahead but for one piece in 16, and take it up again once such a
+// piece is continued: reports in other binades for the first 200 blocks,
+// true ones after them.
+TEST(PreSummedHandOff, SumsAheadOnlyNowAndThenWhileItFails)
+{
+    ApplyNumericEnvironment();
+    const TProblemParams p{1, 0, 1, 1};
+    TPreSumCounts counts;
+    TPreSummedHandOff handOff({}, &counts);
+    std::vector<TSplitProducts> items(kPieceTermsForTest);
+    TPreSummedHandOff::TPiece piece;
+    TPartialSums sums, plain;
+    std::vector<std::int64_t> summedAhead;
+    for (std::int64_t block = 0; block < 400; ++block) {
+        const std::int64_t first = block * kPieceTermsForTest + 1, last = first + kPieceTermsForTest - 1;
+        if (block < 200)
+            handOff.Reached({-sums.N, sums.Nt, sums.Nx, sums.Nxx});
+        handOff.Form(first, last, p.D, p.X, p.T, {true, true}, items.data(), piece);
+        if (!piece.segments.empty())
+            summedAhead.push_back(block);
+        handOff.Add(items.data(), &piece, first, first, last, NtFormFrom(first, p.D, p.T), sums,
+                    [&](std::int64_t from, std::int64_t to) { SumTerms(p, from, to, sums); });
+        handOff.Reached(sums);
+        SumTerms(p, first, last, plain);
+        ASSERT_TRUE(SameBits(sums, plain)) << "block " << block << ": " << Hex(sums) << " against " << Hex(plain);
+    }
+    // Blocks 0 to 63 fail; then one in 16 is summed ahead, 208 the first
+    // with a true report, and all after it.
+    std::vector<std::int64_t> expected;
+    for (std::int64_t block = 0; block < 400; ++block)
+        if (block < 64 || block > 208 || block % 16 == 0)
+            expected.push_back(block);
+    EXPECT_EQ(summedAhead, expected);
+    EXPECT_EQ(counts.Continued, 400 - 209 + 1);
+}
+
 }  // namespace
 }  // namespace rdcalc
