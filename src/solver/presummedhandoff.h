@@ -72,7 +72,9 @@ private:
     TPreSumCounts* const counts_;
     std::atomic<double> n_{0}, nt_{0}, nx_{0}, nxx_{0};
     std::atomic<bool> productsWanted_{true}, aheadWanted_{true};
-    std::int64_t continuedInARow_ = 0, inOrderInARow_ = 0;  // the adder's
+    // The adder's alone, on a cache line of their own: the members read
+    // the line above before each piece.
+    alignas(64) std::int64_t continuedInARow_ = 0, inOrderInARow_ = 0;
 };
 
 }  // namespace rdcalc
