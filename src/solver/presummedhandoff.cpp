@@ -42,8 +42,7 @@ void TPreSummedHandOff::Form(std::int64_t first, std::int64_t last, double D, do
 }
 
 void TPreSummedHandOff::Add(const TItem* items, const TPiece* pieces, std::int64_t blockFirst, std::int64_t first,
-                            std::int64_t last, TNtForm nt, TPartialSums& sums,
-                            const std::function<void(std::int64_t, std::int64_t)>& formAgain)
+                            std::int64_t last, TNtForm nt, TPartialSums& sums, const TFormAgain& formAgain)
 {
     for (std::int64_t term = first; term <= last;) {
         const std::int64_t index = (term - blockFirst) / kPieceTerms;
@@ -68,7 +67,7 @@ void TPreSummedHandOff::Add(const TItem* items, const TPiece* pieces, std::int64
         if (piece.productsHandedOver && piece.productsNt == nt)
             AddProducts(items + (term - blockFirst), to - term + 1, nt, sums);
         else
-            formAgain(term, to);
+            formAgain(term, to, sums);
         if (counts_)
             ++counts_->InOrder;
         continuedInARow_ = 0;

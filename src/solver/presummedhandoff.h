@@ -29,6 +29,11 @@
 
 namespace rdcalc {
 
+// Adds the terms first..last to the sums as it forms them (small enough a
+// callable, a reference and the stand-ins, that it is held without being
+// allocated).
+using TFormAgain = std::function<void(std::int64_t first, std::int64_t last, TPartialSums& sums)>;
+
 class TPreSummedHandOff {
 public:
     using TItem = TSplitProducts;
@@ -51,10 +56,10 @@ public:
 
     // The adder's part: the terms first..last of the block from blockFirst,
     // formed without a fault or an inexact split, their Nt products handed
-    // over as nt says, added to the sums; formAgain(first, last) adds terms
-    // as it forms them.
+    // over as nt says, added to the sums; formAgain(first, last, sums) adds
+    // terms as it forms them.
     void Add(const TItem* items, const TPiece* pieces, std::int64_t blockFirst, std::int64_t first, std::int64_t last,
-             TNtForm nt, TPartialSums& sums, const std::function<void(std::int64_t, std::int64_t)>& formAgain);
+             TNtForm nt, TPartialSums& sums, const TFormAgain& formAgain);
 
     // The adder has reached these sums: the members take their binades.
     void Reached(const TPartialSums& sums);

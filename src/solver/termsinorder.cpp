@@ -43,7 +43,7 @@ struct TProductsHandOff {
     }
 
     void Add(const TItem* items, const TPiece*, std::int64_t blockFirst, std::int64_t first, std::int64_t last,
-             TNtForm nt, TPartialSums& sums, const std::function<void(std::int64_t, std::int64_t)>&)
+             TNtForm nt, TPartialSums& sums, const TFormAgain&)
     {
         AddProducts(items + (first - blockFirst), last - first + 1, nt, sums);
     }
@@ -93,7 +93,9 @@ void AddTerms(THandOff& handOff, const TProblemParams& params, TStandIns standIn
     else if (const TNtForm nt = NtFormFrom(blockFirst, params.D, params.T);
              nt != TNtForm::None || !IsNegativeZero(sums.Nt))
         handOff.Add(slot->items.get(), slot->pieces.get(), blockFirst, first, last, nt, sums,
-                    [&](std::int64_t from, std::int64_t to) { AddTermsAsFormed(params, standIns, from, to, sums); });
+                    [&params, standIns](std::int64_t from, std::int64_t to, TPartialSums& at) {
+                        AddTermsAsFormed(params, standIns, from, to, at);
+                    });
     else
         AddTermsAsFormed(params, standIns, first, last, sums);
 }

@@ -404,9 +404,9 @@ TEST(PreSummedHandOff, FormsAgainWhatItMustAddInOrderWithoutProducts)
         ASSERT_TRUE(SplitsAreExact(StatusWordAfterStores()));
         handedOver += piece.productsHandedOver;
         handOff.Add(items.data(), &piece, first, first, last, NtFormFrom(first, p.D, p.T), sums,
-                    [&](std::int64_t from, std::int64_t to) {
+                    [&](std::int64_t from, std::int64_t to, TPartialSums& at) {
                         ++formedAgain;
-                        SumTerms(p, from, to, sums);
+                        SumTerms(p, from, to, at);
                     });
         handOff.Reached(sums);
         SumTerms(p, first, last, plain);
@@ -443,7 +443,7 @@ TEST(PreSummedHandOff, SumsAheadOnlyNowAndThenWhileItFails)
         if (!piece.segments.empty())
             summedAhead.push_back(block);
         handOff.Add(items.data(), &piece, first, first, last, NtFormFrom(first, p.D, p.T), sums,
-                    [&](std::int64_t from, std::int64_t to) { SumTerms(p, from, to, sums); });
+                    [&](std::int64_t from, std::int64_t to, TPartialSums& at) { SumTerms(p, from, to, at); });
         handOff.Reached(sums);
         SumTerms(p, first, last, plain);
         ASSERT_TRUE(SameBits(sums, plain)) << "block " << block << ": " << Hex(sums) << " against " << Hex(plain);
