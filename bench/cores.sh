@@ -2,7 +2,8 @@
 # Whole rdcalc-cli runs of one point on 1, 2, 4, 8, 12 and all processors
 # against bench/plainpoint, the straightforward one-thread loop (SumSeries),
 # at D = 1, x = 1, t = 1. Each rdcalc-cli run, pinned by taskset to the
-# first N processors, is paired with a plainpoint run on the first of them,
+# last N processors (programs pinned by hand tend to take the first ones),
+# is paired with a plainpoint run on the last of them,
 # the two in turn and in the other order at the next pair (A B, B A, ...),
 # so that a drift of the machine's speed falls on both; prints every pair,
 # then for each N the medians and the median of the pairs' ratios. Both
@@ -45,11 +46,11 @@ for n in "${counts[@]}"; do
     a=() b=() r=()
     for ((k = 0; k < pairs; ++k)); do
         if ((k % 2 == 0)); then
-            ta=$(seconds taskset -c "0-$((n - 1))" "$cli" --separator=. 1 "$terms" 1 1)
-            tb=$(seconds taskset -c 0 "$plain" . 1 "$terms" 1 1)
+            ta=$(seconds taskset -c "$((all - n))-$((all - 1))" "$cli" --separator=. 1 "$terms" 1 1)
+            tb=$(seconds taskset -c "$((all - 1))" "$plain" . 1 "$terms" 1 1)
         else
-            tb=$(seconds taskset -c 0 "$plain" . 1 "$terms" 1 1)
-            ta=$(seconds taskset -c "0-$((n - 1))" "$cli" --separator=. 1 "$terms" 1 1)
+            tb=$(seconds taskset -c "$((all - 1))" "$plain" . 1 "$terms" 1 1)
+            ta=$(seconds taskset -c "$((all - n))-$((all - 1))" "$cli" --separator=. 1 "$terms" 1 1)
         fi
         a+=("$ta") b+=("$tb") r+=("$(echo "$ta / $tb" | bc -l)")
         printf '%2d processors: rdcalc-cli %7.3f s  plainpoint %7.3f s  ratio %.4f\n' "$n" "$ta" "$tb" "${r[-1]}"
