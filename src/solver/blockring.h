@@ -41,8 +41,9 @@ void AwaitChange(const std::atomic<T>& value, T seen)
 // One block in the ring: state == 3b for a block b nobody has claimed,
 // 3b + 1 while b is formed (or added by the adder as it forms it),
 // 3b + 2 once the items of b are ready: those of its first `formed` terms,
-// all of them unless the adder took the rest over.
-template <class TItem>
+// all of them unless the adder took the rest over, with what the hand-off
+// records of each piece besides them (TPiece).
+template <class TItem, class TPiece>
 struct TBlockSlot {
     std::atomic<std::int64_t> state;
     // The pieces of the block claimed for forming, one at a time; the
@@ -51,6 +52,7 @@ struct TBlockSlot {
     std::int64_t formed = 0;
     unsigned short statusWord = 0;   // the fault flags raised forming the items
     std::unique_ptr<TItem[]> items;  // left unset until written
+    std::unique_ptr<TPiece[]> pieces;
 };
 
 // Terms a block is formed by at a time: where the adder comes to a block
@@ -58,15 +60,17 @@ struct TBlockSlot {
 // the remaining pieces over, rather than waiting for the whole block.
 inline constexpr std::int64_t kPieceTerms = 256;
 
-// The blocks of one run. THandOff says what is formed of a term:
-// THandOff::TItem, by THandOff::Form(first, last, D, X, T, stand-ins, out).
+// The blocks of one run. The hand-off says what is formed of a term,
+// THandOff::TItem, and what of a piece, THandOff::TPiece: by
+// handOff.Form(first, last, D, X, T, stand-ins, out, piece).
 template <class THandOff>
 class TBlockRing {
 public:
-    using TSlot = TBlockSlot<typename THandOff::TItem>;
+    using TSlot = TBlockSlot<typename THandOff::TItem, typename THandOff::TPiece>;
 
-    TBlockRing(const TProblemParams& params, const TSeriesRunOptions& options, int members)
-        : params_(params),
+    TBlockRing(const TProblemParams& params, const TSeriesRunOptions& options, int members, THandOff& handOff)
+        : handOff_(handOff),
+          params_(params),
           blockTerms_(options.BlockTerms),
           blockCount_((params.TermCount + options.BlockTerms - 1) / options.BlockTerms),
           standIns_(options.StandIns),
@@ -76,6 +80,8 @@ public:
         for (std::size_t s = 0; s < slots_.size(); ++s) {
             slots_[s].state.store(3 * static_cast<std::int64_t>(s));
             slots_[s].items.reset(new typename THandOff::TItem[static_cast<std::size_t>(blockTerms_)]);
+            slots_[s].pieces.reset(
+                new typename THandOff::TPiece[static_cast<std::size_t>((blockTerms_ + kPieceTerms - 1) / kPieceTerms)]);
         }
     }
 
@@ -171,7 +177,8 @@ private:
         while (first <= last && !stop_.load(std::memory_order_relaxed) &&
                slot.nextPiece.fetch_add(1) == (first - blockFirst) / kPieceTerms) {
             const std::int64_t pieceLast = std::min(first + kPieceTerms - 1, last);
-            THandOff::Form(first, pieceLast, D, X, T, standIns_, slot.items.get() + (first - blockFirst));
+            handOff_.Form(first, pieceLast, D, X, T, standIns_, slot.items.get() + (first - blockFirst),
+                          slot.pieces[static_cast<std::size_t>((first - blockFirst) / kPieceTerms)]);
             first = pieceLast + 1;
         }
         slot.formed = first - blockFirst;
@@ -181,6 +188,7 @@ private:
     // Past any piece's number: the pieces are claimed no more.
     static constexpr std::int64_t kTakenOver = std::int64_t{1} << 40;
 
+    THandOff& handOff_;
     const TProblemParams params_;
     const std::int64_t blockTerms_;
     const std::int64_t blockCount_;

@@ -6,6 +6,8 @@
 #include "blockterms.h"
 #include "foundation/assert.h"
 #include "foundation/numericenvironment.h"
+#include "presummedhandoff.h"
+#include "processors.h"
 #include "team.h"
 
 namespace rdcalc {
@@ -33,13 +35,36 @@ void AddTermsAsFormed(const TProblemParams& params, TStandIns standIns, std::int
 // adder keeps up with several members.
 struct TProductsHandOff {
     using TItem = TSplitProducts;
+    struct TPiece {};
 
-    static void Form(std::int64_t first, std::int64_t last, double D, double X, double T, TStandIns standIns,
-                     TItem* out)
+    void Form(std::int64_t first, std::int64_t last, double D, double X, double T, TStandIns standIns, TItem* out,
+              TPiece&)
     {
         FormSplitProducts(first, last, D, X, T, standIns, out);
     }
+
+    void Add(const TItem* items, const TPiece*, std::int64_t blockFirst, std::int64_t first, std::int64_t last,
+             TNtForm nt, TPartialSums& sums, const TFormAgain&)
+    {
+        AddProducts(items + (first - blockFirst), last - first + 1, nt, sums);
+    }
+
+    void Reached(const TPartialSums&) {}
 };
+
+// Where the members sum their blocks ahead as well (presummedhandoff.h):
+// from three processors on, where the adder, not the forming, is what the
+// run waits for.
+bool SharesTheSums(const TSumSharing& sharing, int members)
+{
+    switch (sharing.Way) {
+    case TSumSharing::TWay::HandOver: return false;
+    case TSumSharing::TWay::PreSum: return true;
+    case TSumSharing::TWay::ByProcessors: break;
+    }
+    const std::size_t processors = AllowedProcessors().size();
+    return std::min<std::size_t>(static_cast<std::size_t>(members), processors) >= 3;
+}
 
 // Adds the terms first..last to the sums, as the block's slot gives them:
 // from what the block handed over where forming it raised no fault, one by
@@ -48,14 +73,15 @@ struct TProductsHandOff {
 // A block whose products would not split exactly (some lie outside the
 // range of doubles) is formed again by the adder.
 template <class THandOff>
-void AddTerms(const TProblemParams& params, TStandIns standIns, const typename TBlockRing<THandOff>::TSlot* slot,
-              std::int64_t blockFirst, std::int64_t first, std::int64_t last, TPartialSums& sums)
+void AddTerms(THandOff& handOff, const TProblemParams& params, TStandIns standIns,
+              const typename TBlockRing<THandOff>::TSlot* slot, std::int64_t blockFirst, std::int64_t first,
+              std::int64_t last, TPartialSums& sums)
 {
     if (slot && last >= blockFirst + slot->formed) {
         // Past what the block's member formed before the adder took it over.
         const std::int64_t formedLast = blockFirst + slot->formed - 1;
         if (first <= formedLast)
-            AddTerms<THandOff>(params, standIns, slot, blockFirst, first, formedLast, sums);
+            AddTerms<THandOff>(handOff, params, standIns, slot, blockFirst, first, formedLast, sums);
         AddTermsAsFormed(params, standIns, std::max(first, formedLast + 1), last, sums);
         return;
     }
@@ -67,7 +93,10 @@ void AddTerms(const TProblemParams& params, TStandIns standIns, const typename T
         AddTermsAsFormed(params, standIns, first, last, sums);
     else if (const TNtForm nt = NtFormFrom(blockFirst, params.D, params.T);
              nt != TNtForm::None || !IsNegativeZero(sums.Nt))
-        AddProducts(slot->items.get() + (first - blockFirst), last - first + 1, nt, sums);
+        handOff.Add(slot->items.get(), slot->pieces.get(), blockFirst, first, last, nt, sums,
+                    [&params, standIns](std::int64_t from, std::int64_t to, TPartialSums& at) {
+                        AddTermsAsFormed(params, standIns, from, to, at);
+                    });
     else
         AddTermsAsFormed(params, standIns, first, last, sums);
 }
@@ -75,9 +104,9 @@ void AddTerms(const TProblemParams& params, TStandIns standIns, const typename T
 // The adder's part: the blocks added in order, the checkpoints reached
 // on the way.
 template <class THandOff>
-void AddBlocks(TBlockRing<THandOff>& ring, const TProblemParams& params, const TSeriesRunOptions& options,
-               std::span<const std::int64_t> checkpoints, std::size_t next, const TCheckpointReached& reached,
-               TPartialSums& sums)
+void AddBlocks(TBlockRing<THandOff>& ring, THandOff& handOff, const TProblemParams& params,
+               const TSeriesRunOptions& options, std::span<const std::int64_t> checkpoints, std::size_t next,
+               const TCheckpointReached& reached, TPartialSums& sums)
 {
     TProgressReports progress(options.Run, params.TermCount);
     for (std::int64_t b = 0; b < ring.BlockCount(); ++b) {
@@ -85,30 +114,31 @@ void AddBlocks(TBlockRing<THandOff>& ring, const TProblemParams& params, const T
         const std::int64_t blockFirst = ring.FirstTerm(b), last = ring.LastTerm(b);
         std::int64_t first = blockFirst;
         for (; next < checkpoints.size() && checkpoints[next] <= last; ++next) {
-            AddTerms<THandOff>(params, options.StandIns, slot, blockFirst, first, checkpoints[next], sums);
+            AddTerms<THandOff>(handOff, params, options.StandIns, slot, blockFirst, first, checkpoints[next], sums);
             first = checkpoints[next] + 1;
             reached(next, sums);
         }
-        AddTerms<THandOff>(params, options.StandIns, slot, blockFirst, first, last, sums);
+        AddTerms<THandOff>(handOff, params, options.StandIns, slot, blockFirst, first, last, sums);
         ring.Release(b);
+        handOff.Reached(sums);
         progress.Reached(last);
     }
 }
 
 // The run in blocks on the team: member 0 adds, the others form blocks.
 template <class THandOff>
-void AddBlocksOnTeam(TTeam& team, const TProblemParams& params, const TSeriesRunOptions& options,
+void AddBlocksOnTeam(TTeam& team, THandOff& handOff, const TProblemParams& params, const TSeriesRunOptions& options,
                      std::span<const std::int64_t> checkpoints, std::size_t next, const TCheckpointReached& reached,
                      TPartialSums& sums)
 {
-    TBlockRing<THandOff> ring(params, options, team.Members());
+    TBlockRing<THandOff> ring(params, options, team.Members(), handOff);
     team.Run([&](int member) {
         if (member != 0) {
             ring.Work();
             return;
         }
         try {
-            AddBlocks(ring, params, options, checkpoints, next, reached, sums);
+            AddBlocks(ring, handOff, params, options, checkpoints, next, reached, sums);
         } catch (...) {
             ring.Stop();
             throw;
@@ -137,7 +167,8 @@ bool RunsInBlocks(const TProblemParams& params, const TSeriesRunOptions& options
 }
 
 void AddTermsInOrder(const TProblemParams& params, const TSeriesRunOptions& options,
-                     std::span<const std::int64_t> checkpoints, const TCheckpointReached& reached, TPartialSums& sums)
+                     std::span<const std::int64_t> checkpoints, const TCheckpointReached& reached, TPartialSums& sums,
+                     const TSumSharing& sharing)
 {
     RDCALC_ASSERT(std::is_sorted(checkpoints.begin(), checkpoints.end()));
     RDCALC_ASSERT(checkpoints.empty() || checkpoints.back() <= std::max<std::int64_t>(params.TermCount, 0));
@@ -149,7 +180,13 @@ void AddTermsInOrder(const TProblemParams& params, const TSeriesRunOptions& opti
         return;
     }
     TTeam team(options.Run.Threads, TTeam::TPlacement::ProcessorEach);
-    AddBlocksOnTeam<TProductsHandOff>(team, params, options, checkpoints, next, reached, sums);
+    if (SharesTheSums(sharing, team.Members())) {
+        TPreSummedHandOff handOff(checkpoints, sharing.Counts);
+        AddBlocksOnTeam(team, handOff, params, options, checkpoints, next, reached, sums);
+    } else {
+        TProductsHandOff handOff;
+        AddBlocksOnTeam(team, handOff, params, options, checkpoints, next, reached, sums);
+    }
 }
 
 }  // namespace rdcalc

@@ -12,6 +12,7 @@
 #include "partialsums.h"
 #include "problem.h"
 #include "runoptions.h"
+#include "sumsharing.h"
 
 namespace rdcalc {
 
@@ -25,8 +26,10 @@ using TCheckpointReached = std::function<void(std::size_t k, const TPartialSums&
 // Adds the terms 1..params.TermCount to the sums in order, and calls
 // reached(k, sums) once the first checkpoints[k] terms are added (the
 // checkpoints do not decrease, none beyond the term count). Ends with the
-// failure of the first fault, as SumSeries does, or with EAbort.
+// failure of the first fault, as SumSeries does, or with EAbort. The
+// sharing says whether the blocks are also summed ahead.
 void AddTermsInOrder(const TProblemParams& params, const TSeriesRunOptions& options,
-                     std::span<const std::int64_t> checkpoints, const TCheckpointReached& reached, TPartialSums& sums);
+                     std::span<const std::int64_t> checkpoints, const TCheckpointReached& reached, TPartialSums& sums,
+                     const TSumSharing& sharing = {});
 
 }  // namespace rdcalc
