@@ -83,14 +83,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;  // the command reads finite doubles alone
     ApplyNumericEnvironment();
     const unsigned short controlWord = x87::ControlWord();
-    TSeriesRunOptions run;
+    TRunControl run;
     run.Threads = 1;
     const TPoint point = EvaluatePoint(params, run);
     if (!point.Sums)
         return 0;
     // The accuracy layer's own function, which the module offers.
     TExactOptions one;
-    one.Threads = 1;
+    one.Run.Threads = 1;
     const TAccuracy record = AccuracyRecord(params, *point.Sums, one);
     fuzz::RequireFreshUnit(controlWord);
     // The second evaluation: balls for every term, at a higher precision.

@@ -85,9 +85,9 @@ void WithDecays(std::int64_t first, double D, double T, bool ntMayStay, Block&& 
 
 // How each decay hands over the Nt products, as NtFormFrom says.
 template <class TDecayOf>
-constexpr TNtForm kNtFormOf = TDecayOf::kChangesNt ? TNtForm::Wide : TNtForm::None;
+inline constexpr TNtForm kNtFormOf = TDecayOf::kChangesNt ? TNtForm::Wide : TNtForm::None;
 template <>
-constexpr TNtForm kNtFormOf<TDecayOfRateOne> = TNtForm::Split;
+inline constexpr TNtForm kNtFormOf<TDecayOfRateOne> = TNtForm::Split;
 
 // Calls loop.operator()<S>(decayOf) with the cheapest steps and the decay
 // of the terms first..last at one point.
